@@ -1,0 +1,63 @@
+#pragma once
+// 1-based fixed-size arrays, so formulas read as the data model writes them.
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <string>
+
+template <typename T, int N> struct Array1 {
+    T v[N];
+    T &operator()(int i) {
+        assert(i >= 1 && i <= N);
+        return v[i - 1];
+    }
+    const T &operator()(int i) const {
+        assert(i >= 1 && i <= N);
+        return v[i - 1];
+    }
+    T *data() { return v; }
+    const T *data() const { return v; }
+    static constexpr int size() { return N; }
+    void fill(const T &x) { std::fill(v, v + N, x); }
+};
+
+// Indexed (point, record); all points of a record lie together.
+template <typename T, int N, int M> struct Array2 {
+    T v[N * M];
+    T &operator()(int i, int j) {
+        assert(i >= 1 && i <= N && j >= 1 && j <= M);
+        return v[(j - 1) * N + (i - 1)];
+    }
+    const T &operator()(int i, int j) const {
+        assert(i >= 1 && i <= N && j >= 1 && j <= M);
+        return v[(j - 1) * N + (i - 1)];
+    }
+    T *column(int j) { return v + (j - 1) * N; }
+    const T *column(int j) const { return v + (j - 1) * N; }
+    static constexpr int rows() { return N; }
+    static constexpr int columns() { return M; }
+    void fill(const T &x) { std::fill(v, v + N * M, x); }
+};
+
+// Blank-padded text of N single-byte characters.
+template <int N> struct Text {
+    char c[N];
+    Text() { clear(); }
+    void clear() { std::memset(c, ' ', N); }
+    void set(const char *s, int len) {
+        clear();
+        std::memcpy(c, s, std::min(len, N));
+    }
+    template <typename S> void set(const S &s) { set(s.data(), int(s.size())); }
+    void set(const char *s) { set(s, int(std::strlen(s))); }
+    // Length without trailing blanks.
+    int length() const {
+        int n = N;
+        while (n > 0 && (c[n - 1] == ' ' || c[n - 1] == '\0'))
+            --n;
+        return n;
+    }
+    bool blank() const { return length() == 0; }
+    std::string str() const { return std::string(c, length()); }
+    static constexpr int size() { return N; }
+};

@@ -1,0 +1,6 @@
+void VELMO();
+
+int main() {
+    VELMO();
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Shared between the files of the toolkit layer only; the program never includes it.
+#include <QPainter>
+#include <QRectF>
+#include <QWidget>
+
+struct DisplayList;
+
+// Display lists (graphics.cpp).
+DisplayList *DisplayListNew();
+void DisplayListDelete(DisplayList *list);
+void DisplayListPaint(QPainter &painter, const DisplayList &list, const QRectF &target);
+
+// Dialogs and their fields (dialog.cpp).
+int UiCurrentDialog();
+QWidget *UiDialogWidget(int dialogId);
+QWidget *UiGraphicsWidget(int dialogId, int fieldId);
+DisplayList *UiGraphicsList(int dialogId, int fieldId);
+// The program drew into a field: repaint it from its list without raising a message.
+void UiGraphicsChanged(int dialogId, int fieldId);
+
+// The message queue (kit.cpp).
+struct KitMessage;
+void UiPost(int kind, const KitMessage &message);
+QWidget *UiTopWindow();

@@ -1,0 +1,88 @@
+#include "ui/kit.h"
+#include "ui/internal.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <deque>
+#include <set>
+#include <utility>
+
+namespace {
+
+QApplication *application = nullptr;
+std::deque<std::pair<int, KitMessage>> queue;
+// Kinds that arrive only once the program asks for them.
+std::set<int> optionalKinds = {MsgMouseDown, MsgMouseUp, MsgMouseMove, MsgFieldChange,
+                               MsgTabChange, MsgDoubleClick};
+std::set<int> enabledKinds;
+
+bool Deliverable(int kind) { return !optionalKinds.count(kind) || enabledKinds.count(kind); }
+
+} // namespace
+
+void KitInit() {
+    if (application)
+        return;
+    static int argc = 1;
+    static char name[] = "tervox";
+    static char *argv[] = {name, nullptr};
+    QLocale::setDefault(QLocale::c());
+    application = new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    queue.clear();
+    enabledKinds.clear();
+}
+
+void KitClose() {
+    queue.clear();
+    if (!application)
+        return;
+    QApplication::closeAllWindows();
+    delete application;
+    application = nullptr;
+}
+
+bool KitRunning() { return application != nullptr; }
+
+void EventMode(int) {}
+
+void EventEnable(int kind, int on) {
+    if (on)
+        enabledKinds.insert(kind);
+    else
+        enabledKinds.erase(kind);
+}
+
+void UiPost(int kind, const KitMessage &message) {
+    if (Deliverable(kind))
+        queue.emplace_back(kind, message);
+}
+
+void EventPost(int kind, const KitMessage &message) { UiPost(kind, message); }
+
+bool EventPending() {
+    QApplication::processEvents();
+    return !queue.empty();
+}
+
+void EventProcess() { QApplication::processEvents(); }
+
+void EventWait(int &kind, KitMessage &message) {
+    while (queue.empty()) {
+        QApplication::processEvents();
+        if (!queue.empty())
+            break;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    kind = queue.front().first;
+    message = queue.front().second;
+    queue.pop_front();
+}
+
+void EventPumpFor(int hundredths) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < hundredths * 10)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}

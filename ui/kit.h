@@ -1,0 +1,47 @@
+#pragma once
+// Toolkit layer: start-up, close-down and the message loop.
+
+// Message kinds.
+enum KitMessageKind {
+    MsgCommand = 2,
+    MsgButton = 3,
+    MsgMouseDown = 4,
+    MsgMouseUp = 5,
+    MsgMouseMove = 6,
+    MsgPaint = 7,
+    MsgResize = 8,
+    MsgWindowClose = 9,
+    MsgFieldChange = 10,
+    MsgTabChange = 11,
+    MsgDoubleClick = 16,
+};
+
+// The message record filled by EventWait.
+struct KitMessage {
+    int SourceId = 0;
+    int Value1 = 0;
+    int Value2 = 0;
+    int Target = 0;
+    int FieldId = 0;
+    int Spare1 = 0, Spare2 = 0, Spare3 = 0, Spare4 = 0;
+    float GraphicsX = 0.0f, GraphicsY = 0.0f;
+    int Time = 0;
+    int X = 0, Y = 0;
+    int Spare5 = 0, Spare6 = 0;
+};
+
+void KitInit();
+void KitClose();
+bool KitRunning();
+void EventMode(int mode);
+void EventEnable(int kind, int on);
+// Waits for the next message; kinds not enabled never arrive.
+void EventWait(int &kind, KitMessage &message);
+// True when a message is waiting; used by the scenario runner.
+bool EventPending();
+// Puts a message on the queue as if the toolkit had raised it.
+void EventPost(int kind, const KitMessage &message);
+// Lets the toolkit paint for the given time in hundredths of a second.
+void EventPumpFor(int hundredths);
+// Runs the toolkit's own event processing once without waiting.
+void EventProcess();
