@@ -1,0 +1,38 @@
+#include "engine/loadcptworkingset.h"
+#include "app/variables.h"
+#include "engine/averagecptseries.h"
+
+namespace {
+
+void LoadSettings(int K) {
+    SURFACELEVEL = SURFACELEVELALL(K);
+    ARF = ARFALL(K);
+    GAMMASOIL = GAMMASOILALL(K);
+    GAMMAWATER = GAMMAWATERALL(K);
+    WATERDEPTH = WATERDEPTHALL(K);
+    PAPRESSURE = PAPRESSUREALL(K);
+    NKT = NKTALL(K);
+    AVERAGEOPTION = AVERAGEOPTIONALL(K);
+    PLOTINLEVEL = PLOTINLEVELALL(K);
+}
+
+void CopyPoints(int K, int n) {
+    for (int i = 1; i <= n; ++i) {
+        CPTDEPTH(i) = CPTDEPTHALL(i, K);
+        CPTQCIN(i) = CPTQCALL(i, K);
+        CPTFSIN(i) = CPTFSALL(i, K);
+        CPTFUIN(i) = CPTFUALL(i, K);
+    }
+}
+
+} // namespace
+
+void LOADCPTWORKINGSET(int K) {
+    const int n = CPTLINEALL(K);
+    CPTLINE = n;
+    LoadSettings(K);
+    CopyPoints(K, n);
+    AVERAGECPTSERIES(CPTQCALL.column(K), n, AVERAGEOPTION, CPTQC.data());
+    AVERAGECPTSERIES(CPTFSALL.column(K), n, AVERAGEOPTION, CPTFS.data());
+    AVERAGECPTSERIES(CPTFUALL.column(K), n, AVERAGEOPTION, CPTFU.data());
+}
