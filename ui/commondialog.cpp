@@ -1,0 +1,230 @@
+#include "ui/commondialog.h"
+#include "ui/printsetup.h"
+#include "ui/system.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QStringList>
+#include <deque>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+bool scripted = false;
+std::deque<std::optional<std::string>> fileAnswers;
+std::deque<std::optional<int>> colourAnswers;
+std::deque<int> messageAnswers;
+std::string lastMessage;
+int lastCommonExit = 0; // code 15
+int lastSetupExit = 0;  // code 4
+
+int Packed(const QColor &c) {
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+QColor Unpacked(int colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+std::string Trimmed(const std::string &text) {
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// "CSV file|*.CSV|" becomes "CSV file (*.CSV *.csv)": names on disk may be in either case.
+QStringList QtFilters(const std::string &filter, QString &firstSuffix) {
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList result;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        QStringList both;
+        for (const QString &p : patterns) {
+            both << p.trimmed();
+            if (p.trimmed().toLower() != p.trimmed()) both << p.trimmed().toLower();
+        }
+        if (firstSuffix.isEmpty() && !patterns.isEmpty() && patterns[0].startsWith("*."))
+            firstSuffix = patterns[0].mid(2).trimmed();
+        result << parts[i] + " (" + both.join(' ') + ")";
+    }
+    return result;
+}
+
+QWidget *Parent() {
+    return QApplication::activeWindow();
+}
+
+std::optional<std::string> RealFile(const std::string &filter, int flags, const std::string &name,
+                                    const std::string &title) {
+    QString suffix;
+    QFileDialog dialog(Parent(), QString::fromStdString(title));
+    dialog.setNameFilters(QtFilters(filter, suffix));
+    bool save = flags & SelectFileSave;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (save)
+        dialog.setFileMode(QFileDialog::AnyFile);
+    else
+        dialog.setFileMode((flags & SelectFileExisting) ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    if (save && !(flags & SelectFileAskReplace))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (save && (flags & SelectFileAnyName)) dialog.setDefaultSuffix(suffix);
+    if (!Trimmed(name).empty()) dialog.selectFile(QString::fromStdString(Trimmed(name)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> ScriptedFile() {
+    if (fileAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+std::optional<int> RealColour(int colour, const std::string &title) {
+    QColor chosen =
+        QColorDialog::getColor(Unpacked(colour), Parent(), QString::fromStdString(title));
+    if (!chosen.isValid()) return std::nullopt;
+    return Packed(chosen);
+}
+
+std::optional<int> ScriptedColour() {
+    if (colourAnswers.empty()) return std::nullopt;
+    std::optional<int> answer = colourAnswers.front();
+    colourAnswers.pop_front();
+    return answer;
+}
+
+QMessageBox::Icon QtIcon(int icon) {
+    switch (icon) {
+    case IconInformation:
+        return QMessageBox::Information;
+    case IconQuestion:
+        return QMessageBox::Question;
+    case IconExclamation:
+        return QMessageBox::Warning;
+    case IconStop:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int RealMessage(int buttons, int icon, int defaultButton, const std::string &text,
+                const std::string &title) {
+    QMessageBox box(QtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::NoButton, Parent());
+    QMessageBox::StandardButton first =
+        buttons == MessageYesNo ? QMessageBox::Yes : QMessageBox::Ok;
+    QMessageBox::StandardButton second =
+        buttons == MessageYesNo ? QMessageBox::No : QMessageBox::Cancel;
+    box.addButton(first);
+    if (buttons == MessageOk) {
+        box.setDefaultButton(first);
+        box.setEscapeButton(first);
+    } else {
+        box.addButton(second);
+        box.setDefaultButton(defaultButton == 2 ? second : first);
+        box.setEscapeButton(second);
+    }
+    box.exec();
+    return box.clickedButton() == box.button(first) ? CommonConfirmed : CommonCancelled;
+}
+
+int ScriptedMessage(int buttons, int defaultButton) {
+    int answer = CommonConfirmed;
+    if (!messageAnswers.empty()) {
+        answer = messageAnswers.front() ? CommonConfirmed : CommonCancelled;
+        messageAnswers.pop_front();
+    } else if (defaultButton == 2) {
+        answer = CommonCancelled;
+    }
+    return buttons == MessageOk ? CommonConfirmed : answer;
+}
+
+void FollowFolder(const std::string &path) {
+    std::error_code ec;
+    std::filesystem::current_path(std::filesystem::path(path).parent_path(), ec);
+}
+
+} // namespace
+
+int WSelectFile(const std::string &filter, int flags, std::string &name, const std::string &title) {
+    std::optional<std::string> chosen =
+        scripted ? ScriptedFile() : RealFile(filter, flags, name, title);
+    lastCommonExit = lastSetupExit = chosen ? CommonConfirmed : CommonCancelled;
+    if (!chosen) return CommonCancelled;
+    name = IOsFullPathname(*chosen);
+    if (flags & SelectFileFollow) FollowFolder(name);
+    return CommonConfirmed;
+}
+
+int WSelectColour(int &colour, const std::string &title) {
+    std::optional<int> chosen = scripted ? ScriptedColour() : RealColour(colour, title);
+    lastCommonExit = chosen ? CommonConfirmed : CommonCancelled;
+    if (!chosen) return CommonCancelled;
+    colour = *chosen;
+    return CommonConfirmed;
+}
+
+int WMessageBox(int buttons, int icon, int defaultButton, const std::string &text,
+                const std::string &title) {
+    lastMessage = text;
+    lastCommonExit = scripted ? ScriptedMessage(buttons, defaultButton)
+                              : RealMessage(buttons, icon, defaultButton, text, title);
+    return lastCommonExit;
+}
+
+int CommonDialogInfo(int code) {
+    if (code == 15) return lastCommonExit;
+    if (code == 4) return lastSetupExit;
+    return 0;
+}
+
+bool UiPrintSetup(QPrinter &printer) {
+    if (scripted) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(IOsFullPathname("print.pdf")));
+        lastSetupExit = CommonConfirmed;
+        return true;
+    }
+    QPrintDialog dialog(&printer, Parent());
+    bool confirmed = dialog.exec() == QDialog::Accepted;
+    lastSetupExit = confirmed ? CommonConfirmed : CommonCancelled;
+    return confirmed;
+}
+
+void CommonDialogsScripted(bool on) {
+    scripted = on;
+    fileAnswers.clear();
+    colourAnswers.clear();
+    messageAnswers.clear();
+}
+
+bool CommonDialogsAreScripted() {
+    return scripted;
+}
+
+void CommonDialogQueueFile(const std::string &path) {
+    fileAnswers.push_back(path);
+}
+void CommonDialogQueueFileCancel() {
+    fileAnswers.push_back(std::nullopt);
+}
+
+void CommonDialogQueueColour(int red, int green, int blue) {
+    colourAnswers.push_back(red + 256 * green + 65536 * blue);
+}
+
+void CommonDialogQueueColourCancel() {
+    colourAnswers.push_back(std::nullopt);
+}
+void CommonDialogQueueMessage(int answer) {
+    messageAnswers.push_back(answer);
+}
+std::string CommonDialogLastMessage() {
+    return lastMessage;
+}

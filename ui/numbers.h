@@ -1,0 +1,24 @@
+#pragma once
+// Toolkit layer: numbers from text and to text, independent of the locale.
+#include <string>
+
+// Failure codes left pending by INextDouble.
+constexpr int ErrNone = 0;
+constexpr int ErrOverflow = 4;      // magnitude beyond 1e308
+constexpr int ErrEndOfText = 10;    // nothing left in the text
+constexpr int ErrTwoPoints = 11;    // a second decimal point
+constexpr int ErrBadCharacter = 12; // not part of a number, or a point in the exponent
+
+// Takes the next blank-delimited value of text and blanks it out there. The value is an
+// optional sign, digits with at most one decimal point and an optional exponent after
+// E, e, D or d. On failure value is 0 and the failure code becomes pending.
+void INextDouble(std::string &text, double &value);
+// Returns the pending failure code and clears it.
+int KitTakeError();
+
+// Fortran edit descriptors: "(Iw)", "(Iw.m)", "(Fw.d)", "(Ew.d)", "(Gw.d)"; w = 0 gives
+// the shortest width. A value that does not fit gives w asterisks. An empty format gives
+// the shortest text that reads back to the same value.
+std::string IntegerToString(int value, const std::string &format = "");
+std::string IDoubleToString(double value, const std::string &format = "");
+std::string IRealToString(float value, const std::string &format = "");

@@ -1,0 +1,120 @@
+#include "ui/commondialog.h"
+#include "ui/system.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QString>
+#include <QUrl>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+std::string lastDocument;
+
+// Open raw binary files; a handle is an index into this table.
+struct RawFile {
+    std::FILE *file = nullptr;
+    std::vector<char> buffer;
+    bool failed = false;
+};
+std::vector<RawFile> files;
+
+constexpr size_t BufferSize = 1 << 20;
+
+std::string Trimmed(const std::string &text) {
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+RawFile *Find(int handle) {
+    if (handle < 0 || handle >= int(files.size()) || !files[handle].file) return nullptr;
+    return &files[handle];
+}
+
+int NewHandle() {
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!files[i].file) return int(i);
+    files.emplace_back();
+    return int(files.size()) - 1;
+}
+
+int Read(int handle, void *data, int count, int &moved) {
+    moved = 0;
+    RawFile *raw = Find(handle);
+    if (!raw || count < 0) return -1;
+    moved = int(std::fread(data, 1, size_t(count), raw->file));
+    return moved == count ? 0 : -1;
+}
+
+int Write(int handle, const void *data, int count, int &moved) {
+    moved = 0;
+    RawFile *raw = Find(handle);
+    if (!raw || count < 0) return -1;
+    moved = int(std::fwrite(data, 1, size_t(count), raw->file));
+    if (moved == count) return 0;
+    raw->failed = true;
+    return -1;
+}
+
+} // namespace
+
+std::string IOsFullPathname(const std::string &name) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(Trimmed(name), ec);
+    if (ec) return Trimmed(name);
+    return path.lexically_normal().string();
+}
+
+int IOsOpenDocument(const std::string &path) {
+    lastDocument = path;
+    if (CommonDialogsAreScripted()) return 0;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return -1;
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(Trimmed(path)));
+    return QDesktopServices::openUrl(url) ? 0 : -1;
+}
+
+std::string IOsLastDocument() {
+    return lastDocument;
+}
+
+int IFileOpen(const std::string &path, int mode, int &handle) {
+    handle = -1;
+    if (mode != FileReadOnly && mode != FileCreate) return -1;
+    std::FILE *file = std::fopen(Trimmed(path).c_str(), mode == FileCreate ? "wb" : "rb");
+    if (!file) return -1;
+    handle = NewHandle();
+    RawFile &raw = files[handle];
+    raw.file = file;
+    raw.failed = false;
+    raw.buffer.resize(BufferSize);
+    std::setvbuf(file, raw.buffer.data(), _IOFBF, raw.buffer.size());
+    return 0;
+}
+
+int IFileRead(int handle, void *data, int count, int &moved) {
+    return Read(handle, data, count, moved);
+}
+
+int IFileReadChar(int handle, char *text, int count, int &moved) {
+    return Read(handle, text, count, moved);
+}
+
+int IFileWrite(int handle, const void *data, int count, int &moved) {
+    return Write(handle, data, count, moved);
+}
+
+int IFileWriteChar(int handle, const char *text, int count, int &moved) {
+    return Write(handle, text, count, moved);
+}
+
+int FileClose(int handle) {
+    RawFile *raw = Find(handle);
+    if (!raw) return -1;
+    bool failed = std::fclose(raw->file) != 0 || raw->failed;
+    raw->file = nullptr;
+    raw->buffer = {};
+    return failed ? -1 : 0;
+}
