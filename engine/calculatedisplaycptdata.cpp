@@ -1,10 +1,13 @@
 #include "engine/calculatedisplaycptdata.h"
+#include "app/variables.h"
 #include "engine/calculatecptdata.h"
 #include "engine/calculatedepthticks.h"
 #include "engine/loadcptworkingset.h"
+#include "plotdata/calculatemaxminxdata.h"
 
 void CALCULATEDISPLAYCPTDATA(int K) {
     LOADCPTWORKINGSET(K);
     CALCULATECPTDATA();
+    CALCULATEMAXMINXDATA(PLOTTYPE);
     CALCULATEDEPTHTICKS();
 }
