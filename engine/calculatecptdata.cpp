@@ -8,6 +8,16 @@
 #include "engine/cptsoilbehaviourindex.h"
 #include "engine/cptstrength.h"
 #include "engine/cptstresses.h"
+#include "engine/liqcleansand.h"
+#include "engine/liqcrr.h"
+#include "engine/liqcrrrob.h"
+#include "engine/liqcsr.h"
+#include "engine/liqflowstrength.h"
+#include "engine/liqfos.h"
+#include "engine/liqoverburden.h"
+#include "engine/liqpotentialindex.h"
+#include "engine/liqprobability.h"
+#include "engine/liqstateparameter.h"
 
 // Derives every per-point result of the current record, one point at a time, in step order.
 void CALCULATECPTDATA() {
@@ -20,9 +30,17 @@ void CALCULATECPTDATA() {
         CALCULATESBTN(CPTQTN(I), CPTFR(I), CPTSBTN(I)); // step 10
         CPTCORRELATIONS(I);                             // steps 11-16
         CPTSTRENGTH(I);                                 // steps 17-25
-        // steps 26-40: liquefaction
-        CPTPILEFACTORS(I); // step 41
-        // steps 42-45: liquefaction probability, index and flow strength
-        CPTCONSOLIDATION(I); // steps 46-49
+        LIQCLEANSAND(I);                                // steps 26-27
+        LIQSTATEPARAMETER(I);                           // step 28
+        LIQCSR(I);                                      // steps 29-32
+        LIQOVERBURDEN(I);                               // step 33
+        LIQCRR(I);                                      // steps 34-37
+        LIQCRRROB(I);                                   // step 38
+        LIQFOS(I);                                      // steps 39-40
+        CPTPILEFACTORS(I);                              // step 41
+        LIQPROBABILITY(I);                              // step 42
+        LIQPOTENTIALINDEX(I);                           // step 43
+        LIQFLOWSTRENGTH(I);                             // steps 44-45
+        CPTCONSOLIDATION(I);                            // steps 46-49
     }
 }
