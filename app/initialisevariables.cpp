@@ -7,7 +7,7 @@ namespace {
 void ClearAll() {
     CPTFILENUM = 0;
     CPTLINEALL.fill(0);
-    CPTFILENAME.fill(0);
+    CPTFILENAME.fill(Name());
     CPTDEPTHALL.fill(0);
     CPTQCALL.fill(0);
     CPTFSALL.fill(0);
@@ -174,7 +174,7 @@ void ClearAll() {
     MULTIPLOTID = 0;
     for (int i = 1; i <= LINETYPECAPTION.size(); ++i)
         LINETYPECAPTION(i).clear();
-    RECENTFILES.fill(0);
+    RECENTFILES.fill(Name());
     WICKDRAINNUM = 0;
     CONSOLTIMEDATA.fill(0);
     WICKDRAINDATA.fill(0);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QWidget>
+#include <functional>
 
 struct DisplayList;
 
@@ -23,3 +24,5 @@ void UiGraphicsChanged(int dialogId, int fieldId);
 struct KitMessage;
 void UiPost(int kind, const KitMessage &message);
 QWidget *UiTopWindow();
+// Called whenever the loop waits with nothing to do; the scenario runner feeds it.
+void UiSetIdleHook(std::function<void()> hook);

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <deque>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -13,17 +14,19 @@ namespace {
 QApplication *application = nullptr;
 std::deque<std::pair<int, KitMessage>> queue;
 // Kinds that arrive only once the program asks for them.
-std::set<int> optionalKinds = {MsgMouseDown, MsgMouseUp, MsgMouseMove, MsgFieldChange,
-                               MsgTabChange, MsgDoubleClick};
+std::set<int> optionalKinds = {MsgMouseDown,   MsgMouseUp,   MsgMouseMove,
+                               MsgFieldChange, MsgTabChange, MsgDoubleClick};
 std::set<int> enabledKinds;
+std::function<void()> idleHook;
 
-bool Deliverable(int kind) { return !optionalKinds.count(kind) || enabledKinds.count(kind); }
+bool Deliverable(int kind) {
+    return !optionalKinds.count(kind) || enabledKinds.count(kind);
+}
 
 } // namespace
 
 void KitInit() {
-    if (application)
-        return;
+    if (application) return;
     static int argc = 1;
     static char name[] = "tervox";
     static char *argv[] = {name, nullptr};
@@ -36,14 +39,15 @@ void KitInit() {
 
 void KitClose() {
     queue.clear();
-    if (!application)
-        return;
+    if (!application) return;
     QApplication::closeAllWindows();
     delete application;
     application = nullptr;
 }
 
-bool KitRunning() { return application != nullptr; }
+bool KitRunning() {
+    return application != nullptr;
+}
 
 void EventMode(int) {}
 
@@ -55,24 +59,26 @@ void EventEnable(int kind, int on) {
 }
 
 void UiPost(int kind, const KitMessage &message) {
-    if (Deliverable(kind))
-        queue.emplace_back(kind, message);
+    if (Deliverable(kind)) queue.emplace_back(kind, message);
 }
 
-void EventPost(int kind, const KitMessage &message) { UiPost(kind, message); }
+void EventPost(int kind, const KitMessage &message) {
+    UiPost(kind, message);
+}
 
 bool EventPending() {
     QApplication::processEvents();
     return !queue.empty();
 }
 
-void EventProcess() { QApplication::processEvents(); }
+void EventProcess() {
+    QApplication::processEvents();
+}
 
 void EventWait(int &kind, KitMessage &message) {
     while (queue.empty()) {
         QApplication::processEvents();
-        if (!queue.empty())
-            break;
+        if (!queue.empty()) break;
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     kind = queue.front().first;
@@ -85,4 +91,8 @@ void EventPumpFor(int hundredths) {
     timer.start();
     while (timer.elapsed() < hundredths * 10)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void UiSetIdleHook(std::function<void()> hook) {
+    idleHook = std::move(hook);
 }

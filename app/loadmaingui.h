@@ -1,0 +1,4 @@
+#pragma once
+// Divides the main window into its four panes when undivided, refills the results tree
+// and sets the working menu bar.
+void LOADMAINGUI();

@@ -1,0 +1,14 @@
+#include "app/newproject.h"
+#include "app/variables.h"
+#include "resources/resourceids.h"
+#include "ui/menu.h"
+#include "ui/window.h"
+
+void NEWPROJECT() {
+    WindowMakeCurrent(0);
+    WindowRevert();
+    WMenu(0);
+    WMenu(IDM_START);
+    WindowTitle("TERVOX");
+    CPTFILENUM = 0;
+}

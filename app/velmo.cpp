@@ -1,0 +1,166 @@
+// The main program and its internal procedures: start-up, the message loop and the
+// chains that route every message to its handler.
+#include "app/velmo.h"
+#include "app/initialisevariables.h"
+#include "app/loadaboutinfo.h"
+#include "app/processmenu.h"
+#include "app/variables.h"
+#include "resources/resourceids.h"
+#include "ui/dialog.h"
+#include "ui/kit.h"
+#include "ui/menu.h"
+#include "ui/trace.h"
+#include "ui/window.h"
+
+namespace {
+
+void HideDialog(int dialogId) {
+    WDialogSelect(dialogId);
+    WDialogHide();
+}
+
+// The column of the main plot or the pile plot under a click: fifths of the field width,
+// with the single-precision thresholds widened to double.
+void PickColumn(int dialogId, int fieldId, int x) {
+    WDialogSelect(dialogId);
+    int w = DialogFieldInfo(fieldId, 3);
+    double r = w > 0 ? double(x) / double(w) : 0.0;
+    if (r <= double(0.2f))
+        FIGID = 1;
+    else if (r <= double(0.4f))
+        FIGID = 2;
+    else if (r <= double(0.6f))
+        FIGID = 3;
+    else if (r <= double(0.8f))
+        FIGID = 4;
+    else
+        FIGID = 5;
+    DebugTraceInteger("Width = ", w);
+    DebugTraceInteger("IXPOS = ", x);
+    DebugTraceDouble("DX = ", r);
+}
+
+void DialogClosed(int dialogId) {
+    switch (dialogId) {
+    case IDD_ABOUT:
+        HideDialog(IDD_ABOUT);
+        break;
+    default:
+        break;
+    }
+}
+
+void ButtonPressed(const KitMessage &message) {
+    switch (message.Value1) {
+    case IDF_ABOUTOK:
+        HideDialog(IDD_ABOUT);
+        break;
+    case IDF_CLOSE:
+        DialogClosed(message.SourceId);
+        break;
+    default:
+        break;
+    }
+}
+
+struct PopupEntry {
+    int field;
+    int dialog;
+    int menu;
+};
+
+constexpr PopupEntry popups[] = {
+    {IDF_MAINPLOT, IDD_MAINPLOT, IDM_POPUPMAINPLOT},
+    {1068, 124, IDM_POPUPPILE},
+    {1120, 125, IDM_POPUPCYCLIC},
+    {1154, 143, IDM_POPUPFLOW},
+    {1085, 116, IDM_POPUPSINGLE},
+    {1155, 148, IDM_POPUPWICKDRAIN},
+    {1175, 152, IDM_POPUPMULTIPLE},
+    {1069, 115, IDM_POPUPSBTN},
+};
+
+void RightClick(const KitMessage &message) {
+    if (message.Value1 != 3) return;
+    for (const PopupEntry &p : popups) {
+        if (p.field != message.FieldId) continue;
+        WDialogSelect(p.dialog);
+        int fx = p.field == IDF_MAINPLOT ? 0 : DialogFieldInfo(p.field, 1);
+        int fy = p.field == IDF_MAINPLOT ? 0 : DialogFieldInfo(p.field, 2);
+        WMenuFloating(p.menu, DialogInfo(16) + fx + message.X, DialogInfo(17) + fy + message.Y);
+        if (p.field == IDF_MAINPLOT) PickColumn(IDD_MAINPLOT, IDF_MAINPLOT, message.X);
+        return;
+    }
+}
+
+void CloseRequest(const KitMessage &message) {
+    if (message.SourceId == 0) {
+        QUITFLAG = -1;
+        return;
+    }
+    // Every tool window closes on its close box, however many are open.
+    if (message.SourceId >= 7) WindowCloseChild(message.SourceId);
+}
+
+void TabChanged(const KitMessage &message) {
+    DebugTraceText("------------Tab Changed----------------------");
+    DebugTraceInteger("TabInfo = ", message.Value2);
+}
+
+void Dispatch(int kind, const KitMessage &message) {
+    switch (kind) {
+    case MsgCommand:
+        PROCESSMENU(message.Value1, QUITFLAG);
+        break;
+    case MsgButton:
+        ButtonPressed(message);
+        break;
+    case MsgMouseUp:
+        RightClick(message);
+        break;
+    case MsgWindowClose:
+        CloseRequest(message);
+        break;
+    case MsgTabChange:
+        TabChanged(message);
+        break;
+    default:
+        break;
+    }
+}
+
+void StartUp() {
+    INITIALISEVARIABLES();
+    KitInit();
+    WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
+    EventMode(0);
+    DebugTraceText("Start from here----------------");
+    EventEnable(MsgDoubleClick, 1);
+    EventEnable(MsgFieldChange, 1);
+    EventEnable(MsgTabChange, 1);
+    EventEnable(MsgMouseUp, 1);
+    WDialogLoad(IDD_QUICKSTART);
+    WDialogSelect(IDD_QUICKSTART);
+    WDialogPutImage(IDF_QUICKLOGO, IDB_LOGO);
+    WDialogShow(-1, -1, 0, ShowModeless);
+}
+
+} // namespace
+
+void ABOUT() {
+    LOADABOUTINFO();
+}
+
+void VELMO() {
+    StartUp();
+    for (;;) {
+        if (QUITFLAG & 1) {
+            KitClose();
+            return;
+        }
+        int kind = 0;
+        KitMessage message;
+        EventWait(kind, message);
+        Dispatch(kind, message);
+    }
+}

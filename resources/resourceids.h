@@ -1,0 +1,128 @@
+#pragma once
+// Resource ids of the program's templates: dialogs, fields, menus, toolbars, bitmaps and
+// commands.
+
+// Dialogs.
+constexpr int IDD_PROJECTPANEL = 132;
+constexpr int IDD_RECORDLIST = 137;
+constexpr int IDD_RESULTSTREE = 138;
+constexpr int IDD_MAINPLOT = 139;
+constexpr int IDD_GENERALRESULTS = 141;
+constexpr int IDD_RECORDSETTINGS = 142;
+constexpr int IDD_ABOUT = 146;
+constexpr int IDD_QUICKSTART = 150;
+constexpr int IDD_COPYING = 162;
+
+// Fields.
+constexpr int IDF_CLOSE = 2;
+constexpr int IDF_PROJECTTABS = 1067;
+constexpr int IDF_RECORDLIST = 1007;
+constexpr int IDF_DISPLAYCPT = 2001;
+constexpr int IDF_ADDCPT = 2002;
+constexpr int IDF_REMOVECPT = 2003;
+constexpr int IDF_EDITCPT = 2004;
+constexpr int IDF_RESULTSTREE = 1151;
+constexpr int IDF_PLOTSINGLE = 1152;
+constexpr int IDF_MAINPLOT = 1030;
+constexpr int IDF_GENERALGRID = 1004;
+constexpr int IDF_QUICKLOGO = 1195;
+constexpr int IDF_QUICKIMPORT = 1196;
+constexpr int IDF_QUICKOPEN = 1197;
+constexpr int IDF_ABOUTLOGO = 2009;
+constexpr int IDF_ABOUTVERSION = 1234;
+constexpr int IDF_ABOUTTEXT = 1235;
+constexpr int IDF_ABOUTOK = 1242;
+constexpr int IDF_COPYINGTEXT = 1243;
+
+// Results tree items: the root, then root + single-plot code.
+constexpr int IDT_TREEROOT = 10001;
+constexpr int TREEITEMCOUNT = 33;
+
+// Menus and pop-up menus.
+constexpr int IDM_WORKING = 30001;
+constexpr int IDM_POPUPMAINPLOT = 30002;
+constexpr int IDM_START = 30003;
+constexpr int IDM_PILETOOL = 30004;
+constexpr int IDM_CYCLICTOOL = 30005;
+constexpr int IDM_POPUPPILE = 30006;
+constexpr int IDM_POPUPSINGLE = 30007;
+constexpr int IDM_POPUPCYCLIC = 30009;
+constexpr int IDM_POPUPFLOW = 30010;
+constexpr int IDM_FLOWTOOL = 30011;
+constexpr int IDM_POPUPWICKDRAIN = 30012;
+constexpr int IDM_POPUPMULTIPLE = 30013;
+constexpr int IDM_POPUPSBTN = 30014;
+
+// Toolbars.
+constexpr int IDTB_PROJECT = 30101;
+constexpr int IDTB_PILETOOL = 30103;
+constexpr int IDTB_CYCLICTOOL = 30104;
+
+// Bitmaps.
+constexpr int IDB_LOGO = 2007;
+
+// Commands.
+constexpr int IDC_FIRST = 40002;
+constexpr int IDC_LAST = 40121;
+constexpr int IDC_OPEN = 40002;
+constexpr int IDC_SAVE = 40003;
+constexpr int IDC_SAVEAS = 40004;
+constexpr int IDC_EXIT = 40006;
+constexpr int IDC_STARTEXIT = 40008;
+constexpr int IDC_NEW = 40010;
+constexpr int IDC_EDITCPT = 40011;
+constexpr int IDC_IMPORT = 40012;
+constexpr int IDC_ADDCPT = 40013;
+constexpr int IDC_COPYCYCLIC = 40014;
+constexpr int IDC_VIEWSBTN = 40015;
+constexpr int IDC_REMOVECPT = 40016;
+constexpr int IDC_EXPORTGRID = 40017;
+constexpr int IDC_FLOWTOOL = 40018;
+constexpr int IDC_CYCLICTOOL = 40020;
+constexpr int IDC_PILETOOL = 40021;
+constexpr int IDC_MANUAL = 40023;
+constexpr int IDC_ABOUT = 40024;
+constexpr int IDC_RECENT1 = 40032;
+constexpr int IDC_RECENT2 = 40044;
+constexpr int IDC_RECENT3 = 40048;
+constexpr int IDC_RECENT4 = 40058;
+constexpr int IDC_PLAXIS = 40046;
+constexpr int IDC_COPYMAINPLOT = 40057;
+constexpr int IDC_POPUPSINGLE = 40059;
+constexpr int IDC_STARTOPEN = 40061;
+constexpr int IDC_STARTIMPORT = 40062;
+constexpr int IDC_COPYFLOW = 40063;
+constexpr int IDC_POPUPADDCPT = 40064;
+constexpr int IDC_EXPORTDXF = 40065;
+constexpr int IDC_PILEOPTION = 40067;
+constexpr int IDC_PILETABLE = 40069;
+constexpr int IDC_CYCLICTABLE = 40071;
+constexpr int IDC_CYCLICOPTION = 40073;
+constexpr int IDC_COPYPILE = 40074;
+constexpr int IDC_COPYSINGLE = 40075;
+constexpr int IDC_CYCLICCSV = 40076;
+constexpr int IDC_PILECSV = 40077;
+constexpr int IDC_FLOWTABLE = 40082;
+constexpr int IDC_FLOWCSV = 40083;
+constexpr int IDC_WICKDRAINTOOL = 40088;
+constexpr int IDC_COPYWICKDRAIN = 40090;
+constexpr int IDC_WICKDRAINTABLE = 40091;
+constexpr int IDC_MULTIPLEPLOT = 40092;
+constexpr int IDC_COPYMULTIPLE = 40093;
+constexpr int IDC_COPYSBTN = 40094;
+constexpr int IDC_STARTABOUT = 40096;
+constexpr int IDC_TBCYCLICTABLE = 40102;
+constexpr int IDC_TBPILETABLE = 40104;
+constexpr int IDC_TBDELETECPT = 40105;
+constexpr int IDC_TBRUNPILE = 40107;
+constexpr int IDC_TBADDCPT = 40110;
+constexpr int IDC_TBOPEN = 40113;
+constexpr int IDC_TBEDITCPT = 40114;
+constexpr int IDC_TBCYCLIC1 = 40115;
+constexpr int IDC_TBPILEOPTION = 40116;
+constexpr int IDC_TBSETTLEMENT = 40117;
+constexpr int IDC_TBNEW = 40118;
+constexpr int IDC_TBSAVE = 40119;
+constexpr int IDC_TBSAVEAS = 40120;
+constexpr int IDC_TBHELP = 40121;
+constexpr int IDC_TBCYCLIC3 = 40123;

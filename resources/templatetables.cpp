@@ -1,0 +1,48 @@
+// Every template of the program, looked up by id.
+#include "resources/templates.h"
+
+#include <cstddef>
+
+extern const DialogTemplate DIALOG_PROJECTPANEL, DIALOG_RECORDLIST, DIALOG_RESULTSTREE,
+    DIALOG_MAINPLOT, DIALOG_GENERALRESULTS, DIALOG_ABOUT, DIALOG_QUICKSTART, DIALOG_COPYING;
+extern const MenuTemplate MENU_WORKING, MENU_POPUPMAINPLOT, MENU_START, MENU_PILETOOL,
+    MENU_CYCLICTOOL, MENU_POPUPPILE, MENU_POPUPSINGLE, MENU_POPUPCYCLIC, MENU_POPUPFLOW,
+    MENU_FLOWTOOL, MENU_POPUPWICKDRAIN, MENU_POPUPMULTIPLE, MENU_POPUPSBTN;
+extern const ToolbarTemplate TOOLBAR_PROJECT, TOOLBAR_PILETOOL, TOOLBAR_CYCLICTOOL;
+extern const BitmapTemplate BITMAP_LOGO;
+
+namespace {
+
+const DialogTemplate *const dialogs[] = {
+    &DIALOG_PROJECTPANEL,   &DIALOG_RECORDLIST, &DIALOG_RESULTSTREE, &DIALOG_MAINPLOT,
+    &DIALOG_GENERALRESULTS, &DIALOG_ABOUT,      &DIALOG_QUICKSTART,  &DIALOG_COPYING,
+};
+const MenuTemplate *const menus[] = {
+    &MENU_WORKING,        &MENU_POPUPMAINPLOT, &MENU_START,       &MENU_PILETOOL,  &MENU_CYCLICTOOL,
+    &MENU_POPUPPILE,      &MENU_POPUPSINGLE,   &MENU_POPUPCYCLIC, &MENU_POPUPFLOW, &MENU_FLOWTOOL,
+    &MENU_POPUPWICKDRAIN, &MENU_POPUPMULTIPLE, &MENU_POPUPSBTN,
+};
+const ToolbarTemplate *const toolbars[] = {&TOOLBAR_PROJECT, &TOOLBAR_PILETOOL,
+                                           &TOOLBAR_CYCLICTOOL};
+const BitmapTemplate *const bitmaps[] = {&BITMAP_LOGO};
+
+template <typename T, std::size_t N> const T *Find(const T *const (&table)[N], int id) {
+    for (const T *t : table)
+        if (t->id == id) return t;
+    return nullptr;
+}
+
+} // namespace
+
+const DialogTemplate *FindDialogTemplate(int id) {
+    return Find(dialogs, id);
+}
+const MenuTemplate *FindMenuTemplate(int id) {
+    return Find(menus, id);
+}
+const ToolbarTemplate *FindToolbarTemplate(int id) {
+    return Find(toolbars, id);
+}
+const BitmapTemplate *FindBitmapTemplate(int id) {
+    return Find(bitmaps, id);
+}

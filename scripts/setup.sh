@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a Debian 12 machine, with apt-get only.
+set -euo pipefail
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+          libgtest-dev libbenchmark-dev xvfb xauth python3-ezdxf fonts-dejavu-core locales)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,380 @@
+// tervox-scenario SCRIPT: runs the real main program headless and feeds its message loop
+// from a script, one step a line, whenever the loop has nothing left to do.
+#include "app/loadmaingui.h"
+#include "app/variables.h"
+#include "app/velmo.h"
+#include "ui/commondialog.h"
+#include "ui/dialog.h"
+#include "ui/grid.h"
+#include "ui/internal.h"
+#include "ui/kit.h"
+#include "ui/uistate.h"
+#include "ui/window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Step {
+    int line;
+    std::string text;
+    std::vector<std::string> words;
+};
+
+std::vector<Step> steps;
+size_t next = 0;
+bool finished = false;
+
+[[noreturn]] void Fail(const Step &step, const std::string &why) {
+    std::cerr << "scenario line " << step.line << ": " << step.text << ": " << why << std::endl;
+    std::fflush(nullptr);
+    _exit(1);
+}
+
+std::string Expand(std::string text) {
+    for (const char *name : {"FIXTURES", "SOURCE"}) {
+        std::string key = std::string("${") + name + "}";
+        const char *value = std::getenv((std::string("TERVOX_") + name).c_str());
+        for (size_t at; value && (at = text.find(key)) != std::string::npos;)
+            text.replace(at, key.size(), value);
+    }
+    return text;
+}
+
+std::vector<std::string> Split(const std::string &text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+// Everything after the first n words, as written.
+std::string Rest(const Step &step, size_t n) {
+    size_t at = 0;
+    for (size_t i = 0; i < n; ++i) {
+        at = step.text.find_first_not_of(" \t", at);
+        at = step.text.find_first_of(" \t", at);
+        if (at == std::string::npos) return std::string();
+    }
+    size_t from = step.text.find_first_not_of(" \t", at);
+    return from == std::string::npos ? std::string() : step.text.substr(from);
+}
+
+int Number(const Step &step, size_t i) {
+    if (i >= step.words.size()) Fail(step, "missing argument");
+    try {
+        return std::stoi(step.words[i]);
+    } catch (...) {
+        Fail(step, "not a number: " + step.words[i]);
+    }
+}
+
+UiField &Field(const Step &step, int dialogId, int fieldId) {
+    UiField *field = UiFindField(dialogId, fieldId);
+    if (!field)
+        Fail(step,
+             "no field " + std::to_string(fieldId) + " in dialog " + std::to_string(dialogId));
+    return *field;
+}
+
+void Usable(const Step &step, QWidget *widget) {
+    if (!widget->isVisible()) Fail(step, "the field is not visible");
+    if (!widget->isEnabled()) Fail(step, "the field is disabled");
+}
+
+QWidget *Window(const Step &step, const std::string &name) {
+    QWidget *widget = name == "main" ? UiMainWindow() : UiDialogWidget(std::stoi(name));
+    if (!widget) Fail(step, "no window " + name);
+    return widget;
+}
+
+void Button(const Step &step) {
+    int dialogId = Number(step, 1), id = Number(step, 2);
+    if (id == 2) {
+        QWidget *widget = UiDialogWidget(dialogId);
+        if (!widget || !widget->isVisible()) Fail(step, "dialog not shown");
+        widget->close();
+        return;
+    }
+    UiField &field = Field(step, dialogId, id);
+    auto *button = dynamic_cast<QAbstractButton *>(field.widget);
+    if (!button) Fail(step, "not a button");
+    Usable(step, button);
+    button->click();
+}
+
+void Put(const Step &step) {
+    UiField &field = Field(step, Number(step, 1), Number(step, 2));
+    std::string value = Rest(step, 3);
+    Usable(step, field.widget);
+    if (auto *edit = dynamic_cast<QLineEdit *>(field.widget)) {
+        edit->setText(QString::fromStdString(value));
+        edit->setModified(true);
+        emit edit->editingFinished();
+    } else if (auto *spin = dynamic_cast<QSpinBox *>(field.widget)) {
+        spin->setValue(std::stoi(value));
+    } else {
+        Fail(step, "not an input field");
+    }
+}
+
+void Select(const Step &step) {
+    UiField &field = Field(step, Number(step, 1), Number(step, 2));
+    int n = Number(step, 3);
+    Usable(step, field.widget);
+    if (auto *combo = dynamic_cast<QComboBox *>(field.widget)) {
+        if (n < 1 || n > combo->count()) Fail(step, "no entry " + std::to_string(n));
+        combo->setCurrentIndex(n - 1);
+    } else if (auto *list = dynamic_cast<QListWidget *>(field.widget)) {
+        if (n < 1 || n > list->count()) Fail(step, "no entry " + std::to_string(n));
+        list->setCurrentRow(n - 1);
+    } else if (auto *tree = dynamic_cast<QTreeWidget *>(field.widget)) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == n) {
+                tree->setCurrentItem(*it);
+                return;
+            }
+        Fail(step, "no tree item " + std::to_string(n));
+    } else if (field.group) {
+        QList<QAbstractButton *> buttons = field.group->buttons();
+        if (n < 1 || n > buttons.size()) Fail(step, "no button " + std::to_string(n));
+        buttons[n - 1]->click();
+    } else {
+        Fail(step, "not a list, combo, tree or radio group");
+    }
+}
+
+void Check(const Step &step) {
+    UiField &field = Field(step, Number(step, 1), Number(step, 2));
+    auto *box = dynamic_cast<QCheckBox *>(field.widget);
+    if (!box) Fail(step, "not a check box");
+    Usable(step, box);
+    box->setChecked(Number(step, 3) != 0);
+}
+
+void Mouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void Click(const Step &step) {
+    UiField &field = Field(step, Number(step, 1), Number(step, 2));
+    QPoint at(Number(step, 3), Number(step, 4));
+    std::string how = step.words.size() > 5 ? step.words[5] : "left";
+    Usable(step, field.widget);
+    Qt::MouseButton button = how == "right" ? Qt::RightButton : Qt::LeftButton;
+    Mouse(field.widget, QEvent::MouseButtonPress, button, at);
+    Mouse(field.widget, QEvent::MouseButtonRelease, button, at);
+    if (how == "double") {
+        Mouse(field.widget, QEvent::MouseButtonDblClick, button, at);
+        Mouse(field.widget, QEvent::MouseButtonRelease, button, at);
+    }
+}
+
+void Expect(const Step &step, const std::string &seen, const std::string &wanted) {
+    if (QString::fromStdString(seen).trimmed() != QString::fromStdString(wanted).trimmed())
+        Fail(step, "shows \"" + seen + "\"");
+}
+
+std::string MenuBarTitles(QWidget *window) {
+    auto *frame = dynamic_cast<QMainWindow *>(window);
+    QMenuBar *bar = frame ? dynamic_cast<QMenuBar *>(frame->menuWidget()) : nullptr;
+    std::string titles;
+    for (QAction *action : bar ? bar->actions() : QList<QAction *>())
+        titles += (titles.empty() ? "" : "|") + action->text().toStdString();
+    return titles;
+}
+
+int TreeCount(QTreeWidget *tree) {
+    int n = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        ++n;
+    return n;
+}
+
+void Shot(const Step &step) {
+    if (step.words.size() < 3) Fail(step, "missing argument");
+    QWidget *widget = Window(step, step.words[1]);
+    if (step.words.size() > 3) {
+        widget = Field(step, std::stoi(step.words[1]), std::stoi(step.words[2])).widget;
+    }
+    QApplication::processEvents();
+    if (!widget->grab().save(QString::fromStdString(step.words.back()), "PNG"))
+        Fail(step, "cannot write the picture");
+}
+
+void Call(const Step &step) {
+    std::string name = step.words.size() > 1 ? step.words[1] : "";
+    if (name == "LOADMAINGUI")
+        LOADMAINGUI();
+    else
+        Fail(step, "unknown routine");
+}
+
+void Expectations(const Step &step) {
+    const std::string &word = step.words[0];
+    if (word == "expect-message") {
+        std::string text = CommonDialogLastMessage(), wanted = Rest(step, 1);
+        if (text.find(wanted) == std::string::npos)
+            Fail(step, "the last message was \"" + text + "\"");
+    } else if (word == "expect-field") {
+        int dialogId = Number(step, 1), id = Number(step, 2);
+        Field(step, dialogId, id);
+        Expect(step, WDialogFieldText(dialogId, id), Rest(step, 3));
+    } else if (word == "expect-title") {
+        Expect(step, Window(step, step.words.at(1))->windowTitle().toStdString(), Rest(step, 2));
+    } else if (word == "expect-visible") {
+        QWidget *widget = UiDialogWidget(Number(step, 1));
+        if ((widget && widget->isVisible()) != (Number(step, 2) != 0))
+            Fail(step, widget && widget->isVisible() ? "visible" : "not visible");
+    } else if (word == "expect-menubar") {
+        Expect(step, MenuBarTitles(Window(step, step.words.at(1))), Rest(step, 2));
+    } else if (word == "expect-window") {
+        bool exists = UiWindowWidget(Number(step, 1)) != nullptr;
+        if (exists != (Number(step, 2) != 0))
+            Fail(step, exists ? "the window exists" : "no such window");
+    } else if (word == "expect-width") {
+        QWidget *pane = UiWindowWidget(Number(step, 1));
+        QMainWindow *main = UiFrameOf(0);
+        if (!pane || !main) Fail(step, "no such window");
+        double share = 100.0 * pane->width() / main->centralWidget()->width();
+        double wanted = std::stod(step.words.at(2)), within = std::stod(step.words.at(3));
+        if (std::abs(share - wanted) > within) Fail(step, "takes " + std::to_string(share) + " %");
+    } else if (word == "expect-tree") {
+        UiField &field = Field(step, Number(step, 1), Number(step, 2));
+        auto *tree = dynamic_cast<QTreeWidget *>(field.widget);
+        if (!tree || TreeCount(tree) != Number(step, 3))
+            Fail(step, "holds " + std::to_string(tree ? TreeCount(tree) : -1) + " items");
+    } else {
+        Fail(step, "unknown word");
+    }
+}
+
+// Runs steps until one of them has given the loop something to do.
+void Feed() {
+    while (next < steps.size()) {
+        const Step &step = steps[next++];
+        const std::string &word = step.words[0];
+        if (word == "command") {
+            KitMessage message;
+            message.SourceId = WindowCurrent();
+            message.Value1 = Number(step, 1);
+            EventPost(MsgCommand, message);
+            return;
+        }
+        if (word == "button" || word == "field" || word == "select" || word == "check" ||
+            word == "click") {
+            if (word == "button")
+                Button(step);
+            else if (word == "field")
+                Put(step);
+            else if (word == "select")
+                Select(step);
+            else if (word == "check")
+                Check(step);
+            else
+                Click(step);
+            return;
+        }
+        if (word == "run") continue;
+        if (word == "answer-file") {
+            std::string path = Rest(step, 1);
+            if (path == "cancel")
+                CommonDialogQueueFileCancel();
+            else
+                CommonDialogQueueFile(path);
+        } else if (word == "answer-colour") {
+            if (step.words.size() > 1 && step.words[1] == "cancel")
+                CommonDialogQueueColourCancel();
+            else
+                CommonDialogQueueColour(Number(step, 1), Number(step, 2), Number(step, 3));
+        } else if (word == "answer-message") {
+            CommonDialogQueueMessage(Number(step, 1));
+        } else if (word == "save-grid") {
+            int before = WDialogCurrent();
+            WDialogSelect(Number(step, 1));
+            bool saved = WGridSave(Number(step, 2), Rest(step, 3), 2);
+            WDialogSelect(before);
+            if (!saved) Fail(step, "cannot save the grid");
+        } else if (word == "shot") {
+            Shot(step);
+        } else if (word == "call") {
+            Call(step);
+            return;
+        } else {
+            Expectations(step);
+        }
+    }
+    if (finished) return;
+    finished = true;
+    QUITFLAG = -1;
+    EventPost(12, KitMessage());
+}
+
+bool Load(const char *path) {
+    std::ifstream in(path);
+    if (!in) return false;
+    int line = 0;
+    for (std::string text; std::getline(in, text);) {
+        ++line;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        text = Expand(text);
+        std::vector<std::string> words = Split(text);
+        if (words.empty() || words[0][0] == '#') continue;
+        steps.push_back({line, text, words});
+    }
+    return true;
+}
+
+void Isolate() {
+    std::string dir = (std::filesystem::temp_directory_path() / "tervox-scenario-XXXXXX").string();
+    if (!mkdtemp(dir.data())) std::exit(2);
+    std::filesystem::current_path(dir);
+    setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+    setenv("HOME", dir.c_str(), 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    int at = 1;
+    bool isolate = argc > 1 && std::string(argv[1]) == "--isolate";
+    if (isolate) ++at;
+    if (at >= argc) {
+        std::cerr << "usage: tervox-scenario [--isolate] SCRIPT" << std::endl;
+        return 2;
+    }
+    std::string script = std::filesystem::absolute(argv[at]).string();
+    if (!Load(script.c_str())) {
+        std::cerr << "cannot read " << script << std::endl;
+        return 2;
+    }
+    if (isolate) Isolate();
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    CommonDialogsScripted(true);
+    UiSetIdleHook(Feed);
+    VELMO();
+    return 0;
+}

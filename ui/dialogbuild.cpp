@@ -1,0 +1,344 @@
+// Widgets of a dialog, built from its template.
+#include "ui/internal.h"
+#include "ui/kit.h"
+#include "ui/uistate.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+int UiSilent = 0;
+
+namespace {
+
+std::map<int, UiDialog> dialogs;
+
+// A dialog's own widget: lays its fields out from dialog units and reports the close box.
+class DialogWidget : public QWidget {
+  public:
+    DialogWidget(UiDialog &dialog, QWidget *parent, Qt::WindowFlags flags)
+        : QWidget(parent, flags), id(dialog.id) {}
+
+  protected:
+    void closeEvent(QCloseEvent *event) override {
+        event->ignore();
+        UiPostButton(id, 2);
+    }
+    void keyPressEvent(QKeyEvent *event) override {
+        if (event->key() == Qt::Key_Escape && isWindow()) {
+            UiPostButton(id, 2);
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+    void resizeEvent(QResizeEvent *) override { Arrange(); }
+
+  private:
+    int id;
+    void Arrange();
+};
+
+QRect FieldRect(const FieldTemplate &t, const DialogTemplate &d, QSize actual) {
+    int x = UiUnitsX(t.x), y = UiUnitsY(t.y), w = UiUnitsX(t.w), h = UiUnitsY(t.h);
+    int dw = actual.width() - UiUnitsX(d.w), dh = actual.height() - UiUnitsY(d.h);
+    if (t.options & OptStretchW) w = std::max(8, w + dw);
+    if (t.options & OptStretchH) h = std::max(8, h + dh);
+    if (t.options & OptAnchorRight) x += dw;
+    if (t.options & OptAnchorBottom) y += dh;
+    return QRect(x, y, w, h);
+}
+
+void DialogWidget::Arrange() {
+    UiDialog *dialog = UiFindDialog(id);
+    if (!dialog || dialog->widget != this) return;
+    for (int fieldId : dialog->order) {
+        UiField &field = dialog->fields[fieldId];
+        if (field.widget) field.widget->setGeometry(FieldRect(*field.tmpl, *dialog->tmpl, size()));
+    }
+}
+
+QWidget *CreateLineEdit(UiDialog &dialog, UiField &field, QWidget *parent) {
+    auto *edit = new QLineEdit(parent);
+    const FieldTemplate &t = *field.tmpl;
+    if (t.options & OptReadOnly) edit->setReadOnly(true);
+    if (t.kind == KindInteger || t.kind == KindDouble)
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (t.caption) edit->setText(t.caption);
+    int dialogId = dialog.id, fieldId = field.id;
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, dialogId, fieldId] {
+        if (!edit->isModified()) return;
+        edit->setModified(false);
+        UiPostField(dialogId, fieldId);
+    });
+    return edit;
+}
+
+QWidget *CreateButton(UiDialog &dialog, UiField &field, QWidget *parent) {
+    auto *button = new QPushButton(QString::fromUtf8(field.tmpl->caption), parent);
+    if (field.tmpl->options & OptDefault) button->setDefault(true);
+    int dialogId = dialog.id, fieldId = field.id;
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [dialogId, fieldId] { UiPostButton(dialogId, fieldId); });
+    return button;
+}
+
+QWidget *CreateRadio(UiDialog &dialog, UiField &field, QWidget *parent, QButtonGroup *&group) {
+    auto *radio = new QRadioButton(QString::fromUtf8(field.tmpl->caption), parent);
+    if (!group) {
+        group = new QButtonGroup(parent);
+        radio->setChecked(true);
+    }
+    group->addButton(radio);
+    field.group = group;
+    field.groupIndex = int(group->buttons().size());
+    int dialogId = dialog.id, fieldId = field.id;
+    QObject::connect(radio, &QRadioButton::toggled, radio, [dialogId, fieldId](bool on) {
+        if (on) UiPostField(dialogId, fieldId);
+    });
+    return radio;
+}
+
+QWidget *CreateTab(UiDialog &dialog, UiField &field, QWidget *parent) {
+    auto *tabs = new QTabWidget(parent);
+    const FieldTemplate &t = *field.tmpl;
+    for (int p = 0; p < t.pageCount; ++p) {
+        QString caption = QString::fromUtf8(t.pageCaptions[p]);
+        UiDialog *page = UiBuildDialog(t.pages[p], tabs);
+        tabs->addTab(page ? page->widget : new QWidget(tabs), caption);
+    }
+    int dialogId = dialog.id, fieldId = field.id;
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [dialogId, fieldId](int index) {
+        if (UiSilent) return;
+        KitMessage message;
+        message.SourceId = dialogId;
+        message.Value1 = fieldId;
+        message.Value2 = index + 1;
+        message.Target = 1;
+        UiPost(MsgTabChange, message);
+    });
+    return tabs;
+}
+
+QWidget *CreateChoice(UiDialog &dialog, UiField &field, QWidget *parent) {
+    int dialogId = dialog.id, fieldId = field.id;
+    if (field.kind == KindComboBox) {
+        auto *combo = new QComboBox(parent);
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
+                         [dialogId, fieldId](int) { UiPostField(dialogId, fieldId); });
+        return combo;
+    }
+    auto *list = new QListWidget(parent);
+    QObject::connect(list, &QListWidget::currentRowChanged, list,
+                     [dialogId, fieldId](int) { UiPostField(dialogId, fieldId); });
+    return list;
+}
+
+QWidget *CreateSpin(UiDialog &dialog, UiField &field, QWidget *parent) {
+    auto *spin = new QSpinBox(parent);
+    const FieldTemplate &t = *field.tmpl;
+    if (t.maximum > t.minimum) spin->setRange(int(t.minimum), int(t.maximum));
+    int dialogId = dialog.id, fieldId = field.id;
+    QObject::connect(spin, &QSpinBox::valueChanged, spin,
+                     [dialogId, fieldId](int) { UiPostField(dialogId, fieldId); });
+    return spin;
+}
+
+QWidget *CreateTree(UiDialog &dialog, UiField &field, QWidget *parent) {
+    auto *tree = new QTreeWidget(parent);
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    int dialogId = dialog.id, fieldId = field.id;
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                     [dialogId, fieldId] { UiPostField(dialogId, fieldId); });
+    return tree;
+}
+
+QWidget *CreateLabelLike(UiField &field, QWidget *parent) {
+    const FieldTemplate &t = *field.tmpl;
+    QString caption = QString::fromUtf8(t.caption ? t.caption : "");
+    switch (t.kind) {
+    case KindGroup:
+        return new QGroupBox(caption, parent);
+    case KindRule: {
+        auto *rule = new QFrame(parent);
+        rule->setFrameShape(t.w >= t.h ? QFrame::HLine : QFrame::VLine);
+        rule->setFrameShadow(QFrame::Sunken);
+        return rule;
+    }
+    case KindColour: {
+        auto *swatch = new QLabel(parent);
+        swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        swatch->setAutoFillBackground(true);
+        return swatch;
+    }
+    case KindImage: {
+        auto *image = new QLabel(parent);
+        image->setAlignment(Qt::AlignCenter);
+        if (t.options & OptFrame) image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return image;
+    }
+    default: {
+        auto *label = new QLabel(caption, parent);
+        label->setWordWrap(true);
+        if (t.options & OptRightAlign) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (t.options & OptBold) {
+            QFont font = label->font();
+            font.setBold(true);
+            label->setFont(font);
+        }
+        if (t.options & OptFrame) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return label;
+    }
+    }
+}
+
+QWidget *CreateField(UiDialog &dialog, UiField &field, QWidget *parent, QButtonGroup *&group) {
+    if (field.kind != KindRadio) group = nullptr;
+    switch (field.kind) {
+    case KindButton:
+        return CreateButton(dialog, field, parent);
+    case KindInteger:
+    case KindDouble:
+    case KindString:
+        return CreateLineEdit(dialog, field, parent);
+    case KindCheckBox: {
+        auto *box = new QCheckBox(QString::fromUtf8(field.tmpl->caption), parent);
+        int dialogId = dialog.id, fieldId = field.id;
+        QObject::connect(box, &QCheckBox::toggled, box,
+                         [dialogId, fieldId] { UiPostField(dialogId, fieldId); });
+        return box;
+    }
+    case KindRadio:
+        return CreateRadio(dialog, field, parent, group);
+    case KindComboBox:
+    case KindList:
+        return CreateChoice(dialog, field, parent);
+    case KindSpin:
+        return CreateSpin(dialog, field, parent);
+    case KindTree:
+        return CreateTree(dialog, field, parent);
+    case KindTab:
+        return CreateTab(dialog, field, parent);
+    case KindGrid:
+        return UiCreateGrid(field, parent);
+    case KindGraphics:
+        return UiCreateGraphicsField(dialog, field, parent);
+    default:
+        return CreateLabelLike(field, parent);
+    }
+}
+
+} // namespace
+
+int UiUnitsX(int units) {
+    QFontMetrics metrics(QApplication::font());
+    return units * metrics.averageCharWidth() / 4;
+}
+
+int UiUnitsY(int units) {
+    QFontMetrics metrics(QApplication::font());
+    return units * metrics.height() / 8;
+}
+
+UiDialog *UiFindDialog(int dialogId) {
+    auto it = dialogs.find(dialogId);
+    return it == dialogs.end() ? nullptr : &it->second;
+}
+
+UiField *UiFindField(int dialogId, int fieldId) {
+    UiDialog *dialog = UiFindDialog(dialogId);
+    if (!dialog) return nullptr;
+    auto it = dialog->fields.find(fieldId);
+    return it == dialog->fields.end() ? nullptr : &it->second;
+}
+
+UiDialog *UiBuildDialog(int dialogId, QWidget *parent) {
+    const DialogTemplate *t = FindDialogTemplate(dialogId);
+    if (!t) return nullptr;
+    UiDestroyDialog(dialogId);
+    UiDialog &dialog = dialogs[dialogId];
+    dialog.id = dialogId;
+    dialog.tmpl = t;
+    dialog.hosted = parent != nullptr;
+    Qt::WindowFlags flags = Qt::Widget;
+    if (!parent) {
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (t->style & StyleCloseBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        parent = UiMainWindow();
+    }
+    auto *widget = new DialogWidget(dialog, parent, flags);
+    dialog.widget = widget;
+    widget->setWindowTitle(QString::fromUtf8(t->caption ? t->caption : ""));
+    widget->resize(UiUnitsX(t->w), UiUnitsY(t->h));
+    if (!dialog.hosted) widget->setMinimumSize(widget->size() / 2);
+    QButtonGroup *group = nullptr;
+    UiSilent++;
+    for (int i = 0; i < t->fieldCount; ++i) {
+        const FieldTemplate &ft = t->fields[i];
+        UiField &field = dialog.fields[ft.id];
+        field.id = ft.id;
+        field.kind = ft.kind;
+        field.tmpl = &ft;
+        dialog.order.push_back(ft.id);
+        field.widget = CreateField(dialog, field, widget, group);
+        field.widget->setGeometry(FieldRect(ft, *t, widget->size()));
+    }
+    // Frames go behind the fields they surround.
+    for (int fieldId : dialog.order) {
+        UiField &field = dialog.fields[fieldId];
+        if (field.kind == KindGroup) field.widget->lower();
+    }
+    UiSilent--;
+    return &dialog;
+}
+
+void UiDestroyDialog(int dialogId) {
+    auto it = dialogs.find(dialogId);
+    if (it == dialogs.end()) return;
+    QWidget *widget = it->second.widget;
+    // Pages of tabs, and dialogs hosted inside, go with their host.
+    for (auto other = dialogs.begin(); other != dialogs.end();) {
+        bool inside = other == it || (widget && widget->isAncestorOf(other->second.widget));
+        if (!inside) {
+            ++other;
+            continue;
+        }
+        for (auto &[id, field] : other->second.fields)
+            if (field.list) DisplayListDelete(field.list);
+        other = dialogs.erase(other);
+    }
+    if (widget) {
+        widget->hide();
+        widget->deleteLater();
+    }
+}
+
+void UiPostField(int dialogId, int fieldId) {
+    if (UiSilent) return;
+    KitMessage message;
+    message.SourceId = dialogId;
+    message.Value2 = fieldId;
+    message.Target = 1;
+    UiPost(MsgFieldChange, message);
+}
+
+void UiPostButton(int dialogId, int buttonId) {
+    KitMessage message;
+    message.SourceId = dialogId;
+    message.Value1 = buttonId;
+    UiPost(MsgButton, message);
+}

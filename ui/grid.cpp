@@ -1,0 +1,288 @@
+// Grids: a table model that holds the cell texts, so that 10,000 rows stay fast.
+#include "ui/grid.h"
+#include "ui/numbers.h"
+#include "ui/uistate.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTimer>
+#include <charconv>
+#include <fstream>
+
+namespace {
+
+QColor Packed(int colour) {
+    return QColor(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255);
+}
+
+class GridModel : public QAbstractTableModel {
+  public:
+    struct Column {
+        int kind = GridText;
+        int width = 40;
+        QString heading;
+        QColor background = Qt::white;
+        QColor text;
+    };
+    std::vector<Column> columns;
+    std::vector<QString> cells, rowLabels;
+    std::vector<char> checks;
+    int rows = 0;
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : rows; }
+    int columnCount(const QModelIndex &parent) const override {
+        return parent.isValid() ? 0 : int(columns.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override {
+        const Column &c = columns[index.column()];
+        size_t at = Cell(index.column() + 1, index.row() + 1);
+        switch (role) {
+        case Qt::DisplayRole:
+            return c.kind == GridCheckBox ? QVariant() : QVariant(cells[at]);
+        case Qt::CheckStateRole:
+            return c.kind == GridCheckBox ? QVariant(checks[at] ? Qt::Checked : Qt::Unchecked)
+                                          : QVariant();
+        case Qt::BackgroundRole:
+            return c.background;
+        case Qt::ForegroundRole:
+            return c.text.isValid() ? QVariant(c.text) : QVariant();
+        case Qt::TextAlignmentRole:
+            return c.kind == GridText ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                      : int(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return QVariant();
+        }
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override {
+        if (role != Qt::CheckStateRole || columns[index.column()].kind != GridCheckBox)
+            return false;
+        checks[Cell(index.column() + 1, index.row() + 1)] = value.toInt() == Qt::Checked;
+        emit dataChanged(index, index);
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (columns[index.column()].kind == GridCheckBox) f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole) return QVariant();
+        if (orientation == Qt::Horizontal)
+            return section < int(columns.size()) ? columns[section].heading : QVariant();
+        return section < int(rowLabels.size()) && !rowLabels[section].isNull()
+                   ? rowLabels[section]
+                   : QVariant(section + 1);
+    }
+
+    size_t Cell(int column, int row) const { return size_t(row - 1) * columns.size() + column - 1; }
+    bool Valid(int column, int row) const {
+        return column >= 1 && column <= int(columns.size()) && row >= 1 && row <= rows;
+    }
+    void Resize(int newRows, size_t newColumns) {
+        beginResetModel();
+        rows = newRows;
+        columns.resize(newColumns);
+        cells.assign(size_t(rows) * newColumns, QString());
+        checks.assign(size_t(rows) * newColumns, 0);
+        rowLabels.assign(size_t(rows), QString());
+        endResetModel();
+    }
+    // Many cells change one by one; the view hears of it once.
+    void Touch() {
+        if (pending) return;
+        pending = true;
+        QTimer::singleShot(0, [this] {
+            pending = false;
+            if (rows > 0 && !columns.empty())
+                emit dataChanged(index(0, 0), index(rows - 1, int(columns.size()) - 1));
+            emit headerDataChanged(Qt::Vertical, 0, std::max(0, rows - 1));
+        });
+    }
+
+  private:
+    bool pending = false;
+};
+
+std::map<QWidget *, GridModel *> models;
+
+GridModel *Model(int fieldId) {
+    UiField *field = UiCurrentField(fieldId);
+    if (!field || field->kind != KindGrid) return nullptr;
+    auto it = models.find(field->widget);
+    return it == models.end() ? nullptr : it->second;
+}
+
+QTableView *View(int fieldId) {
+    UiField *field = UiCurrentField(fieldId);
+    return field ? dynamic_cast<QTableView *>(field->widget) : nullptr;
+}
+
+void ApplyWidths(QTableView *view, const GridModel &model) {
+    for (size_t c = 0; c < model.columns.size(); ++c)
+        view->setColumnWidth(int(c), UiUnitsX(model.columns[c].width) * 3 / 2);
+}
+
+std::string Quoted(const QString &text) {
+    std::string s = text.toStdString();
+    std::string out = "\"";
+    for (char ch : s)
+        out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return out + "\"";
+}
+
+} // namespace
+
+QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
+    auto *view = new QTableView(parent);
+    auto *model = new GridModel;
+    model->setParent(view);
+    const FieldTemplate &t = *field.tmpl;
+    model->columns.resize(size_t(t.columnCount));
+    for (int c = 0; c < t.columnCount; ++c) {
+        const GridColumn &gc = t.columns[c];
+        model->columns[c].kind = gc.kind == ColumnDouble     ? GridDouble
+                                 : gc.kind == ColumnInteger  ? GridInteger
+                                 : gc.kind == ColumnCheckBox ? GridCheckBox
+                                                             : GridText;
+        model->columns[c].width = gc.width;
+        model->columns[c].heading = QString::fromUtf8(gc.heading);
+    }
+    view->setModel(model);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ApplyWidths(view, *model);
+    models[view] = model;
+    QObject::connect(view, &QObject::destroyed, [view] { models.erase(view); });
+    return view;
+}
+
+void WGridRows(int fieldId, int rows) {
+    if (GridModel *model = Model(fieldId)) model->Resize(std::max(0, rows), model->columns.size());
+}
+
+int WGridRowCount(int fieldId) {
+    GridModel *model = Model(fieldId);
+    return model ? model->rows : 0;
+}
+
+void WGridColumns(int fieldId, int count, const std::vector<int> &kinds,
+                  const std::vector<int> &widths) {
+    GridModel *model = Model(fieldId);
+    if (!model) return;
+    model->Resize(model->rows, size_t(std::max(0, count)));
+    for (int c = 0; c < count; ++c) {
+        model->columns[c] = GridModel::Column();
+        model->columns[c].kind = c < int(kinds.size()) ? kinds[c] : GridText;
+        model->columns[c].width = c < int(widths.size()) ? widths[c] : 40;
+    }
+    ApplyWidths(View(fieldId), *model);
+}
+
+void WGridLabelRow(int fieldId, int row, const std::string &label) {
+    GridModel *model = Model(fieldId);
+    if (!model || row < 1 || row > model->rows) return;
+    model->rowLabels[row - 1] = QString::fromStdString(label);
+    model->Touch();
+}
+
+void WGridLabelColumn(int fieldId, int column, const std::string &heading) {
+    GridModel *model = Model(fieldId);
+    if (!model || column < 1 || column > int(model->columns.size())) return;
+    model->columns[column - 1].heading = QString::fromStdString(heading);
+    emit model->headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+}
+
+void WGridColourLines(int fieldId, int colour) {
+    if (QTableView *view = View(fieldId))
+        view->setStyleSheet(
+            QString("QTableView { gridline-color: %1; }").arg(Packed(colour).name()));
+}
+
+void WGridColourColumn(int fieldId, int column, int text, int background) {
+    GridModel *model = Model(fieldId);
+    if (!model || column < 1 || column > int(model->columns.size())) return;
+    model->columns[column - 1].text = text >= 0 ? Packed(text) : QColor();
+    model->columns[column - 1].background = Packed(background);
+    model->Touch();
+}
+
+void WGridPutCellDouble(int fieldId, int column, int row, double value, const std::string &format) {
+    GridModel *model = Model(fieldId);
+    if (!model || !model->Valid(column, row)) return;
+    model->cells[model->Cell(column, row)] =
+        QString::fromStdString(IDoubleToString(value, format)).trimmed();
+    model->Touch();
+}
+
+void WGridPutCellInteger(int fieldId, int column, int row, int value) {
+    GridModel *model = Model(fieldId);
+    if (!model || !model->Valid(column, row)) return;
+    model->cells[model->Cell(column, row)] = QString::number(value);
+    model->Touch();
+}
+
+void WGridPutCellString(int fieldId, int column, int row, const std::string &text) {
+    GridModel *model = Model(fieldId);
+    if (!model || !model->Valid(column, row)) return;
+    model->cells[model->Cell(column, row)] = QString::fromStdString(text);
+    model->Touch();
+}
+
+void WGridPutCellCheckBox(int fieldId, int column, int row, int state) {
+    GridModel *model = Model(fieldId);
+    if (!model || !model->Valid(column, row)) return;
+    model->checks[model->Cell(column, row)] = state != 0;
+    model->Touch();
+}
+
+void WGridGetCellDouble(int fieldId, int column, int row, double &value) {
+    GridModel *model = Model(fieldId);
+    if (!model || !model->Valid(column, row)) return;
+    std::string text = model->cells[model->Cell(column, row)].trimmed().toStdString();
+    const char *begin = text.data(), *end = text.data() + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) value = -999.0;
+}
+
+void WGridGetCellInteger(int fieldId, int column, int row, int &value) {
+    double number = 0.0;
+    WGridGetCellDouble(fieldId, column, row, number);
+    value = int(number);
+}
+
+void WGridGetCellString(int fieldId, int column, int row, std::string &text) {
+    GridModel *model = Model(fieldId);
+    if (model && model->Valid(column, row))
+        text = model->cells[model->Cell(column, row)].toStdString();
+}
+
+void WGridGetCellCheckBox(int fieldId, int column, int row, int &state) {
+    GridModel *model = Model(fieldId);
+    if (model && model->Valid(column, row)) state = model->checks[model->Cell(column, row)] ? 1 : 0;
+}
+
+bool WGridSave(int fieldId, const std::string &path, int) {
+    GridModel *model = Model(fieldId);
+    if (!model) return false;
+    std::ofstream out(path, std::ios::binary);
+    if (!out) return false;
+    size_t n = model->columns.size();
+    for (size_t c = 0; c < n; ++c)
+        out << (c ? "," : "") << Quoted(model->columns[c].heading);
+    out << "\r\n";
+    for (int r = 1; r <= model->rows; ++r) {
+        for (size_t c = 0; c < n; ++c) {
+            const GridModel::Column &column = model->columns[c];
+            size_t at = model->Cell(int(c) + 1, r);
+            std::string cell = column.kind == GridCheckBox ? (model->checks[at] ? "1" : "0")
+                               : column.kind == GridText   ? Quoted(model->cells[at])
+                                                           : model->cells[at].toStdString();
+            out << (c ? "," : "") << cell;
+        }
+        out << "\r\n";
+    }
+    return bool(out.flush());
+}

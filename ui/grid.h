@@ -1,0 +1,26 @@
+#pragma once
+// Toolkit layer: grids of the current dialog. Rows and columns count from 1.
+#include <string>
+#include <vector>
+
+enum GridKind { GridDouble = 1, GridInteger = 2, GridText = 3, GridCheckBox = 4 };
+
+void WGridRows(int field, int rows);
+int WGridRowCount(int field);
+void WGridColumns(int field, int count, const std::vector<int> &kinds,
+                  const std::vector<int> &widths);
+void WGridLabelRow(int field, int row, const std::string &label);
+void WGridLabelColumn(int field, int column, const std::string &heading);
+void WGridColourLines(int field, int colour);
+// Text colour -1 keeps the default.
+void WGridColourColumn(int field, int column, int text, int background);
+void WGridPutCellDouble(int field, int column, int row, double value, const std::string &format);
+void WGridPutCellInteger(int field, int column, int row, int value);
+void WGridPutCellString(int field, int column, int row, const std::string &text);
+void WGridPutCellCheckBox(int field, int column, int row, int state);
+void WGridGetCellDouble(int field, int column, int row, double &value);
+void WGridGetCellInteger(int field, int column, int row, int &value);
+void WGridGetCellString(int field, int column, int row, std::string &text);
+void WGridGetCellCheckBox(int field, int column, int row, int &state);
+// Option 2: CSV with the headings as the first line. Returns false when it cannot write.
+bool WGridSave(int field, const std::string &path, int option);

@@ -1,0 +1,54 @@
+#pragma once
+// State of the widget side of the toolkit layer, shared by its files.
+#include "resources/templates.h"
+
+#include <QButtonGroup>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+struct DisplayList;
+
+struct UiField {
+    int id = 0;
+    FieldKind kind = KindLabel;
+    const FieldTemplate *tmpl = nullptr;
+    QWidget *widget = nullptr;
+    QButtonGroup *group = nullptr; // radio buttons: the group of the button
+    int groupIndex = 0;            // radio buttons: 1-based position in the group
+    DisplayList *list = nullptr;   // graphics fields
+    int colour = 0;                // colour swatches
+};
+
+struct UiDialog {
+    int id = 0;
+    const DialogTemplate *tmpl = nullptr;
+    QWidget *widget = nullptr;
+    bool hosted = false;
+    std::map<int, UiField> fields;
+    std::vector<int> order; // field ids in template order
+};
+
+UiDialog *UiFindDialog(int dialogId);
+UiField *UiFindField(int dialogId, int fieldId);
+UiField *UiCurrentField(int fieldId);
+// Creates the widgets of a dialog from its template; a hosted dialog gets the parent.
+UiDialog *UiBuildDialog(int dialogId, QWidget *parent);
+void UiDestroyDialog(int dialogId);
+// Dialog units to pixels, from the font metrics.
+int UiUnitsX(int units);
+int UiUnitsY(int units);
+// While above zero, widget changes made by the program raise no message.
+extern int UiSilent;
+// Window of the program that hosts a dialog's events (0 for free dialogs).
+QWidget *UiMainWindow();
+void UiPostField(int dialogId, int fieldId);
+void UiPostButton(int dialogId, int buttonId);
+QWidget *UiCreateGraphicsField(UiDialog &dialog, UiField &field, QWidget *parent);
+QWidget *UiCreateGrid(UiField &field, QWidget *parent);
+QWidget *UiCreateToolbar(int toolbarId, int window, QWidget *parent);
+QWidget *UiCreateMenuBar(int menuId, int window, QWidget *parent);
+QPixmap UiBitmap(int bitmapId, QSize size);
+class QMainWindow;
+QMainWindow *UiFrameOf(int window);
+QWidget *UiWindowWidget(int window);
