@@ -7,8 +7,9 @@
 
 namespace {
 
-// "HKEY_CURRENT_USER\Software\ZRM\TERVOX" becomes the user's settings of organisation
-// "ZRM", application "TERVOX"; deeper parts of the key become groups.
+// "HKEY_CURRENT_USER\Software\ZRM\TERVOX" becomes the user's native settings of
+// organisation "ZRM", application "TERVOX" (the registry itself on Windows); deeper parts
+// of the key become groups.
 struct RegistryPlace {
     std::unique_ptr<QSettings> settings;
     QString group;
@@ -31,8 +32,7 @@ RegistryPlace Open(const std::string &key) {
     if (parts.size() < 2) return place;
     QString organisation = parts.takeFirst();
     QString application = parts.takeFirst();
-    place.settings =
-        std::make_unique<QSettings>(QSettings::IniFormat, scope, organisation, application);
+    place.settings = std::make_unique<QSettings>(scope, organisation, application);
     place.group = parts.join('/');
     return place;
 }

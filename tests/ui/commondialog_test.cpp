@@ -1,0 +1,118 @@
+#include "ui/commondialog.h"
+#include "ui/kit.h"
+#include "ui/printsetup.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptedDialogs : public testing::Test {
+  protected:
+    void SetUp() override {
+        home = fs::current_path();
+        CommonDialogsScripted(true);
+    }
+    void TearDown() override {
+        CommonDialogsScripted(false);
+        fs::current_path(home);
+    }
+    fs::path home;
+};
+
+} // namespace
+
+TEST_F(ScriptedDialogs, FilePickerAnswersCancelsAndFollowsTheFolder) {
+    fs::create_directories("exports");
+    std::string name = "old.CSV";
+    CommonDialogQueueFile("exports/grid.CSV");
+    CommonDialogQueueFile((home / "project.viZIV").string());
+    CommonDialogQueueFileCancel();
+
+    EXPECT_EQ(WSelectFile("CSV file|*.CSV|", 43, name, "Save file"), CommonConfirmed);
+    EXPECT_EQ(name, (home / "exports" / "grid.CSV").string());
+    EXPECT_EQ(fs::current_path(), home / "exports");
+    EXPECT_EQ(CommonDialogInfo(15), 1);
+    EXPECT_EQ(CommonDialogInfo(4), 1);
+
+    // The Open picker leaves the current directory alone.
+    EXPECT_EQ(WSelectFile("Project|*.viZIV|", 128, name, "Open file"), CommonConfirmed);
+    EXPECT_EQ(name, (home / "project.viZIV").string());
+    EXPECT_EQ(fs::current_path(), home / "exports");
+
+    EXPECT_EQ(WSelectFile("CSV file|*.CSV|", 43, name, "Save file"), CommonCancelled);
+    EXPECT_EQ(name, (home / "project.viZIV").string());
+    EXPECT_EQ(CommonDialogInfo(15), 2);
+    EXPECT_EQ(CommonDialogInfo(4), 2);
+    // Nothing queued: cancelled.
+    EXPECT_EQ(WSelectFile("CSV file|*.CSV|", 40, name, "Input File for CPT Data"), CommonCancelled);
+    EXPECT_EQ(CommonDialogInfo(7), 0);
+}
+
+TEST_F(ScriptedDialogs, ColourPickerKeepsTheColourWhenCancelled) {
+    int colour = 255;
+    CommonDialogQueueColour(128, 0, 255);
+    CommonDialogQueueColourCancel();
+    EXPECT_EQ(WSelectColour(colour, "Select Plot colour"), CommonConfirmed);
+    EXPECT_EQ(colour, 128 + 65536 * 255);
+    EXPECT_EQ(WSelectColour(colour, "Select Plot colour"), CommonCancelled);
+    EXPECT_EQ(colour, 128 + 65536 * 255);
+    EXPECT_EQ(CommonDialogInfo(15), 2);
+    EXPECT_EQ(WSelectColour(colour, "Select Plot colour"), CommonCancelled);
+}
+
+TEST_F(ScriptedDialogs, MessageBoxesTakeQueuedAnswersOrTheirDefault) {
+    struct Case {
+        int queued; // -1: nothing queued
+        int buttons;
+        int defaultButton;
+        int result;
+    };
+    const Case cases[] = {
+        {-1, MessageOkCancel, 1, CommonConfirmed}, {-1, MessageOkCancel, 2, CommonCancelled},
+        {0, MessageOkCancel, 1, CommonCancelled},  {1, MessageYesNo, 2, CommonConfirmed},
+        {0, MessageYesNo, 1, CommonCancelled},     {-1, MessageOk, 1, CommonConfirmed},
+        {0, MessageOk, 1, CommonConfirmed},
+    };
+    for (const Case &c : cases) {
+        if (c.queued >= 0) CommonDialogQueueMessage(c.queued);
+        std::string text = "box " + std::to_string(&c - cases);
+        EXPECT_EQ(WMessageBox(c.buttons, IconInformation, c.defaultButton, text, "TERVOX"),
+                  c.result)
+            << text;
+        EXPECT_EQ(CommonDialogInfo(15), c.result) << text;
+        EXPECT_EQ(CommonDialogLastMessage(), text);
+    }
+}
+
+TEST_F(ScriptedDialogs, PrintSetupIsConfirmedIntoAPdfHere) {
+    KitInit();
+    QPrinter printer;
+    EXPECT_TRUE(UiPrintSetup(printer));
+    EXPECT_EQ(CommonDialogInfo(4), 1);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName().toStdString(), (home / "print.pdf").string());
+}
+
+TEST(RealDialogs, MessageBoxEnterPressesTheDefaultButton) {
+    KitInit();
+    for (int defaultButton : {1, 2}) {
+        QTimer::singleShot(50, [] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+        });
+        int result = WMessageBox(MessageOkCancel, IconInformation, defaultButton,
+                                 "Please press 'OK' Button to continue", "TERVOX");
+        EXPECT_EQ(result, defaultButton);
+        EXPECT_EQ(CommonDialogInfo(15), defaultButton);
+    }
+    EXPECT_EQ(CommonDialogLastMessage(), "Please press 'OK' Button to continue");
+}
