@@ -1,0 +1,32 @@
+#include "engine/liqfos.h"
+#include "app/variables.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool Assessed(int I) {
+    return CPTIC(I) < DEFAULTIC && CPTQC(I) >= 0.0;
+}
+
+double FactorOfSafety(int I) {
+    if (!Assessed(I) || CPTCSR(I) == 0.0) return 2.0;
+    const double fs = CPTCRR(I) / CPTCSR(I);
+    return fs >= 2.0 ? 2.0 : fs;
+}
+
+double FactorOfSafetyRob(int I) {
+    if (!Assessed(I) || CPTCSRROB(I) == 0.0) return 2.0;
+    const double msf = 174.0 / std::pow(MAGNITUDE, 2.56);
+    return std::min(CPTCRRROB(I) * msf / CPTCSRROB(I), 2.0);
+}
+
+} // namespace
+
+// Factor of safety against liquefaction of point I, by both methods; excavated points get 0.
+void LIQFOS(int I) {
+    const bool cut = CPTDEPTH(I) <= LIQUECUTDEPTH;
+    CPTFOS(I) = cut ? 0.0 : FactorOfSafety(I);
+    CPTFOSROB(I) = cut ? 0.0 : FactorOfSafetyRob(I);
+}
