@@ -1,0 +1,261 @@
+#include "ui/chart.h"
+#include "ui/chartstate.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+struct Tick {
+    double value;
+    bool major;
+};
+
+const double Tolerance = 1e-6;
+
+bool Has(const std::string &options, char c) {
+    return std::any_of(options.begin(), options.end(),
+                       [c](char o) { return std::toupper(static_cast<unsigned char>(o)) == c; });
+}
+
+bool InRange(double fraction) {
+    return fraction >= -Tolerance && fraction <= 1.0 + Tolerance;
+}
+
+std::vector<Tick> LinearTicks(double lo, double hi) {
+    std::vector<Tick> ticks;
+    const double raw = (hi - lo) / 5.0;
+    if (!(raw > 0.0) || !std::isfinite(raw)) return ticks;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double norm = raw / magnitude;
+    const double step = (norm < 1.5 ? 1.0 : norm < 3.0 ? 2.0 : norm < 7.0 ? 5.0 : 10.0) * magnitude;
+    const double first = std::ceil(lo / step - 1e-9);
+    for (int i = 0; i < 100; ++i) {
+        double v = (first + i) * step;
+        if (v > hi + step * 1e-9) break;
+        if (std::abs(v) < step * 1e-9) v = 0.0;
+        ticks.push_back({v, true});
+    }
+    return ticks;
+}
+
+std::vector<Tick> LogTicks(double lo, double hi) {
+    const int k1 = int(std::ceil(std::log10(lo) - 1e-9)),
+              k2 = int(std::floor(std::log10(hi) + 1e-9));
+    if (k2 < k1) return LinearTicks(lo, hi);
+    const int stride = std::max(1, (k2 - k1) / 10 + 1);
+    std::vector<Tick> ticks;
+    for (int k = k1 - 1; k <= k2; ++k) {
+        const double decade = std::pow(10.0, k);
+        if (k >= k1 && (k - k1) % stride == 0) ticks.push_back({decade, true});
+        for (int m = 2; stride == 1 && m <= 9; ++m)
+            if (m * decade >= lo * (1 - 1e-9) && m * decade <= hi * (1 + 1e-9))
+                ticks.push_back({m * decade, false});
+    }
+    return ticks;
+}
+
+std::vector<Tick> AxisTicks(const ChartAxisRange &range, const std::vector<double> &given) {
+    std::vector<Tick> ticks;
+    if (!given.empty()) {
+        for (double v : given)
+            if (InRange(ChartFraction(range, v))) ticks.push_back({v, true});
+        return ticks;
+    }
+    const double lo = std::min(range.from, range.to), hi = std::max(range.from, range.to);
+    return range.log ? LogTicks(lo, hi) : LinearTicks(lo, hi);
+}
+
+// Locale-free number text.
+std::string Text(double v, std::chars_format format, int precision) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, format, precision);
+    return std::string(buffer, result.ptr);
+}
+
+// Fewest decimals that give back the single-precision value.
+int DecimalsNeeded(double v) {
+    for (int d = 0; d < 7; ++d) {
+        const std::string text = Text(v, std::chars_format::fixed, d);
+        double back = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        if (float(back) == float(v)) return d;
+    }
+    return 7;
+}
+
+bool Exponential(double v) {
+    return v != 0.0 && (std::abs(v) >= 1e7 || std::abs(v) < 1e-4);
+}
+
+// Automatic decimals: the same for every number of a linear axis, each decade its own.
+std::vector<std::string> Numbers(const std::vector<Tick> &ticks, int decimals, bool log) {
+    int d = decimals;
+    if (d < 0 && !log) {
+        d = 0;
+        for (const Tick &t : ticks)
+            if (t.major && !Exponential(t.value)) d = std::max(d, DecimalsNeeded(t.value));
+    }
+    std::vector<std::string> texts;
+    for (const Tick &t : ticks) {
+        const double v = t.value == 0.0 ? 0.0 : t.value;
+        if (decimals < 0 && log) d = DecimalsNeeded(v);
+        texts.push_back(Exponential(v) ? Text(v, std::chars_format::general, 3)
+                                       : Text(v, std::chars_format::fixed, d));
+    }
+    return texts;
+}
+
+void Segment(QPointF a, QPointF b, int colour, int lineType, int width) {
+    Primitive p;
+    p.kind = PrimKind::Line;
+    p.points = {a, b};
+    p.colour = colour;
+    p.lineType = lineType;
+    p.lineWidth = width;
+    GraphicsRecord(std::move(p));
+}
+
+void Label(const QPointF &at, const std::string &text, int justify, TextBase base, double angle,
+           int colour) {
+    std::string_view view(text);
+    while (!view.empty() && view.back() == ' ')
+        view.remove_suffix(1);
+    if (view.empty() || !std::isfinite(at.x()) || !std::isfinite(at.y())) return;
+    Primitive p = GraphicsTextTemplate();
+    p.points = {at};
+    p.text = QString::fromUtf8(view.data(), qsizetype(view.size()));
+    p.justify = justify;
+    p.base = base;
+    p.angle = angle;
+    p.colour = colour;
+    GraphicsRecord(std::move(p));
+}
+
+int Justify(std::string_view placement) {
+    if (!placement.empty() && std::toupper(static_cast<unsigned char>(placement[0])) == 'L')
+        return 0;
+    if (!placement.empty() && std::toupper(static_cast<unsigned char>(placement[0])) == 'R')
+        return 2;
+    return 1;
+}
+
+double Along(const QRectF &r, int justify) {
+    return justify == 0 ? r.left() : justify == 2 ? r.right() : r.center().x();
+}
+
+// Position of an axis across the chart: its fixed value, or the chart's low or high edge.
+double AxisFraction(const std::optional<double> &at, const ChartAxisRange &range, int axis) {
+    const double edge = axis == 1 ? 0.0 : 1.0;
+    if (!at) return edge;
+    const double f = ChartFraction(range, *at);
+    return std::isfinite(f) ? std::clamp(f, 0.0, 1.0) : edge;
+}
+
+} // namespace
+
+void ChartDrawXAxis(int gridLineType, std::optional<int> gridColour) {
+    ChartState &c = Chart();
+    const QRectF r = ChartRect();
+    const ChartAxisRange xr = ChartXRange();
+    const double fy = AxisFraction(c.xAt[c.xAxis], ChartYRange(), c.xAxis);
+    const double y = r.top() + fy * r.height();
+    const double side = c.xAxis == 1 ? -1.0 : 1.0;
+    const std::string &options = c.xAxis == 1 ? c.xNumbering : c.xNumberingTop;
+    const int colour = gridColour ? GraphicsResolveColour(*gridColour) : GraphicsCurrentColour();
+    const int width = GraphicsCurrentLineWidth();
+    const double h = ChartCharHeight(), length = c.xTickLength * 0.35 * h;
+    const double out = Has(options, 'T') ? length : 0.0, in = Has(options, 'I') ? length : 0.0;
+    const std::vector<Tick> ticks = AxisTicks(xr, c.xTicks);
+    const std::vector<std::string> texts = Numbers(ticks, c.decimals, xr.log);
+    Segment(QPointF(r.left(), y), QPointF(r.right(), y), colour, 0, width);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const double f = ChartFraction(xr, ticks[i].value);
+        const double x = r.left() + std::clamp(f, 0.0, 1.0) * r.width();
+        const double scale = ticks[i].major ? 1.0 : 0.5;
+        if (c.grid && ticks[i].major && f > Tolerance && f < 1.0 - Tolerance)
+            Segment(QPointF(x, r.top()), QPointF(x, r.bottom()), colour, gridLineType, width);
+        if (out + in > 0.0)
+            Segment(QPointF(x, y - side * in * scale), QPointF(x, y + side * out * scale), colour,
+                    0, width);
+        if (ticks[i].major && Has(options, 'N'))
+            Label(QPointF(x, y + side * (out + c.numberGap * h)), texts[i], 1,
+                  side < 0 ? TextBase::Top : TextBase::Bottom, c.xNumberAngle, 0);
+    }
+}
+
+void ChartDrawYAxis(int gridLineType, std::optional<int> gridColour) {
+    ChartState &c = Chart();
+    const QRectF r = ChartRect();
+    const ChartAxisRange yr = ChartYRange();
+    const double fx = AxisFraction(c.yAt[c.yAxis], ChartXRange(), c.yAxis);
+    const double x = r.left() + fx * r.width();
+    const double side = c.yAxis == 1 ? -1.0 : 1.0;
+    const int colour = gridColour ? GraphicsResolveColour(*gridColour) : GraphicsCurrentColour();
+    const int width = GraphicsCurrentLineWidth();
+    const double h = ChartCharHeight() * ChartAspect(), length = c.yTickLength * 0.35 * h;
+    const double out = Has(c.yNumbering, 'T') ? length : 0.0;
+    const double in = Has(c.yNumbering, 'I') ? length : 0.0;
+    const std::vector<Tick> ticks = AxisTicks(yr, c.yTicks);
+    const std::vector<std::string> texts = Numbers(ticks, c.decimals, yr.log);
+    Segment(QPointF(x, r.top()), QPointF(x, r.bottom()), colour, 0, width);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const double f = ChartFraction(yr, ticks[i].value);
+        const double y = r.top() + std::clamp(f, 0.0, 1.0) * r.height();
+        const double scale = ticks[i].major ? 1.0 : 0.5;
+        if (c.grid && ticks[i].major && f > Tolerance && f < 1.0 - Tolerance)
+            Segment(QPointF(r.left(), y), QPointF(r.right(), y), colour, gridLineType, width);
+        if (out + in > 0.0)
+            Segment(QPointF(x - side * in * scale, y), QPointF(x + side * out * scale, y), colour,
+                    0, width);
+        if (ticks[i].major && Has(c.yNumbering, 'N'))
+            Label(QPointF(x + side * (out + c.numberScale * 0.1 * h), y), texts[i],
+                  side < 0 ? 2 : 0, TextBase::Centre, c.yNumberAngle, 0);
+    }
+}
+
+void ChartDrawBorder() {
+    Primitive p;
+    p.kind = PrimKind::Rectangle;
+    const QRectF r = ChartRect();
+    p.points = {r.topLeft(), r.bottomRight()};
+    p.colour = GraphicsCurrentColour();
+    p.lineWidth = GraphicsCurrentLineWidth();
+    GraphicsRecord(std::move(p));
+}
+
+void ChartTitle(std::string_view text, std::string_view placement) {
+    const QRectF r = ChartRect();
+    const int justify = Justify(placement);
+    const double y = r.bottom() + Chart().titleGap * ChartCharHeight();
+    Label(QPointF(Along(r, justify), y), std::string(text), justify, TextBase::Bottom, 0.0,
+          GraphicsCurrentColour());
+}
+
+void ChartXTitle(std::string_view text, std::string_view placement) {
+    const QRectF r = ChartRect();
+    const int justify = Justify(placement);
+    const double y = r.top() - (1.0 + Chart().xTitleGap) * ChartCharHeight();
+    Label(QPointF(Along(r, justify), y), std::string(text), justify, TextBase::Top, 0.0,
+          GraphicsCurrentColour());
+}
+
+void ChartXTitleTop(std::string_view text, std::string_view placement) {
+    const QRectF r = ChartRect();
+    const int justify = Justify(placement);
+    const double y = r.bottom() + (1.0 + Chart().xTitleGap) * ChartCharHeight();
+    Label(QPointF(Along(r, justify), y), std::string(text), justify, TextBase::Bottom, 0.0,
+          GraphicsCurrentColour());
+}
+
+void ChartYTitle(std::string_view text, std::string_view placement) {
+    const QRectF r = ChartRect();
+    const QRectF area = GraphicsAreaRect().normalized();
+    const double half = 0.6 * ChartCharHeight() * ChartAspect();
+    const double x =
+        std::max(r.left() - Chart().yTitleGap * (r.left() - area.left()), area.left() + half);
+    const bool along = placement.find('9') != std::string_view::npos;
+    Label(QPointF(x, r.center().y()), std::string(text), along ? 1 : 2, TextBase::Centre,
+          along ? 90.0 : 0.0, GraphicsCurrentColour());
+}

@@ -1,0 +1,206 @@
+#include "ui/chart.h"
+#include "ui/chartstate.h"
+#include "ui/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct SetLook {
+    int colour, lineType, width, markerColour, marker, every, close, symbolMode;
+    double markerSize;
+};
+
+SetLook Look(int set) {
+    const ChartState &c = Chart();
+    const std::size_t i = std::size_t(std::clamp(set, 1, int(c.styles.size()) - 1));
+    const ChartSetStyleData &s = c.styles[i];
+    if (!s.styled)
+        return {GraphicsCurrentColour(),
+                GraphicsCurrentLineType(),
+                GraphicsCurrentLineWidth(),
+                GraphicsCurrentColour(),
+                s.marker,
+                s.every,
+                0,
+                0,
+                s.markerSize};
+    return {GraphicsResolveColour(s.lineColour),
+            s.lineType,
+            s.thickness,
+            GraphicsResolveColour(s.symbolColour),
+            s.marker,
+            s.every,
+            s.close,
+            s.symbolMode,
+            s.markerSize};
+}
+
+void RecordPieces(const std::vector<QPointF> &points, int colour, int lineType, int width) {
+    for (std::vector<QPointF> &piece : ChartClipPolyline(points)) {
+        Primitive p;
+        p.kind = piece.size() == 2 ? PrimKind::Line : PrimKind::Polyline;
+        p.points = std::move(piece);
+        p.colour = colour;
+        p.lineType = lineType;
+        p.lineWidth = width;
+        GraphicsRecord(std::move(p));
+    }
+}
+
+std::vector<QPointF> FieldPoints(const float *xs, const float *ys, int count) {
+    std::vector<QPointF> points;
+    points.reserve(std::size_t(std::max(0, count)));
+    for (int i = 0; xs && ys && i < count; ++i)
+        points.push_back(ChartToField(xs[i], ys[i]));
+    return points;
+}
+
+std::vector<QPointF> GraphicsPoints(const float *xs, const float *ys, int count) {
+    std::vector<QPointF> points;
+    for (int i = 0; xs && ys && i < count; ++i)
+        points.push_back(std::isfinite(xs[i]) && std::isfinite(ys[i])
+                             ? GraphicsToField(xs[i], ys[i])
+                             : QPointF(NAN, NAN));
+    return points;
+}
+
+void Markers(const std::vector<QPointF> &points, const SetLook &look) {
+    const QRectF r = ChartRect().adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
+    const double radius = 0.25 * look.markerSize * ChartCharHeight();
+    for (std::size_t i = 0; i < points.size(); i += std::size_t(look.every)) {
+        if (!std::isfinite(points[i].x()) || !std::isfinite(points[i].y()) ||
+            !r.contains(points[i]))
+            continue;
+        Primitive p;
+        p.kind = PrimKind::Marker;
+        p.points = {points[i]};
+        p.colour = look.markerColour;
+        p.marker = look.marker;
+        p.radiusY = radius;
+        GraphicsRecord(std::move(p));
+    }
+}
+
+// Uniform cubic B-spline with its ends repeated, so it starts and ends at the end points.
+std::vector<QPointF> Smooth(const std::vector<QPointF> &points) {
+    std::vector<QPointF> q;
+    for (const QPointF &p : points)
+        if (std::isfinite(p.x()) && std::isfinite(p.y())) q.push_back(p);
+    if (q.size() < 3) return q;
+    q.insert(q.begin(), 2, q.front());
+    q.insert(q.end(), 2, q.back());
+    std::vector<QPointF> curve;
+    const int steps = 12;
+    for (std::size_t i = 0; i + 3 < q.size(); ++i) {
+        for (int s = 0; s < steps; ++s) {
+            const double t = double(s) / steps, t2 = t * t, t3 = t2 * t;
+            const double b0 = (1 - t) * (1 - t) * (1 - t) / 6.0;
+            const double b1 = (3 * t3 - 6 * t2 + 4) / 6.0;
+            const double b2 = (-3 * t3 + 3 * t2 + 3 * t + 1) / 6.0;
+            const double b3 = t3 / 6.0;
+            curve.push_back(b0 * q[i] + b1 * q[i + 1] + b2 * q[i + 2] + b3 * q[i + 3]);
+        }
+    }
+    curve.push_back(q.back());
+    return curve;
+}
+
+void PlotSet(const float *xs, const float *ys, int count, bool line) {
+    ChartState &c = Chart();
+    const int set = ++c.drawn;
+    const SetLook look = Look(set);
+    c.keyColour.push_back(look.colour);
+    c.keyType.push_back(look.lineType);
+    c.keyWidth.push_back(look.width);
+    std::vector<QPointF> points = FieldPoints(xs, ys, count);
+    if (line) {
+        std::vector<QPointF> path = points;
+        if (look.close && path.size() > 1) path.push_back(path.front());
+        RecordPieces(path, look.colour, look.lineType, look.width);
+    }
+    if (!line || look.symbolMode != 0) Markers(points, look);
+}
+
+} // namespace
+
+void ChartPlotData(const float *xs, const float *ys, int count) {
+    PlotSet(xs, ys, count, Chart().kind != 7);
+}
+
+void ChartScatter(const float *xs, const float *ys, int count) {
+    PlotSet(xs, ys, count, false);
+    const ChartState &c = Chart();
+    const std::size_t set = std::size_t(std::clamp(c.drawn, 1, int(c.styles.size()) - 1));
+    if (c.styles[set].styled) IGrColourN(c.styles[set].symbolColour);
+}
+
+void ChartPolygon(const float *xs, const float *ys, const int *colours, int count) {
+    const std::vector<QPointF> corners = FieldPoints(xs, ys, count);
+    Primitive p;
+    p.kind = PrimKind::Polygon;
+    p.points = ChartClipPolygon(corners);
+    if (p.points.size() < 3) return;
+    p.filled = true;
+    for (std::size_t i = 0; i < p.points.size(); ++i) {
+        // Corners cut by the chart edge take the first corner's colour.
+        const int colour = p.points.size() == corners.size() && colours ? colours[i]
+                           : colours                                    ? colours[0]
+                                                                        : GraphicsCurrentColour();
+        p.colours.push_back(colours ? GraphicsResolveColour(colour) : colour);
+    }
+    p.colour = p.colours[0];
+    GraphicsRecord(std::move(p));
+}
+
+void ChartLine(double x1, double y1, double x2, double y2) {
+    RecordPieces({ChartToField(x1, y1), ChartToField(x2, y2)}, GraphicsCurrentColour(),
+                 GraphicsCurrentLineType(), GraphicsCurrentLineWidth());
+}
+
+void ChartPolyline(const float *xs, const float *ys, int count) {
+    RecordPieces(GraphicsPoints(xs, ys, count), GraphicsCurrentColour(), GraphicsCurrentLineType(),
+                 GraphicsCurrentLineWidth());
+}
+
+void ChartSmoothCurve(const float *xs, const float *ys, int count) {
+    RecordPieces(Smooth(GraphicsPoints(xs, ys, count)), GraphicsCurrentColour(),
+                 GraphicsCurrentLineType(), GraphicsCurrentLineWidth());
+}
+
+void ChartDrawKey(const std::vector<std::string> &names, std::string_view) {
+    const ChartState &c = Chart();
+    const QRectF area = GraphicsAreaRect().normalized();
+    const double x1 = area.left() + c.kx1 * area.width(), x2 = area.left() + c.kx2 * area.width();
+    const double top = area.top() + c.ky2 * area.height();
+    const double bottom = area.top() + c.ky1 * area.height();
+    const int n = int(names.size());
+    if (n == 0) return;
+    const double row = std::min((top - bottom) / n, 1.6 * ChartCharHeight());
+    for (int i = 0; i < n; ++i) {
+        const double y = top - (i + 0.5) * row;
+        const SetLook look =
+            i < int(c.keyColour.size())
+                ? SetLook{c.keyColour[i], c.keyType[i], c.keyWidth[i], 0, 0, 1, 0, 0, 1.0}
+                : Look(i + 1);
+        Primitive line;
+        line.kind = PrimKind::Line;
+        line.points = {QPointF(x1 + 0.03 * (x2 - x1), y), QPointF(x1 + 0.25 * (x2 - x1), y)};
+        line.colour = look.colour;
+        line.lineType = look.lineType;
+        line.lineWidth = look.width;
+        GraphicsRecord(std::move(line));
+        std::string_view name(names[std::size_t(i)]);
+        while (!name.empty() && name.back() == ' ')
+            name.remove_suffix(1);
+        if (name.empty()) continue;
+        Primitive text = GraphicsTextTemplate();
+        text.points = {QPointF(x1 + 0.3 * (x2 - x1), y)};
+        text.text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        text.justify = 0;
+        text.angle = 0.0;
+        text.base = TextBase::Centre;
+        GraphicsRecord(std::move(text));
+    }
+}

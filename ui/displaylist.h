@@ -1,0 +1,68 @@
+#pragma once
+// Shared between the files of the toolkit layer only: the recorded drawing of a graphics
+// field. Coordinates are fractions of the field, x from the left and y from the bottom.
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+enum class PrimKind { Line, Polyline, Polygon, Rectangle, Circle, Marker, Text, Clear };
+
+// Vertical placement of a text at its point.
+enum class TextBase { Baseline, Bottom, Centre, Top };
+
+struct Primitive {
+    PrimKind kind = PrimKind::Line;
+    std::vector<QPointF> points; // rectangle: two corners; circle and marker: the centre
+    std::vector<int> colours;    // polygon: one colour per corner
+    int colour = 0;              // packed red + 256 green + 65536 blue
+    int lineType = 0;
+    int lineWidth = 1;
+    bool filled = false;
+    double radiusX = 0.0, radiusY = 0.0; // circle; marker: half its height in radiusY
+    int marker = 0;
+    // Text: sizes are fractions of the field width and height, the angle in degrees.
+    QString text;
+    QString face;
+    int family = 100;
+    int style = 0;
+    double charWidth = 0.0, charHeight = 0.0;
+    double angle = 0.0;
+    int justify = 0; // 0 left, 1 centre, 2 right of the point
+    TextBase base = TextBase::Baseline;
+};
+
+struct DisplayList {
+    std::vector<Primitive> items;
+    QSize size = QSize(1366, 768); // pixel size of the field, used for output without a widget
+};
+
+// Directs drawing into a list of the caller's own (tests, output rendering); nullptr stops.
+void GraphicsSelectList(DisplayList *list);
+DisplayList *GraphicsSelectedList();
+// Appends to the selected list (and to the hard copy being captured).
+void GraphicsRecord(Primitive &&primitive);
+// The current graphics area in field fractions and the user units of that area.
+QRectF GraphicsAreaRect();
+QPointF GraphicsToField(double x, double y);
+QPointF GraphicsFromField(const QPointF &field);
+// Replays the part of a list within an area (field fractions) into a device rectangle.
+void DisplayListPaintArea(QPainter &painter, const DisplayList &list, const QRectF &device,
+                          const QRectF &area);
+// Replays a list into an image of the given size, cropped to an area in field fractions.
+QImage DisplayListRender(const DisplayList &list, QSize size, const QRectF &area);
+// Pixel size of the selected field (its widget, else the list's own size).
+QSize GraphicsSelectedSize();
+// Packed colour of an index or packed value in the colour model in force.
+int GraphicsResolveColour(int colour);
+int GraphicsCurrentColour();
+int GraphicsCurrentLineType();
+int GraphicsCurrentLineWidth();
+// The font of the next text: width and height as fractions of the field.
+Primitive GraphicsTextTemplate();
+// Hard copy capture (dxf.cpp).
+DisplayList *HardcopyCapture();
+void DxfWrite(const DisplayList &list, const QString &path);

@@ -1,0 +1,183 @@
+#include "ui/displaylist.h"
+#include "ui/internal.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPolygonF>
+#include <cmath>
+
+namespace {
+
+QColor Colour(int packed) {
+    return QColor(packed & 255, (packed >> 8) & 255, (packed >> 16) & 255);
+}
+
+struct Mapper {
+    QRectF t;
+    QPointF operator()(const QPointF &f) const {
+        return QPointF(t.left() + f.x() * t.width(), t.bottom() - f.y() * t.height());
+    }
+};
+
+QPen MakePen(const Primitive &p, double scale) {
+    QPen pen(Colour(p.colour));
+    pen.setWidthF(p.lineWidth * scale);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    static const QList<qreal> patterns[] = {{}, {1, 3}, {6, 4}, {8, 3, 1, 3}, {8, 3, 1, 3, 1, 3}};
+    if (p.lineType > 0 && p.lineType < 5) {
+        QList<qreal> pattern = patterns[p.lineType];
+        // Patterns are in pixels of a one-pixel line whatever the width.
+        for (qreal &d : pattern)
+            d *= scale / pen.widthF();
+        pen.setDashPattern(pattern);
+    }
+    return pen;
+}
+
+// Straight lines along a pixel row or column stay sharp without smoothing.
+void PaintLine(QPainter &painter, const Primitive &p, const Mapper &map, double scale) {
+    QPointF a = map(p.points[0]), b = map(p.points[1]);
+    QPen pen = MakePen(p, scale);
+    const bool straight = std::abs(a.x() - b.x()) < 1e-6 || std::abs(a.y() - b.y()) < 1e-6;
+    painter.setRenderHint(QPainter::Antialiasing, !straight);
+    if (straight && int(std::lround(pen.widthF())) % 2 == 1) {
+        const QPointF snap(0.5, 0.5);
+        a = QPointF(std::floor(a.x()), std::floor(a.y())) + snap;
+        b = QPointF(std::floor(b.x()), std::floor(b.y())) + snap;
+    }
+    painter.setPen(pen);
+    painter.drawLine(a, b);
+}
+
+void PaintShape(QPainter &painter, const Primitive &p, const Mapper &map, double scale) {
+    painter.setRenderHint(QPainter::Antialiasing, p.kind != PrimKind::Rectangle);
+    if (p.filled) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Colour(p.colours.empty() ? p.colour : p.colours[0]));
+    } else {
+        painter.setPen(MakePen(p, scale));
+        painter.setBrush(Qt::NoBrush);
+    }
+    if (p.kind == PrimKind::Rectangle || p.kind == PrimKind::Clear) {
+        QRectF r = QRectF(map(p.points[0]), map(p.points[1])).normalized();
+        if (p.filled)
+            painter.fillRect(r, painter.brush());
+        else
+            painter.drawRect(r);
+        return;
+    }
+    if (p.kind == PrimKind::Circle) {
+        const double rx = p.radiusX * map.t.width(), ry = p.radiusY * map.t.height();
+        painter.drawEllipse(map(p.points[0]), rx, ry);
+        return;
+    }
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(p.points.size()));
+    for (const QPointF &f : p.points)
+        polygon << map(f);
+    painter.drawPolygon(polygon);
+}
+
+void PaintPolyline(QPainter &painter, const Primitive &p, const Mapper &map, double scale) {
+    QPolygonF line;
+    line.reserve(qsizetype(p.points.size()));
+    for (const QPointF &f : p.points)
+        line << map(f);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(MakePen(p, scale));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(line);
+}
+
+void PaintMarker(QPainter &painter, const Primitive &p, const Mapper &map) {
+    const double r = std::max(1.5, p.radiusY * map.t.height());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Colour(p.colour));
+    painter.drawEllipse(map(p.points[0]), r, r);
+}
+
+void PaintText(QPainter &painter, const Primitive &p, const Mapper &map) {
+    QFont font(p.face.isEmpty() ? QStringLiteral("Sans Serif") : p.face);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, int(std::lround(p.charHeight * map.t.height()))));
+    font.setBold(p.style & 1);
+    font.setItalic(p.style & 2);
+    const QFontMetricsF metrics(font);
+    const double x = -metrics.horizontalAdvance(p.text) * p.justify / 2.0;
+    double y = 0.0;
+    if (p.base == TextBase::Bottom)
+        y = -metrics.descent();
+    else if (p.base == TextBase::Centre)
+        y = (metrics.ascent() - metrics.descent()) / 2.0;
+    else if (p.base == TextBase::Top)
+        y = metrics.ascent();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    painter.setPen(Colour(p.colour));
+    painter.translate(map(p.points[0]));
+    painter.rotate(-p.angle);
+    painter.drawText(QPointF(x, y), p.text);
+    painter.restore();
+}
+
+} // namespace
+
+DisplayList *DisplayListNew() {
+    return new DisplayList;
+}
+
+void DisplayListDelete(DisplayList *list) {
+    delete list;
+}
+
+void DisplayListPaint(QPainter &painter, const DisplayList &list, const QRectF &target) {
+    const QPaintDevice *device = painter.device();
+    const double scale = device ? std::max(1.0, device->logicalDpiY() / 96.0) : 1.0;
+    const Mapper map{target};
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    for (const Primitive &p : list.items) {
+        switch (p.kind) {
+        case PrimKind::Line:
+            PaintLine(painter, p, map, scale);
+            break;
+        case PrimKind::Polyline:
+            PaintPolyline(painter, p, map, scale);
+            break;
+        case PrimKind::Marker:
+            PaintMarker(painter, p, map);
+            break;
+        case PrimKind::Text:
+            PaintText(painter, p, map);
+            break;
+        default:
+            PaintShape(painter, p, map, scale);
+        }
+    }
+    painter.restore();
+}
+
+void DisplayListPaintArea(QPainter &painter, const DisplayList &list, const QRectF &device,
+                          const QRectF &area) {
+    const QRectF a = area.normalized();
+    if (a.width() <= 0.0 || a.height() <= 0.0) return;
+    const double fieldW = device.width() / a.width(), fieldH = device.height() / a.height();
+    const QRectF target(device.left() - a.left() * fieldW,
+                        device.top() - (1.0 - a.bottom()) * fieldH, fieldW, fieldH);
+    painter.save();
+    painter.setClipRect(device);
+    DisplayListPaint(painter, list, target);
+    painter.restore();
+}
+
+QImage DisplayListRender(const DisplayList &list, QSize size, const QRectF &area) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DisplayListPaintArea(painter, list, QRectF(QPointF(0, 0), QSizeF(size)), area);
+    return image;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Toolkit layer: output of graphics fields to the clipboard, a printer and DXF files.
+#include <string_view>
+
+// Device of HardcopyDevice: a DXF drawing (R12 text).
+constexpr int HardcopyDxf = 8;
+
+// Puts the current area of the selected field on the clipboard as a bitmap when the name is
+// blank; otherwise writes it to that image file. Nothing is redrawn: what the field holds.
+void IGrSaveImage(std::string_view name);
+// Shows the print set-up dialog; true when confirmed (CommonDialogInfo(4) = 1).
+bool WPrintImageOptions();
+// Prints the current area of the selected field on one page under the job title, with the
+// set-up of the last WPrintImageOptions; to "print.pdf" where no printer exists.
+void IGrPrintImage(std::string_view title);
+// kind 1 with device HardcopyDxf chooses DXF output for the next IGrHardcopy.
+void HardcopyDevice(int kind, int device);
+// A file name starts capturing everything drawn into that file; "S" ends the capture and
+// writes the file, replacing an earlier one.
+void IGrHardcopy(std::string_view command);
