@@ -1,0 +1,174 @@
+#include "chartfixture.h"
+#include "ui/chart.h"
+#include "ui/graphics.h"
+#include "ui/kit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+const double Tol = 1e-6;
+
+class ChartTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        KitInit();
+        list.size = QSize(1366, 768);
+        GraphicsSelectList(&list);
+    }
+    void TearDown() override { GraphicsSelectList(nullptr); }
+    DisplayList list;
+};
+
+TEST_F(ChartTest, ProfileChartPlacesTicksBandsTitlesAndCurves) {
+    DrawTestCharts();
+    // Explicit x ticks at 0..50 along the bottom; 60 lies outside the axis and is dropped.
+    for (int v = 0; v <= 50; v += 10) {
+        const Primitive *number = FindText(list, QString::number(v));
+        ASSERT_NE(number, nullptr) << v;
+        EXPECT_NEAR(number->points[0].x(), 0.1 + v / 50.0 * 0.4, Tol);
+        EXPECT_LT(number->points[0].y(), 0.12);
+    }
+    EXPECT_EQ(FindText(list, "60"), nullptr);
+    // Depth grows downwards: 5 m sits three quarters of the way up a 20 m axis.
+    const Primitive *five = FindText(list, "5.0");
+    ASSERT_NE(five, nullptr);
+    EXPECT_NEAR(five->points[0].y(), 0.12 + 0.75 * 0.78, Tol);
+    EXPECT_LT(five->points[0].x(), 0.1);
+    EXPECT_EQ(five->justify, 2);
+    // The band is cut at the right end of the axis (x 50) and spans 0 to 4 m.
+    const auto polygons = Items(list, PrimKind::Polygon);
+    ASSERT_EQ(polygons.size(), 1u);
+    double left = 1, right = 0, low = 1, high = 0;
+    for (const QPointF &p : polygons[0]->points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    EXPECT_NEAR(left, 0.18, Tol);
+    EXPECT_NEAR(right, 0.5, Tol);
+    EXPECT_NEAR(low, 0.12 + 0.8 * 0.78, Tol);
+    EXPECT_NEAR(high, 0.9, Tol);
+    EXPECT_EQ(polygons[0]->colour, 218 + 218 * 256 + 218 * 65536);
+    EXPECT_TRUE(polygons[0]->filled);
+    // Titles: the y title turned along the axis, the chart title above the frame.
+    const Primitive *depth = FindText(list, "Depth (m)");
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(depth->angle, 90.0);
+    EXPECT_NEAR(depth->points[0].x(), 0.1 - 0.6 * 0.1, Tol);
+    EXPECT_NEAR(depth->points[0].y(), 0.51, Tol);
+    EXPECT_EQ(depth->colour, 128 * 65536);
+    const Primitive *title = FindText(list, "CPT-01 Test Site");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->points[0].y(), 0.9 + 0.5 * 0.028, Tol);
+    EXPECT_NEAR(title->points[0].x(), 0.3, Tol);
+    // The qc curve breaks at its NaN point; it starts at (12 MPa, 0.1 m) in its own style.
+    const auto lines = Items(list, PrimKind::Polyline);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0]->colour, 255 * 65536);
+    EXPECT_EQ(lines[0]->lineWidth, 2);
+    EXPECT_NEAR(lines[0]->points[0].x(), 0.196, Tol);
+    EXPECT_NEAR(lines[0]->points[0].y(), 0.8961, Tol);
+    EXPECT_EQ(lines[0]->points.size(), 50u);
+    EXPECT_EQ(lines[1]->points.size(), 149u);
+    EXPECT_EQ(lines[2]->lineType, 2);
+    // The key names each set, trailing blanks cut, beside a sample of its line.
+    const Primitive *key = FindText(list, "fs (x 1/1000)");
+    ASSERT_NE(key, nullptr);
+    EXPECT_NE(FindText(list, "qc"), nullptr);
+    bool sample = false;
+    for (const Primitive *line : Items(list, PrimKind::Line))
+        sample |= line->colour == 200 && line->lineType == 2 &&
+                  std::abs(line->points[0].y() - key->points[0].y()) < Tol;
+    EXPECT_TRUE(sample);
+    EXPECT_TRUE(AllFinite(list));
+}
+
+TEST_F(ChartTest, LogAxesNumberDecadesAndSkipUnplaceablePoints) {
+    DrawTestCharts();
+    for (const char *decade : {"0.1", "1", "10", "100", "1000"})
+        EXPECT_NE(FindText(list, decade), nullptr) << decade;
+    const Primitive *one = nullptr;
+    for (const Primitive *t : Items(list, PrimKind::Text))
+        if (t->text == "1" && t->base == TextBase::Top) one = t;
+    ASSERT_NE(one, nullptr);
+    EXPECT_NEAR(one->points[0].x(), 0.7875, Tol);
+    // Five points, one at Fr = 0: four markers, the one at (1, 120) in its place.
+    const auto markers = Items(list, PrimKind::Marker);
+    ASSERT_EQ(markers.size(), 4u);
+    EXPECT_NEAR(markers[1]->points[0].x(), 0.7875, Tol);
+    EXPECT_NEAR(markers[1]->points[0].y(), 0.6605871, Tol);
+    EXPECT_EQ(markers[1]->colour, 220);
+}
+
+TEST_F(ChartTest, ChartToGraphicsUsesTheUnitsOfTheArea) {
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    IGrUnits(-25.0, -23.75, 25.0, 26.25);
+    ChartNewGraph(6, 1, 0);
+    ChartArea(0.1, 0.075, 0.9, 0.875);
+    ChartUnits(-20.0, -20.0, 20.0, 20.0);
+    double x = 0.0, y = 0.0;
+    ChartToGraphics(-20.0, 20.0, x, y);
+    EXPECT_NEAR(x, -20.0, Tol);
+    EXPECT_NEAR(y, 20.0, Tol);
+    ChartAxisTypes("LIN", "LOG");
+    ChartUnits(-20.0, 1.0, 20.0, 100.0);
+    ChartToGraphics(0.0, 10.0, x, y);
+    EXPECT_NEAR(y, 0.0, Tol);
+    ChartToGraphics(0.0, -1.0, x, y);
+    EXPECT_TRUE(std::isnan(y));
+}
+
+struct Degenerate {
+    const char *name;
+    double xl, yl, xr, yu;
+    const char *xType, *yType;
+    std::vector<float> xs, ys;
+};
+
+TEST_F(ChartTest, DegenerateInputStillDrawsAFrame) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float big = std::numeric_limits<float>::max();
+    const std::vector<Degenerate> cases = {
+        {"equal ends", 5, 3, 5, 3, "LIN", "LIN", {5, 5}, {3, 3}},
+        {"log over zero", 0, 10, 0, 0, "LOG", "LIN", {0, -1, 2}, {1, 2, 3}},
+        {"log below zero", -5, 1, -1, 100, "LOG", "LOG", {-2, 1}, {0, 10}},
+        {"nan and infinite data", 0, 10, 10, 0, "LIN", "LIN", {nan, 1, inf, 2}, {1, nan, 3, -inf}},
+        {"no points", 0, -big, 10, 0, "LIN", "LIN", {}, {}},
+        {"nan ends", nan, 0, 1, inf, "LIN", "LOG", {1}, {1}},
+    };
+    for (const Degenerate &c : cases) {
+        SCOPED_TRACE(c.name);
+        list.items.clear();
+        IGrArea(0.0, 0.0, 1.0, 1.0);
+        ChartNewGraph(6, 1, int(c.xs.size()));
+        ChartGraphOption("G");
+        ChartUnits(c.xl, c.yl, c.xr, c.yu);
+        ChartArea(0.1, 0.1, 0.9, 0.9);
+        ChartAxisTypes(c.xType, c.yType);
+        ChartXTitle("x", "C");
+        ChartYTitle("y", "C9");
+        ChartXTickValues();
+        ChartYTickValues();
+        ChartDrawXAxis(1);
+        ChartDrawYAxis(1);
+        ChartPlotData(c.xs.data(), c.ys.data(), int(c.xs.size()));
+        ChartLine(c.xl, c.yl, c.xr, c.yu);
+        const float px[3] = {float(c.xl), float(c.xr), float(c.xr)};
+        const float py[3] = {float(c.yl), float(c.yl), float(c.yu)};
+        const int colours[3] = {1, 1, 1};
+        ChartPolygon(px, py, colours, 3);
+        ChartDrawBorder();
+        EXPECT_EQ(Items(list, PrimKind::Rectangle).size(), 1u);
+        EXPECT_NE(FindText(list, "x"), nullptr);
+        EXPECT_NE(FindText(list, "y"), nullptr);
+        EXPECT_TRUE(AllFinite(list));
+    }
+}
+
+} // namespace
