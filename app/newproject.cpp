@@ -11,4 +11,6 @@ void NEWPROJECT() {
     WMenu(IDM_START);
     WindowTitle("TERVOX");
     CPTFILENUM = 0;
+    // A Save after New asks for a file instead of overwriting the project open before.
+    PROJECTPATH.clear();
 }

@@ -1,7 +1,13 @@
 #include "app/processmenu.h"
 #include "app/newproject.h"
+#include "app/open.h"
+#include "app/openrecentfile.h"
+#include "app/save.h"
+#include "app/startcptimport.h"
 #include "app/velmo.h"
 #include "resources/resourceids.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -15,6 +21,21 @@ void New(int &) {
 }
 void About(int &) {
     ABOUT();
+}
+void Import(int &) {
+    STARTCPTIMPORT();
+}
+void Open(int &) {
+    OPEN();
+}
+void Save(int &) {
+    SAVE(0);
+}
+void SaveAs(int &) {
+    SAVE(1);
+}
+template <int K> void Recent(int &) {
+    OPENRECENTFILE(K);
 }
 
 constexpr int SLOTS = IDC_LAST - IDC_FIRST + 1;
@@ -33,6 +54,18 @@ constexpr Table MakeTable() {
     t.Set(IDC_ABOUT, About);
     t.Set(IDC_STARTABOUT, About);
     t.Set(IDC_TBHELP, About);
+    for (int command : {IDC_IMPORT, IDC_ADDCPT, IDC_STARTIMPORT, IDC_POPUPADDCPT, IDC_TBADDCPT})
+        t.Set(command, Import);
+    for (int command : {IDC_OPEN, IDC_STARTOPEN, IDC_TBOPEN})
+        t.Set(command, Open);
+    t.Set(IDC_SAVE, Save);
+    t.Set(IDC_TBSAVE, Save);
+    t.Set(IDC_SAVEAS, SaveAs);
+    t.Set(IDC_TBSAVEAS, SaveAs);
+    t.Set(IDC_RECENT1, Recent<1>);
+    t.Set(IDC_RECENT2, Recent<2>);
+    t.Set(IDC_RECENT3, Recent<3>);
+    t.Set(IDC_RECENT4, Recent<4>);
     return t;
 }
 

@@ -1,10 +1,21 @@
 // The main program and its internal procedures: start-up, the message loop and the
 // chains that route every message to its handler.
 #include "app/velmo.h"
+#include "app/importcptfile.h"
 #include "app/initialisevariables.h"
+#include "app/inputpara.h"
 #include "app/loadaboutinfo.h"
+#include "app/open.h"
+#include "app/opencptfile.h"
 #include "app/processmenu.h"
+#include "app/showimporterror.h"
+#include "app/startcptimport.h"
 #include "app/variables.h"
+#include "engine/calculatedisplaycptdata.h"
+#include "engine/closecptoptiondialog.h"
+#include "engine/loadcptoptiondialog.h"
+#include "engine/savecptoptiondialog.h"
+#include "engine/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/kit.h"
@@ -45,18 +56,97 @@ void DialogClosed(int dialogId) {
     case IDD_ABOUT:
         HideDialog(IDD_ABOUT);
         break;
+    case IDD_FILETYPE:
+        HideDialog(IDD_FILETYPE);
+        break;
     default:
         break;
     }
 }
 
+void ImportPressed() {
+    DebugTraceInteger("IFlag = ", IMPORTERROR);
+    HideDialog(IDD_LOADCPTFILE);
+    IMPORTCPTFILE();
+    if (IMPORTERROR > 0) SHOWIMPORTERROR();
+}
+
+void FileTypeChosen() {
+    WDialogSelect(IDD_FILETYPE);
+    WDialogGetRadioButton(IDF_FILETYPETXT, IMPORTFILEKIND);
+    WDialogHide();
+    OPENCPTFILE(IMPORTFILEKIND);
+}
+
+// Apply and the levels check box of the record settings panel; a refused value stops here.
+void ApplyRecordSettings() {
+    if (!SAVECPTOPTIONDIALOG()) return;
+    LOADCPTOPTIONDIALOG();
+    CLOSECPTOPTIONDIALOG();
+}
+
+void RecordSelected() {
+    int k = SELECTEDRECORD();
+    if (k < 1 || k > CPTFILENUM) return;
+    CALCULATEDISPLAYCPTDATA(k);
+    LOADCPTOPTIONDIALOG();
+}
+
+void DisplayRecord() {
+    int k = SELECTEDRECORD();
+    if (k < 1 || k > CPTFILENUM) return;
+    CALCULATEDISPLAYCPTDATA(k);
+}
+
 void ButtonPressed(const KitMessage &message) {
     switch (message.Value1) {
+    case IDF_IMPORTCANCEL:
+        HideDialog(IDD_LOADCPTFILE);
+        break;
+    case IDF_IMPORT:
+        ImportPressed();
+        break;
+    case IDF_ADDCPT:
+        STARTCPTIMPORT();
+        break;
+    case IDF_DISPLAYCPT:
+        DisplayRecord();
+        break;
+    case IDF_APPLYSETTINGS:
+        ApplyRecordSettings();
+        break;
+    case IDF_FILETYPENEXT:
+        FileTypeChosen();
+        break;
+    case IDF_FILETYPECANCEL:
+        HideDialog(IDD_FILETYPE);
+        break;
+    case IDF_QUICKIMPORT:
+        HideDialog(IDD_QUICKSTART);
+        STARTCPTIMPORT();
+        break;
+    case IDF_QUICKOPEN:
+        HideDialog(IDD_QUICKSTART);
+        OPEN();
+        break;
     case IDF_ABOUTOK:
         HideDialog(IDD_ABOUT);
         break;
     case IDF_CLOSE:
         DialogClosed(message.SourceId);
+        break;
+    default:
+        break;
+    }
+}
+
+void FieldChanged(const KitMessage &message) {
+    switch (message.Value2) {
+    case IDF_RECORDLIST:
+        RecordSelected();
+        break;
+    case IDF_PLOTINLEVEL:
+        ApplyRecordSettings();
         break;
     default:
         break;
@@ -117,6 +207,9 @@ void Dispatch(int kind, const KitMessage &message) {
         break;
     case MsgMouseUp:
         RightClick(message);
+        break;
+    case MsgFieldChange:
+        FieldChanged(message);
         break;
     case MsgWindowClose:
         CloseRequest(message);

@@ -3,6 +3,8 @@
 // commands.
 
 // Dialogs.
+constexpr int IDD_LOADCPTFILE = 104;
+constexpr int IDD_FILETYPE = 126;
 constexpr int IDD_PROJECTPANEL = 132;
 constexpr int IDD_RECORDLIST = 137;
 constexpr int IDD_RESULTSTREE = 138;
@@ -33,6 +35,40 @@ constexpr int IDF_ABOUTVERSION = 1234;
 constexpr int IDF_ABOUTTEXT = 1235;
 constexpr int IDF_ABOUTOK = 1242;
 constexpr int IDF_COPYINGTEXT = 1243;
+// Import: file type dialog 126 and preview dialog 104.
+constexpr int IDF_FILETYPEGROUP = 1012;
+constexpr int IDF_FILETYPETXT = 1135;
+constexpr int IDF_FILETYPEDAT = 1136;
+constexpr int IDF_FILETYPEGEF = 1137;
+constexpr int IDF_FILETYPECSV = 1138;
+constexpr int IDF_FILETYPECOR = 1139;
+constexpr int IDF_FILETYPENEXT = 1140;
+constexpr int IDF_FILETYPECANCEL = 1141;
+constexpr int IDF_PREVIEWGRID = 1002;
+constexpr int IDF_DEPTHCOLUMN = 1013;
+constexpr int IDF_DEPTHUNIT = 1014;
+constexpr int IDF_QCCOLUMN = 1017;
+constexpr int IDF_QCUNIT = 1018;
+constexpr int IDF_FSCOLUMN = 1020;
+constexpr int IDF_FSUNIT = 1021;
+constexpr int IDF_U2COLUMN = 1023;
+constexpr int IDF_U2UNIT = 1024;
+constexpr int IDF_STARTLINE = 1027;
+constexpr int IDF_LINECOUNT = 1029;
+constexpr int IDF_IMPORT = 1010;
+constexpr int IDF_IMPORTCANCEL = 1011;
+// Record settings panel 142.
+constexpr int IDF_SURFACELEVEL = 1042;
+constexpr int IDF_WATERDEPTH = 1044;
+constexpr int IDF_GAMMAWATER = 1046;
+constexpr int IDF_GAMMASOIL = 1049;
+constexpr int IDF_ARF = 1051;
+constexpr int IDF_PAPRESSURE = 1053;
+constexpr int IDF_NKT = 1156;
+constexpr int IDF_DRILLOUTDEPTH = 1194;
+constexpr int IDF_AVERAGEOPTION = 1119;
+constexpr int IDF_PLOTINLEVEL = 1160;
+constexpr int IDF_APPLYSETTINGS = 1060;
 
 // Results tree items: the root, then root + single-plot code.
 constexpr int IDT_TREEROOT = 10001;

@@ -1,0 +1,76 @@
+#include "app/importcptfile.h"
+#include "app/cptrecordname.h"
+#include "app/inputpara.h"
+#include "app/loadmaingui.h"
+#include "app/putrecordlist.h"
+#include "app/readcptdatafile.h"
+#include "app/setrecordcontrolstates.h"
+#include "app/variables.h"
+#include "engine/calculatedisplaycptdata.h"
+#include "engine/loadcptoptiondialog.h"
+#include "resources/resourceids.h"
+#include "ui/dialog.h"
+#include "ui/trace.h"
+
+namespace {
+
+constexpr int MPA = 1;
+constexpr int KPA = 2;
+
+void ReadChoices() {
+    WDialogSelect(IDD_LOADCPTFILE);
+    WDialogGetInteger(IDF_STARTLINE, IMPORTSTARTLINE);
+    WDialogGetOption(IDF_QCUNIT, IMPORTQCUNIT);
+    WDialogGetOption(IDF_FSUNIT, IMPORTFSUNIT);
+    WDialogGetOption(IDF_U2UNIT, IMPORTU2UNIT);
+    WDialogGetOption(IDF_DEPTHCOLUMN, IMPORTCOLUMN(1));
+    WDialogGetOption(IDF_QCCOLUMN, IMPORTCOLUMN(2));
+    WDialogGetOption(IDF_FSCOLUMN, IMPORTCOLUMN(3));
+    WDialogGetOption(IDF_U2COLUMN, IMPORTCOLUMN(4));
+}
+
+// Points 1..n of the staging rows into record k, in m, MPa, kPa and kPa.
+void StorePoints(int k, int n) {
+    double qcFactor = IMPORTQCUNIT == KPA ? 0.001 : 1.0;
+    double fsFactor = IMPORTFSUNIT == MPA ? 1000.0 : 1.0;
+    double u2Factor = IMPORTU2UNIT == MPA ? 1000.0 : 1.0;
+    for (int i = 1; i <= n; ++i) {
+        CPTDEPTHALL(i, k) = CPTDATAALL(i, IMPORTCOLUMN(1));
+        CPTQCALL(i, k) = CPTDATAALL(i, IMPORTCOLUMN(2)) * qcFactor;
+        CPTFSALL(i, k) = CPTDATAALL(i, IMPORTCOLUMN(3)) * fsFactor;
+        CPTFUALL(i, k) = CPTDATAALL(i, IMPORTCOLUMN(4)) * u2Factor;
+    }
+}
+
+void DefaultSettings(int k) {
+    SURFACELEVELALL(k) = 0.0;
+    ARFALL(k) = 0.8;
+    GAMMASOILALL(k) = 19.0;
+    GAMMAWATERALL(k) = 9.81;
+    WATERDEPTHALL(k) = 0.0;
+    PAPRESSUREALL(k) = 100.0;
+    NKTALL(k) = 14.0;
+    AVERAGEOPTIONALL(k) = 1;
+    PLOTINLEVELALL(k) = 0;
+    DRILLOUTDEPTHALL(k) = 0.0;
+}
+
+} // namespace
+
+void IMPORTCPTFILE() {
+    ReadChoices();
+    int n = READCPTDATAFILE();
+    if (IMPORTERROR > 0) return;
+    DebugTraceText(IMPORTFILEPATH.str());
+    LOADMAINGUI();
+    int k = CPTFILENUM + 1;
+    CPTFILENUM = k;
+    CPTFILENAME(k).set(CPTRECORDNAME(IMPORTFILEPATH.str()));
+    CPTLINEALL(k) = n;
+    StorePoints(k, n);
+    PUTRECORDLIST(k);
+    SETRECORDCONTROLSTATES();
+    DefaultSettings(k);
+    LOADCPTOPTIONDIALOG();
+    CALCULATEDISPLAYCPTDATA(k);
+}

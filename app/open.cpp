@@ -1,0 +1,26 @@
+#include "app/open.h"
+#include "app/getrecenttervoxfilesfromregistry.h"
+#include "app/openmycptfile.h"
+#include "app/projectfilter.h"
+#include "app/putrecenttervoxfilestoregistry.h"
+#include "app/setprojecttitle.h"
+#include "app/variables.h"
+#include "ui/commondialog.h"
+#include "ui/dialog.h"
+
+#include <string>
+
+void OPEN() {
+    std::string name = PROJECTPATH.str();
+    WSelectFile(PROJECTFILTER, SelectFileExisting, name, "Open file");
+    if (DialogInfo(15) == CommonConfirmed) {
+        Name path;
+        path.set(name);
+        // A refused file leaves the project, its path and its title as they were.
+        if (!OPENMYCPTFILE(path)) return;
+        PROJECTPATH = path;
+        PUTRECENTTERVOXFILESTOREGISTRY(PROJECTPATH);
+        GETRECENTTERVOXFILESFROMREGISTRY();
+    }
+    SETPROJECTTITLE();
+}

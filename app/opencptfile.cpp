@@ -1,0 +1,76 @@
+#include "app/opencptfile.h"
+#include "app/blankseparators.h"
+#include "app/inputpara.h"
+#include "resources/resourceids.h"
+#include "ui/commondialog.h"
+#include "ui/dialog.h"
+#include "ui/grid.h"
+#include "ui/numbers.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int MAXLINES = 10000;
+constexpr int LINEWIDTH = 256;
+constexpr int GRIDLINES = 245 + 256 * 245 + 65536 * 245;
+
+const char *const filters[] = {"CPT File|*.txt|", "CPT File|*.DAT|", "CPT File|*.GEF|",
+                               "CPT File|*.CSV|", "CPT File|*.COR|"};
+
+// The name this picker showed last; it comes back as the next initial name.
+std::string chosen;
+
+int ReadPreviewLines(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    int n = 0;
+    while (n < MAXLINES && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > LINEWIDTH) line.resize(LINEWIDTH);
+        CPTLINETXT(++n).set(line);
+    }
+    return n;
+}
+
+// The choices start from their presets on every preview.
+void PutChoices() {
+    std::vector<std::string> columns;
+    for (int k = 1; k <= 8; ++k)
+        columns.push_back("Column " + IntegerToString(k));
+    const std::vector<std::string> units = {"MPa", "kPa"};
+    WDialogPutMenu(IDF_DEPTHCOLUMN, columns, 1);
+    WDialogPutMenu(IDF_QCCOLUMN, columns, 2);
+    WDialogPutMenu(IDF_FSCOLUMN, columns, 3);
+    WDialogPutMenu(IDF_U2COLUMN, columns, 4);
+    WDialogPutMenu(IDF_DEPTHUNIT, {"m"}, 1);
+    WDialogPutMenu(IDF_QCUNIT, units, 1);
+    WDialogPutMenu(IDF_FSUNIT, units, 1);
+    WDialogPutMenu(IDF_U2UNIT, units, 1);
+    WDialogPutInteger(IDF_STARTLINE, 1);
+}
+
+} // namespace
+
+void OPENCPTFILE(int kind) {
+    if (kind < 1 || kind > 5) return;
+    WSelectFile(filters[kind - 1], SelectFileAnyName | SelectFileFollow, chosen,
+                "Input File for CPT Data");
+    if (DialogInfo(4) != CommonConfirmed) return;
+    int n = ReadPreviewLines(chosen);
+    IMPORTFILEPATH.set(chosen);
+    WDialogLoad(IDD_LOADCPTFILE);
+    WDialogSelect(IDD_LOADCPTFILE);
+    PutChoices();
+    WGridRows(IDF_PREVIEWGRID, n);
+    WGridColourLines(IDF_PREVIEWGRID, GRIDLINES);
+    WGridLabelColumn(IDF_PREVIEWGRID, 0, "Line");
+    WDialogPutInteger(IDF_LINECOUNT, n);
+    for (int i = 1; i <= n; ++i) {
+        WGridLabelRow(IDF_PREVIEWGRID, i, IntegerToString(i));
+        WGridPutCellString(IDF_PREVIEWGRID, 1, i, BLANKSEPARATORS(CPTLINETXT(i).str()));
+    }
+    WDialogShow(-1, -1, 0, ShowSemiModeless);
+}

@@ -1,0 +1,27 @@
+#include "app/openmycptfile.h"
+#include "app/loadmaingui.h"
+#include "app/openmycptinputbinaryfile.h"
+#include "app/putrecordlist.h"
+#include "app/setrecordcontrolstates.h"
+#include "engine/calculatedisplaycptdata.h"
+#include "engine/loadcptoptiondialog.h"
+#include "ui/commondialog.h"
+
+#include <string>
+
+bool OPENMYCPTFILE(const Name &INPUTFILENAME0) {
+    std::string problem;
+    if (!OPENMYCPTINPUTBINARYFILE(INPUTFILENAME0, problem)) {
+        WMessageBox(MessageOk, IconExclamation, 1,
+                    "The project file " + INPUTFILENAME0.str() + " was not opened: " + problem +
+                        ".",
+                    "TERVOX");
+        return false;
+    }
+    LOADMAINGUI();
+    PUTRECORDLIST(CPTFILENUM);
+    SETRECORDCONTROLSTATES();
+    CALCULATEDISPLAYCPTDATA(CPTFILENUM);
+    LOADCPTOPTIONDIALOG();
+    return true;
+}

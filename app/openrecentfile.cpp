@@ -1,0 +1,16 @@
+#include "app/openrecentfile.h"
+#include "app/getrecenttervoxfilesfromregistry.h"
+#include "app/openmycptfile.h"
+#include "app/putrecenttervoxfilestoregistry.h"
+#include "app/setprojecttitle.h"
+#include "app/variables.h"
+
+void OPENRECENTFILE(int k) {
+    if (RECENTFILES(k).blank()) return;
+    Name path = RECENTFILES(k);
+    if (!OPENMYCPTFILE(path)) return;
+    PROJECTPATH = path;
+    PUTRECENTTERVOXFILESTOREGISTRY(PROJECTPATH);
+    GETRECENTTERVOXFILESFROMREGISTRY();
+    SETPROJECTTITLE();
+}

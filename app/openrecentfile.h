@@ -1,0 +1,3 @@
+#pragma once
+// File > Recent Files entry k (1 to 4): opens that project. A blank entry does nothing.
+void OPENRECENTFILE(int k);

@@ -1,0 +1,3 @@
+#pragma once
+// File picker filter of project files.
+inline constexpr const char *PROJECTFILTER = "TERVOX files|*.viZIV|";

@@ -1,0 +1,16 @@
+#include "app/putrecordlist.h"
+#include "app/recordlistlabel.h"
+#include "app/variables.h"
+#include "resources/resourceids.h"
+#include "ui/dialog.h"
+
+#include <string>
+#include <vector>
+
+void PUTRECORDLIST(int selected) {
+    std::vector<std::string> labels;
+    for (int i = 1; i <= CPTFILENUM; ++i)
+        labels.push_back(RECORDLISTLABEL(i));
+    WDialogSelect(IDD_RECORDLIST);
+    WDialogPutMenu(IDF_RECORDLIST, labels, selected);
+}

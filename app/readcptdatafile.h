@@ -1,0 +1,5 @@
+#pragma once
+// Reads the data lines of IMPORTFILEPATH from IMPORTSTARTLINE on into CPTDATAALL and returns
+// their count. A line that cannot be read, or no data line at all, leaves IMPORTERROR > 0
+// with the line's number and text in IMPORTERRORLINE and IMPORTERRORTEXT.
+int READCPTDATAFILE();

@@ -1,0 +1,3 @@
+#pragma once
+// Titles the main window after the project path: "TERVOX - [path]".
+void SETPROJECTTITLE();

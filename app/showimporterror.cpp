@@ -1,0 +1,21 @@
+#include "app/showimporterror.h"
+#include "app/inputpara.h"
+#include "ui/commondialog.h"
+#include "ui/numbers.h"
+
+#include <string>
+
+void SHOWIMPORTERROR() {
+    const std::string crlf = "\r\n";
+    std::string line = IntegerToString(IMPORTERRORLINE);
+    std::string text = IMPORTERRORTEXT.str();
+    size_t first = text.find_first_not_of(' ');
+    text = first == std::string::npos ? std::string() : text.substr(first);
+    std::string message = "TERVOX Tool" + crlf + std::string(55, '_') + crlf + " " + crlf +
+                          "CPT Data importing encountered an error for processing the data "
+                          "records at the line of " +
+                          line + " with the line preview as below:" + crlf + crlf + crlf + "Line " +
+                          line + " --- [" + text + "]" + crlf + crlf + crlf + crlf +
+                          "Please check the input data file and import settings";
+    WMessageBox(MessageOk, IconExclamation, 1, message, "TERVOX Tool");
+}

@@ -1,0 +1,10 @@
+#include "engine/closecptoptiondialog.h"
+#include "app/variables.h"
+#include "engine/calculatedisplaycptdata.h"
+#include "engine/selectedrecord.h"
+
+void CLOSECPTOPTIONDIALOG() {
+    int k = SELECTEDRECORD();
+    if (k < 1 || k > CPTFILENUM) return;
+    CALCULATEDISPLAYCPTDATA(k);
+}

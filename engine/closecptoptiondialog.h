@@ -1,0 +1,3 @@
+#pragma once
+// Reloads and reinterprets the selected record with its stored settings.
+void CLOSECPTOPTIONDIALOG();
