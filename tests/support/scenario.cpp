@@ -8,6 +8,7 @@
 #include "ui/grid.h"
 #include "ui/internal.h"
 #include "ui/kit.h"
+#include "ui/menu.h"
 #include "ui/uistate.h"
 #include "ui/window.h"
 
@@ -21,13 +22,17 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -52,7 +57,7 @@ bool finished = false;
 }
 
 std::string Expand(std::string text) {
-    for (const char *name : {"FIXTURES", "SOURCE"}) {
+    for (const char *name : {"FIXTURES", "SOURCE", "WORKDIR"}) {
         std::string key = std::string("${") + name + "}";
         const char *value = std::getenv((std::string("TERVOX_") + name).c_str());
         for (size_t at; value && (at = text.find(key)) != std::string::npos;)
@@ -156,12 +161,15 @@ void Select(const Step &step) {
                 return;
             }
         Fail(step, "no tree item " + std::to_string(n));
+    } else if (auto *tabs = dynamic_cast<QTabWidget *>(field.widget)) {
+        if (n < 1 || n > tabs->count()) Fail(step, "no page " + std::to_string(n));
+        tabs->setCurrentIndex(n - 1);
     } else if (field.group) {
         QList<QAbstractButton *> buttons = field.group->buttons();
         if (n < 1 || n > buttons.size()) Fail(step, "no button " + std::to_string(n));
         buttons[n - 1]->click();
     } else {
-        Fail(step, "not a list, combo, tree or radio group");
+        Fail(step, "not a list, combo, tree, tab or radio group");
     }
 }
 
@@ -233,6 +241,32 @@ void Call(const Step &step) {
         Fail(step, "unknown routine");
 }
 
+// Globals a script may check, by their data-model name; INDEX counts from 1.
+double Global(const Step &step, const std::string &name, int index) {
+    const std::map<std::string, std::function<double(int)>> globals = {
+        {"CPTFILENUM", [](int) { return CPTFILENUM; }},
+        {"CPTLINE", [](int) { return CPTLINE; }},
+        {"CPTLINEALL", [](int i) { return CPTLINEALL(i); }},
+        {"CPTDEPTH", [](int i) { return CPTDEPTH(i); }},
+        {"CPTQC", [](int i) { return CPTQC(i); }},
+        {"CPTFS", [](int i) { return CPTFS(i); }},
+        {"CPTFU", [](int i) { return CPTFU(i); }},
+        {"NKT", [](int) { return NKT; }},
+        {"NKTALL", [](int i) { return NKTALL(i); }},
+        {"GAMMAWATERALL", [](int i) { return GAMMAWATERALL(i); }},
+        {"PLOTINLEVELALL", [](int i) { return PLOTINLEVELALL(i); }},
+    };
+    auto it = globals.find(name);
+    if (it == globals.end()) Fail(step, "unknown global " + name);
+    return it->second(index);
+}
+
+std::string FileBytes(const Step &step, const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Fail(step, "cannot read " + path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 void Expectations(const Step &step) {
     const std::string &word = step.words[0];
     if (word == "expect-message") {
@@ -267,6 +301,27 @@ void Expectations(const Step &step) {
         auto *tree = dynamic_cast<QTreeWidget *>(field.widget);
         if (!tree || TreeCount(tree) != Number(step, 3))
             Fail(step, "holds " + std::to_string(tree ? TreeCount(tree) : -1) + " items");
+    } else if (word == "expect-enabled") {
+        UiField &field = Field(step, Number(step, 1), Number(step, 2));
+        if (field.widget->isEnabled() != (Number(step, 3) != 0))
+            Fail(step, field.widget->isEnabled() ? "enabled" : "disabled");
+    } else if (word == "expect-menu") {
+        int before = WindowCurrent();
+        WindowMakeCurrent(Number(step, 1));
+        bool enabled = WMenuGetState(Number(step, 2), MenuGreyed);
+        std::string caption = WMenuGetString(Number(step, 2));
+        WindowMakeCurrent(before);
+        if (enabled != (Number(step, 3) != 0)) Fail(step, enabled ? "enabled" : "greyed");
+        if (step.words.size() > 4) Expect(step, caption, Rest(step, 4));
+    } else if (word == "expect-global") {
+        bool indexed = step.words.size() > 3;
+        double seen = Global(step, step.words.at(1), indexed ? Number(step, 2) : 1);
+        double wanted = std::stod(step.words.at(indexed ? 3 : 2));
+        if (std::abs(seen - wanted) > 1e-12 * std::max(1.0, std::abs(wanted)))
+            Fail(step, "holds " + std::to_string(seen));
+    } else if (word == "expect-same-file") {
+        if (FileBytes(step, step.words.at(1)) != FileBytes(step, step.words.at(2)))
+            Fail(step, "the files differ");
     } else {
         Fail(step, "unknown word");
     }
@@ -367,11 +422,14 @@ int main(int argc, char **argv) {
         return 2;
     }
     std::string script = std::filesystem::absolute(argv[at]).string();
+    if (isolate) Isolate();
+    // ${WORKDIR}: the directory the script started in, for files that pickers would
+    // otherwise place in whatever folder the last picker left current.
+    setenv("TERVOX_WORKDIR", std::filesystem::current_path().c_str(), 1);
     if (!Load(script.c_str())) {
         std::cerr << "cannot read " << script << std::endl;
         return 2;
     }
-    if (isolate) Isolate();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     CommonDialogsScripted(true);
     UiSetIdleHook(Feed);
