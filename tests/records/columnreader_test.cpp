@@ -1,0 +1,140 @@
+// The column reader of CPT text files: number grammar, separators, lines and record names.
+#include "app/blankseparators.h"
+#include "app/cptrecordname.h"
+#include "app/initialisevariables.h"
+#include "app/inputpara.h"
+#include "app/readcptdatafile.h"
+#include "app/readcptdataline.h"
+#include "app/recordlistlabel.h"
+#include "app/variables.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+TEST(ColumnReader, NumberGrammar) {
+    struct Case {
+        const char *line;
+        int error;
+        double first, second;
+    };
+    const Case cases[] = {
+        {"1.0 2.5 30 -4", 0, 1.0, 2.5},
+        {"+1 -2.", 0, 1.0, -2.0},
+        {".5 7", 0, 0.5, 7.0},
+        {"1E2 1e-2", 0, 100.0, 0.01},
+        {"1D2 2d+1", 0, 100.0, 20.0},
+        {"1.5 N/A 3", 0, 1.5, 0.0},
+        {"1.5", 0, 1.5, 0.0},
+        {"N/A 2", 12, 0.0, 2.0},
+        {"", 10, 0.0, 0.0},
+        {"1.2.3 4", 11, 0.0, 4.0},
+        {"1 2.3.4", 11, 1.0, 0.0},
+        {"1e400 2", 4, 0.0, 2.0},
+        {"1 -1e309", 4, 1.0, 0.0},
+        {"1.5e2.0 3", 12, 0.0, 3.0},
+        {"1 2 3 4 5 6 7 8 x.y.z", 0, 1.0, 2.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        double v[8];
+        EXPECT_EQ(READCPTDATALINE(c.line, v), c.error);
+        EXPECT_EQ(v[0], c.first);
+        EXPECT_EQ(v[1], c.second);
+    }
+}
+
+TEST(ColumnReader, SeparatorsBecomeBlanks) {
+    EXPECT_EQ(BLANKSEPARATORS("1.5;2,30\t45"), "1.5 2 30 45");
+    EXPECT_EQ(BLANKSEPARATORS("1,5;;\t  "), "1 5");
+    EXPECT_EQ(BLANKSEPARATORS(""), "");
+    double a[8], b[8];
+    READCPTDATALINE(BLANKSEPARATORS("1.0;2.5;30;-4"), a);
+    READCPTDATALINE(BLANKSEPARATORS("1.0, 2.5,\t30 -4"), b);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(a[k], b[k]);
+    EXPECT_EQ(a[3], -4.0);
+}
+
+TEST(ColumnReader, RecordNamesAndListLabels) {
+    EXPECT_EQ(CPTRECORDNAME("C:\\data\\CPT01.txt"), "CPT01");
+    EXPECT_EQ(CPTRECORDNAME("C:\\data\\a.jpeg"), "a.");
+    EXPECT_EQ(CPTRECORDNAME("C:\\data\\abc"), "");
+    EXPECT_EQ(CPTRECORDNAME("/home/u/site/CPT-7.GEF   "), "CPT-7");
+    EXPECT_EQ(CPTRECORDNAME("/mixed\\dir/x\\B12.csv"), "B12");
+
+    INITIALISEVARIABLES();
+    CPTFILENAME(9).set("nine");
+    CPTFILENAME(100).set(std::string(200, 'n'));
+    EXPECT_EQ(RECORDLISTLABEL(9), "9     nine");
+    EXPECT_EQ(RECORDLISTLABEL(10), "10   ");
+    EXPECT_EQ(RECORDLISTLABEL(100).substr(0, 7), "100   n");
+    EXPECT_EQ(RECORDLISTLABEL(100).size(), 128u);
+}
+
+class DataFile : public testing::Test {
+  protected:
+    void SetUp() override { INITIALISEVARIABLES(); }
+    int Read(const std::string &text, int start) {
+        std::ofstream("data.txt", std::ios::binary) << text;
+        IMPORTFILEPATH.set("data.txt");
+        IMPORTSTARTLINE = start;
+        return READCPTDATAFILE();
+    }
+};
+
+TEST_F(DataFile, HeaderLinesSkippedAndCrLfReadLikeLf) {
+    EXPECT_EQ(Read("Depth qc fs u2\r\n0.1 1 2 3\r\n0.2;4;5;6\r\n", 2), 2);
+    EXPECT_EQ(IMPORTERROR, 0);
+    EXPECT_EQ(CPTDATAALL(2, 1), 0.2);
+    EXPECT_EQ(CPTDATAALL(2, 4), 6.0);
+    EXPECT_EQ(CPTDATAALL(1, 5), 0.0);
+}
+
+TEST_F(DataFile, UnreadableLinesNameTheirLine) {
+    struct Case {
+        const char *what;
+        std::string text;
+        int start, line;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"header at the start line", "Depth qc\n1 2\n", 1, 1, "Depth qc"},
+        {"blank last data line", "1 2\n3 4\n\n5 6\n", 1, 3, ""},
+        {"empty file", "", 1, 1, ""},
+        {"start line past the end", "1 2\n3 4\n", 3, 3, ""},
+        {"start line past 10,000", "1 2\n", 10001, 10001, ""},
+        {"separators shown as blanks", "1;2\n3;x.y.z;1.2.3\n", 1, 2, "3 x.y.z 1.2.3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Read(c.text, c.start), 0);
+        EXPECT_GT(IMPORTERROR, 0);
+        EXPECT_EQ(IMPORTERRORLINE, c.line);
+        EXPECT_EQ(IMPORTERRORTEXT.str(), c.shown);
+    }
+}
+
+TEST_F(DataFile, OnlyTheFirst10000LinesAnd256CharactersCount) {
+    std::string text;
+    for (int i = 1; i <= 12000; ++i)
+        text += std::to_string(i) + " 1\n";
+    EXPECT_EQ(Read(text, 1), 10000);
+    EXPECT_EQ(CPTDATAALL(10000, 1), 10000.0);
+
+    text.clear();
+    for (int i = 1; i < 10000; ++i)
+        text += "1 1\n";
+    EXPECT_EQ(Read(text + "bad\n", 1), 0);
+    EXPECT_EQ(IMPORTERRORLINE, 10000);
+
+    // A value that starts after character 256 is not read.
+    EXPECT_EQ(Read("1" + std::string(254, ' ') + "2 3\n", 1), 1);
+    EXPECT_EQ(CPTDATAALL(1, 2), 2.0);
+    EXPECT_EQ(CPTDATAALL(1, 3), 0.0);
+}
+
+} // namespace

@@ -1,0 +1,260 @@
+// The project file against bytes laid out by hand, and the files the reader refuses.
+#include "app/initialisevariables.h"
+#include "app/openmycptinputbinaryfile.h"
+#include "app/savemycptinputbinaryfile.h"
+#include "app/variables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Little-endian field writer for files built by hand.
+struct Builder {
+    std::string bytes;
+    Builder &Text(const std::string &s) {
+        std::string t = s;
+        t.resize(256, ' ');
+        bytes += t;
+        return *this;
+    }
+    Builder &I4(int v) {
+        for (int k = 0; k < 4; ++k)
+            bytes += char((unsigned(v) >> (8 * k)) & 0xFF);
+        return *this;
+    }
+    Builder &R8(double v) {
+        unsigned long long u;
+        std::memcpy(&u, &v, 8);
+        for (int k = 0; k < 8; ++k)
+            bytes += char((u >> (8 * k)) & 0xFF);
+        return *this;
+    }
+    // Header and project settings: the seven working reals, two integers, the ground
+    // condition, six liquefaction reals, the design approach, twelve pile reals.
+    Builder &Project(const std::string &header, int n) {
+        Text(header);
+        for (int k = 0; k < 7; ++k)
+            R8(1.5 + k);
+        I4(2).I4(1).I4(3);
+        for (int k = 0; k < 6; ++k)
+            R8(20.25 + k);
+        I4(2);
+        for (int k = 0; k < 12; ++k)
+            R8(100.5 + k);
+        return I4(n);
+    }
+    Builder &Record(const std::string &name, int p, bool drillOut, double base) {
+        Text(name).I4(p);
+        for (int j = 1; j <= p; ++j)
+            R8(base + j).R8(base + j + 0.1).R8(base + j + 0.2).R8(base + j + 0.3);
+        for (int k = 0; k < 7; ++k)
+            R8(base + 0.01 * k);
+        I4(3).I4(1);
+        if (drillOut) R8(base + 0.5);
+        return *this;
+    }
+};
+
+const std::string CURRENT = "viZIV Version 1.1";
+
+std::string Slurp(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Spit(const std::string &path, const std::string &bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+Name PathOf(const std::string &s) {
+    Name n;
+    n.set(s);
+    return n;
+}
+
+double R8At(const std::string &b, size_t at) {
+    double v;
+    std::memcpy(&v, b.data() + at, 8);
+    return v;
+}
+int I4At(const std::string &b, size_t at) {
+    int v;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+
+class ProjectFile : public testing::Test {
+  protected:
+    void SetUp() override { INITIALISEVARIABLES(); }
+};
+
+TEST_F(ProjectFile, ZeroRecordsIs476BytesOfHeaderAndSettings) {
+    SURFACELEVEL = 1.25;
+    NKT = 17;
+    AVERAGEOPTION = 3;
+    LIQUEANALYSISOPTION = 2;
+    DESIGNAPPROACH = 3;
+    PILEHEADDEPTH = 4.5;
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("empty.viZIV"), problem));
+    std::string b = Slurp("empty.viZIV");
+    ASSERT_EQ(b.size(), 476u);
+    EXPECT_EQ(b.substr(0, 256), (CURRENT + std::string(239, ' ')));
+    EXPECT_EQ(R8At(b, 256), 1.25);
+    EXPECT_EQ(R8At(b, 304), 17.0);
+    EXPECT_EQ(I4At(b, 312), 3);
+    EXPECT_EQ(I4At(b, 320), 2);
+    EXPECT_EQ(I4At(b, 372), 3);
+    EXPECT_EQ(R8At(b, 464), 4.5);
+    EXPECT_EQ(I4At(b, 472), 0);
+    EXPECT_FALSE(std::filesystem::exists("empty.viZIV.saving"));
+}
+
+TEST_F(ProjectFile, OneRecordOf100PointsMatchesTheHandBuiltFile) {
+    Builder want;
+    want.Project(CURRENT, 1).Record("CPT01", 100, true, 7.0);
+    Spit("hand.viZIV", want.bytes);
+    ASSERT_EQ(want.bytes.size(), 4008u);
+
+    std::string problem;
+    ASSERT_TRUE(OPENMYCPTINPUTBINARYFILE(PathOf("hand.viZIV"), problem)) << problem;
+    EXPECT_EQ(CPTFILENUM, 1);
+    EXPECT_EQ(CPTLINEALL(1), 100);
+    EXPECT_EQ(CPTFILENAME(1).str(), "CPT01");
+    EXPECT_EQ(CPTDEPTHALL(100, 1), 107.0);
+    EXPECT_EQ(CPTFUALL(3, 1), 10.3);
+    EXPECT_EQ(NKTALL(1), 7.06);
+    EXPECT_EQ(AVERAGEOPTIONALL(1), 3);
+    EXPECT_EQ(DRILLOUTDEPTHALL(1), 7.5);
+    EXPECT_EQ(SURFACELEVEL, 1.5);
+    EXPECT_EQ(PLOTINLEVEL, 1);
+    EXPECT_EQ(LIQUECUTDEPTH, 25.25);
+    EXPECT_EQ(PILEHEADDEPTH, 111.5);
+
+    // Written back, the file is the same byte for byte, blank padding included.
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("back.viZIV"), problem));
+    EXPECT_EQ(Slurp("back.viZIV"), want.bytes);
+}
+
+TEST_F(ProjectFile, OlderHeaderHasNoDrillOutDepthAndKeepsTheStoredOne) {
+    DRILLOUTDEPTHALL(1) = 3.25;
+    DRILLOUTDEPTHALL(2) = 6.5;
+    for (const std::string &header :
+         {std::string("viZIV Version 1.0"), CURRENT + std::string(239, '\0')}) {
+        Builder old;
+        old.Project(header, 2).Record("A", 2, false, 1.0).Record("B", 0, false, 2.0);
+        ASSERT_EQ(old.bytes.size(), 476u + 324 + 64 + 324);
+        Spit("old.viZIV", old.bytes);
+        std::string problem;
+        ASSERT_TRUE(OPENMYCPTINPUTBINARYFILE(PathOf("old.viZIV"), problem)) << problem;
+        EXPECT_EQ(CPTFILENAME(2).str(), "B");
+        EXPECT_EQ(CPTLINEALL(2), 0);
+        EXPECT_EQ(NKTALL(2), 2.06);
+        EXPECT_EQ(DRILLOUTDEPTHALL(1), 3.25);
+        EXPECT_EQ(DRILLOUTDEPTHALL(2), 6.5);
+    }
+}
+
+TEST_F(ProjectFile, SaveAndOpenRestoreEveryValueBitForBit) {
+    CPTFILENUM = 2;
+    CPTFILENAME(1).set("first");
+    CPTFILENAME(2).set("second record");
+    CPTLINEALL(1) = 3;
+    CPTLINEALL(2) = 0;
+    for (int j = 1; j <= 3; ++j) {
+        CPTDEPTHALL(j, 1) = 0.1 * j;
+        CPTQCALL(j, 1) = 1.0 / 3.0 * j;
+        CPTFSALL(j, 1) = -2.5e-7 * j;
+        CPTFUALL(j, 1) = 1e300 / j;
+    }
+    GAMMAWATERALL(2) = 9.80665;
+    DRILLOUTDEPTHALL(2) = 0.7;
+    PILEE = 3.1e7;
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("trip.viZIV"), problem));
+    EXPECT_EQ(Slurp("trip.viZIV").size(), 476u + 332 + 96 + 332);
+
+    INITIALISEVARIABLES();
+    ASSERT_TRUE(OPENMYCPTINPUTBINARYFILE(PathOf("trip.viZIV"), problem));
+    EXPECT_EQ(CPTFILENUM, 2);
+    EXPECT_EQ(CPTFILENAME(2).str(), "second record");
+    EXPECT_EQ(CPTQCALL(2, 1), 1.0 / 3.0 * 2);
+    EXPECT_EQ(CPTFSALL(3, 1), -2.5e-7 * 3);
+    EXPECT_EQ(CPTFUALL(1, 1), 1e300);
+    EXPECT_EQ(GAMMAWATERALL(2), 9.80665);
+    EXPECT_EQ(DRILLOUTDEPTHALL(2), 0.7);
+    EXPECT_EQ(PILEE, 3.1e7);
+}
+
+TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
+    std::string good =
+        Builder().Project(CURRENT, 2).Record("A", 3, true, 1).Record("B", 2, true, 2).bytes;
+    struct Case {
+        const char *what;
+        std::string bytes;
+        const char *says;
+    };
+    Builder many, negative, none, tooLong, negativePoints;
+    const Case cases[] = {
+        {"cut in the settings", good.substr(0, 300), "shorter than the project settings"},
+        {"cut in the last record", good.substr(0, good.size() - 1), "ends inside record 2 of 2"},
+        {"cut after a name", good.substr(0, 476 + 100), "ends inside record 1 of 2"},
+        {"no records", none.Project(CURRENT, 0).bytes, "no CPT record"},
+        {"101 records", many.Project(CURRENT, 101).bytes, "record count 101"},
+        {"negative count", negative.Project(CURRENT, -1).bytes, "record count -1"},
+        {"10,001 points", tooLong.Project(CURRENT, 1).Text("X").I4(10001).bytes,
+         "point count of 10001"},
+        {"negative points",
+         negativePoints.Project(CURRENT, 2).Record("A", 1, true, 0).Text("X").I4(-1).bytes,
+         "record 2 has a point count of -1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Spit("bad.viZIV", c.bytes);
+
+        INITIALISEVARIABLES();
+        CPTFILENUM = 1;
+        CPTLINEALL(1) = 1;
+        CPTFILENAME(1).set("kept");
+        CPTQCALL(1, 1) = 4.5;
+        NKTALL(1) = 12;
+        SURFACELEVEL = -3;
+        PILEE = 1234;
+        std::string problem;
+        EXPECT_FALSE(OPENMYCPTINPUTBINARYFILE(PathOf("bad.viZIV"), problem));
+        EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+        EXPECT_EQ(CPTFILENUM, 1);
+        EXPECT_EQ(CPTLINEALL(1), 1);
+        EXPECT_EQ(CPTFILENAME(1).str(), "kept");
+        EXPECT_EQ(CPTQCALL(1, 1), 4.5);
+        EXPECT_EQ(NKTALL(1), 12);
+        EXPECT_EQ(SURFACELEVEL, -3);
+        EXPECT_EQ(PILEE, 1234);
+    }
+    std::string problem;
+    EXPECT_FALSE(OPENMYCPTINPUTBINARYFILE(PathOf("missing.viZIV"), problem));
+    EXPECT_EQ(problem, "the file cannot be opened");
+}
+
+TEST_F(ProjectFile, FailedSaveKeepsTheEarlierFile) {
+    CPTFILENUM = 1;
+    std::string problem;
+    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("no/such/folder/p.viZIV"), problem));
+    EXPECT_EQ(problem, "the file could not be written");
+
+    // A target that cannot be replaced: a folder with something in it.
+    std::filesystem::create_directories("taken.viZIV/inside");
+    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("taken.viZIV"), problem));
+    EXPECT_EQ(problem, "the file could not be replaced");
+    EXPECT_TRUE(std::filesystem::is_directory("taken.viZIV/inside"));
+    EXPECT_FALSE(std::filesystem::exists("taken.viZIV.saving"));
+}
+
+} // namespace
