@@ -1,0 +1,207 @@
+// Import, the settings panel and the recent-file list through the real dialogs.
+#include "app/getrecenttervoxfilesfromregistry.h"
+#include "app/importcptfile.h"
+#include "app/initialisevariables.h"
+#include "app/inputpara.h"
+#include "app/newproject.h"
+#include "app/opencptfile.h"
+#include "app/putrecenttervoxfilestoregistry.h"
+#include "app/recentfileskey.h"
+#include "app/showimporterror.h"
+#include "app/startcptimport.h"
+#include "app/variables.h"
+#include "engine/loadcptoptiondialog.h"
+#include "engine/savecptoptiondialog.h"
+#include "resources/resourceids.h"
+#include "ui/commondialog.h"
+#include "ui/dialog.h"
+#include "ui/kit.h"
+#include "ui/menu.h"
+#include "ui/system.h"
+#include "ui/window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class RecordWindows : public testing::Test {
+  protected:
+    void SetUp() override {
+        INITIALISEVARIABLES();
+        KitInit();
+        CommonDialogsScripted(true);
+        if (!opened) WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
+        opened = true;
+        NEWPROJECT();
+    }
+    // Imports text with the start line and the units (1 MPa, 2 kPa) of qc, fs and u2.
+    void Import(const std::string &text, int start, int qc, int fs, int u2) {
+        std::ofstream("line.txt", std::ios::binary) << text;
+        CommonDialogQueueFile("line.txt");
+        OPENCPTFILE(1);
+        WDialogSelect(IDD_LOADCPTFILE);
+        WDialogPutInteger(IDF_STARTLINE, start);
+        WDialogPutOption(IDF_QCUNIT, qc);
+        WDialogPutOption(IDF_FSUNIT, fs);
+        WDialogPutOption(IDF_U2UNIT, u2);
+        IMPORTCPTFILE();
+    }
+    static inline bool opened = false;
+};
+
+TEST_F(RecordWindows, UnitsConvertToMpaAndKpa) {
+    struct Case {
+        int qc, fs, u2;
+        double wantQc, wantFs, wantU2;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 2.5, 30000, -4000},
+        {2, 2, 2, 0.0025, 30, -4},
+        {2, 1, 2, 0.0025, 30000, -4},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        Import("1.0;2.5;30;-4\n", 1, c.qc, c.fs, c.u2);
+        ASSERT_EQ(CPTFILENUM, ++n);
+        EXPECT_EQ(CPTDEPTHALL(1, n), 1.0);
+        EXPECT_DOUBLE_EQ(CPTQCALL(1, n), c.wantQc);
+        EXPECT_DOUBLE_EQ(CPTFSALL(1, n), c.wantFs);
+        EXPECT_DOUBLE_EQ(CPTFUALL(1, n), c.wantU2);
+        EXPECT_EQ(CPTFILENAME(n).str(), "line");
+    }
+    // Three values with u2 in column 4: u2 is 0 and the line is accepted.
+    Import("0.5 1 2\n", 1, 1, 2, 2);
+    EXPECT_EQ(CPTFILENUM, 4);
+    EXPECT_EQ(CPTFUALL(1, 4), 0.0);
+}
+
+TEST_F(RecordWindows, NewRecordGetsTheDefaultSettingsNotThoseLeftAtItsIndex) {
+    NKTALL(1) = 33;
+    DRILLOUTDEPTHALL(1) = 4;
+    PLOTINLEVELALL(1) = 1;
+    Import("1 2 3 4\n", 1, 1, 1, 1);
+    EXPECT_EQ(NKTALL(1), 14.0);
+    EXPECT_EQ(DRILLOUTDEPTHALL(1), 0.0);
+    EXPECT_EQ(PLOTINLEVELALL(1), 0);
+    EXPECT_EQ(GAMMAWATER, 9.81);
+    EXPECT_EQ(PAPRESSURE, 100.0);
+    EXPECT_EQ(CPTLINE, 1);
+}
+
+TEST_F(RecordWindows, FailedImportAddsNothingAndShowsTheExactMessage) {
+    Import("1 2 3 4\n", 1, 1, 1, 1);
+    Import("1 2 3 4\n  N/A;2, 3  \n", 1, 1, 1, 1);
+    EXPECT_EQ(CPTFILENUM, 1);
+    ASSERT_GT(IMPORTERROR, 0);
+    SHOWIMPORTERROR();
+    EXPECT_EQ(CommonDialogLastMessage(),
+              "TERVOX Tool\r\n" + std::string(55, '_') +
+                  "\r\n \r\nCPT Data importing encountered an error for processing the data "
+                  "records at the line of 2 with the line preview as below:\r\n\r\n\r\n"
+                  "Line 2 --- [N/A 2  3]\r\n\r\n\r\n\r\n"
+                  "Please check the input data file and import settings");
+}
+
+TEST_F(RecordWindows, SettingsPanelRefusesValuesTheEngineDividesBy) {
+    Import("1 2 3 4\n", 1, 1, 1, 1);
+    LOADCPTOPTIONDIALOG();
+    struct Case {
+        int field;
+        const char *text;
+        const char *says;
+    };
+    const Case cases[] = {
+        {IDF_GAMMAWATER, "0", "Water Unit Weight (kN/m^3)"},
+        {IDF_GAMMAWATER, "-9.81", "Water Unit Weight (kN/m^3)"},
+        {IDF_PAPRESSURE, "0", "Atmosphere Pressure, Pa (kPa)"},
+        {IDF_NKT, "0", "Cone Factor, Nkt"},
+        {IDF_NKT, "50.5", "Cone Factor, Nkt"},
+        {IDF_DRILLOUTDEPTH, "-1", "Drill Out Depth (m)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        LOADCPTOPTIONDIALOG();
+        WDialogPutDouble(IDF_SURFACELEVEL, 5.0);
+        WDialogPutString(c.field, c.text);
+        EXPECT_FALSE(SAVECPTOPTIONDIALOG());
+        EXPECT_NE(CommonDialogLastMessage().find(c.says), std::string::npos);
+        EXPECT_EQ(SURFACELEVELALL(1), 0.0);
+        EXPECT_EQ(SURFACELEVEL, 0.0);
+    }
+    LOADCPTOPTIONDIALOG();
+    WDialogPutDouble(IDF_NKT, 50);
+    WDialogPutDouble(IDF_SURFACELEVEL, -2.5);
+    WDialogPutOption(IDF_AVERAGEOPTION, 3);
+    EXPECT_TRUE(SAVECPTOPTIONDIALOG());
+    EXPECT_EQ(NKTALL(1), 50.0);
+    EXPECT_EQ(SURFACELEVELALL(1), -2.5);
+    EXPECT_EQ(AVERAGEOPTIONALL(1), 3);
+}
+
+TEST_F(RecordWindows, FullStoreOpensNoImport) {
+    CPTFILENUM = 100;
+    STARTCPTIMPORT();
+    EXPECT_NE(CommonDialogLastMessage().find("already holds 100 CPT records"), std::string::npos);
+    EXPECT_FALSE(WDialogVisible(IDD_FILETYPE));
+    CPTFILENUM = 99;
+    STARTCPTIMPORT();
+    EXPECT_TRUE(WDialogVisible(IDD_FILETYPE));
+    WDialogSelect(IDD_FILETYPE);
+    WDialogHide();
+}
+
+std::string Entry(int k) {
+    std::string value;
+    IOsRegistryGet(RECENTFILESKEY, RECENTFILEVALUE(k), value);
+    return value;
+}
+
+Name PathOf(const std::string &s) {
+    Name n;
+    n.set(s);
+    return n;
+}
+
+TEST_F(RecordWindows, RecentFilesMoveToTheFront) {
+    for (int k = 1; k <= 4; ++k)
+        IOsRegistryPut(RECENTFILESKEY, RECENTFILEVALUE(k), "");
+    for (const char *p : {"A", "B", "C", "D", "E"})
+        PUTRECENTTERVOXFILESTOREGISTRY(PathOf(p));
+    EXPECT_EQ(Entry(1) + Entry(2) + Entry(3) + Entry(4), "EDCB");
+    PUTRECENTTERVOXFILESTOREGISTRY(PathOf("C"));
+    EXPECT_EQ(Entry(1) + Entry(2) + Entry(3) + Entry(4), "CEDB");
+    PUTRECENTTERVOXFILESTOREGISTRY(PathOf("C"));
+    EXPECT_EQ(Entry(1) + Entry(2) + Entry(3) + Entry(4), "CEDB");
+    PUTRECENTTERVOXFILESTOREGISTRY(PathOf("c"));
+    EXPECT_EQ(Entry(1) + Entry(2) + Entry(3) + Entry(4), "cCED");
+    PUTRECENTTERVOXFILESTOREGISTRY(PathOf("   "));
+    EXPECT_EQ(Entry(1) + Entry(2) + Entry(3) + Entry(4), "cCED");
+    // Two equal entries stay; only the first moves.
+    IOsRegistryPut(RECENTFILESKEY, RECENTFILEVALUE(4), "E");
+    PUTRECENTTERVOXFILESTOREGISTRY(PathOf("E"));
+    EXPECT_EQ(Entry(1) + Entry(2) + Entry(3) + Entry(4), "EcCE");
+}
+
+TEST_F(RecordWindows, RecentFilesMenuShowsEveryStoredEntry) {
+    IOsRegistryPut(RECENTFILESKEY, RECENTFILEVALUE(1), "/p/one.viZIV");
+    IOsRegistryPut(RECENTFILESKEY, RECENTFILEVALUE(2), "");
+    IOsRegistryPut(RECENTFILESKEY, RECENTFILEVALUE(3), "/p/three.viZIV");
+    IOsRegistryPut(RECENTFILESKEY, RECENTFILEVALUE(4), "");
+    WindowMakeCurrent(0);
+    WMenu(IDM_WORKING);
+    WindowMakeCurrent(3);
+    GETRECENTTERVOXFILESFROMREGISTRY();
+    EXPECT_EQ(RECENTFILES(3).str(), "/p/three.viZIV");
+    WindowMakeCurrent(0);
+    EXPECT_EQ(WMenuGetString(IDC_RECENT1), "&1 /p/one.viZIV");
+    EXPECT_EQ(WMenuGetString(IDC_RECENT2), "&2 ");
+    EXPECT_EQ(WMenuGetString(IDC_RECENT3), "&3 /p/three.viZIV");
+    EXPECT_TRUE(WMenuGetState(IDC_RECENT1, MenuChecked));
+    EXPECT_FALSE(WMenuGetState(IDC_RECENT3, MenuChecked));
+}
+
+} // namespace
