@@ -1,4 +1,5 @@
 #include "app/processmenu.h"
+#include "app/copygraphicsfield.h"
 #include "app/newproject.h"
 #include "app/open.h"
 #include "app/openrecentfile.h"
@@ -38,6 +39,11 @@ template <int K> void Recent(int &) {
     OPENRECENTFILE(K);
 }
 
+// Clipboard copy of a field's area, its ends in thousandths of the field.
+template <int DIALOG, int FIELD, int LOW, int HIGH> void Copy(int &) {
+    COPYGRAPHICSFIELD(DIALOG, FIELD, LOW / 1000.0, HIGH / 1000.0);
+}
+
 constexpr int SLOTS = IDC_LAST - IDC_FIRST + 1;
 
 struct Table {
@@ -54,6 +60,14 @@ constexpr Table MakeTable() {
     t.Set(IDC_ABOUT, About);
     t.Set(IDC_STARTABOUT, About);
     t.Set(IDC_TBHELP, About);
+    t.Set(IDC_COPYMAINPLOT, Copy<IDD_MAINPLOT, IDF_MAINPLOT, 0, 1000>);
+    t.Set(IDC_COPYCYCLIC, Copy<125, 1120, 1, 995>);
+    t.Set(IDC_COPYFLOW, Copy<143, 1154, 5, 995>);
+    t.Set(IDC_COPYPILE, Copy<124, 1068, 5, 995>);
+    t.Set(IDC_COPYSINGLE, Copy<116, 1085, 5, 995>);
+    t.Set(IDC_COPYWICKDRAIN, Copy<148, 1155, 5, 995>);
+    t.Set(IDC_COPYMULTIPLE, Copy<152, 1175, 5, 995>);
+    t.Set(IDC_COPYSBTN, Copy<115, 1069, 5, 995>);
     for (int command : {IDC_IMPORT, IDC_ADDCPT, IDC_STARTIMPORT, IDC_POPUPADDCPT, IDC_TBADDCPT})
         t.Set(command, Import);
     for (int command : {IDC_OPEN, IDC_STARTOPEN, IDC_TBOPEN})

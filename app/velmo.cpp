@@ -1,12 +1,14 @@
 // The main program and its internal procedures: start-up, the message loop and the
 // chains that route every message to its handler.
 #include "app/velmo.h"
+#include "app/copygraphicsfield.h"
 #include "app/importcptfile.h"
 #include "app/initialisevariables.h"
 #include "app/inputpara.h"
 #include "app/loadaboutinfo.h"
 #include "app/open.h"
 #include "app/opencptfile.h"
+#include "app/printgraphicsfield.h"
 #include "app/processmenu.h"
 #include "app/showimporterror.h"
 #include "app/startcptimport.h"
@@ -128,6 +130,15 @@ void ButtonPressed(const KitMessage &message) {
     case IDF_QUICKOPEN:
         HideDialog(IDD_QUICKSTART);
         OPEN();
+        break;
+    case 1182:
+        COPYGRAPHICSFIELD(144, 1181, 0.01, 0.99, true);
+        break;
+    case 1183:
+        PRINTGRAPHICSFIELD(144, 1181, "Pile Settlement Curve Plot");
+        break;
+    case 1149:
+        COPYGRAPHICSFIELD(116, 1085, 0.005, 0.995);
         break;
     case IDF_ABOUTOK:
         HideDialog(IDD_ABOUT);

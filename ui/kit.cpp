@@ -79,6 +79,10 @@ void EventWait(int &kind, KitMessage &message) {
     while (queue.empty()) {
         QApplication::processEvents();
         if (!queue.empty()) break;
+        if (idleHook) {
+            idleHook();
+            continue;
+        }
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     kind = queue.front().first;

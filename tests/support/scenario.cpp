@@ -15,7 +15,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -296,6 +298,13 @@ void Expectations(const Step &step) {
         double share = 100.0 * pane->width() / main->centralWidget()->width();
         double wanted = std::stod(step.words.at(2)), within = std::stod(step.words.at(3));
         if (std::abs(share - wanted) > within) Fail(step, "takes " + std::to_string(share) + " %");
+    } else if (word == "expect-clipboard") {
+        QImage image = QApplication::clipboard()->image();
+        if (image.isNull()) Fail(step, "the clipboard holds no picture");
+        QWidget *field = Field(step, Number(step, 1), Number(step, 2)).widget;
+        if (image.size() != field->size())
+            Fail(step, "the picture is " + std::to_string(image.width()) + " x " +
+                           std::to_string(image.height()));
     } else if (word == "expect-tree") {
         UiField &field = Field(step, Number(step, 1), Number(step, 2));
         auto *tree = dynamic_cast<QTreeWidget *>(field.widget);

@@ -1,0 +1,13 @@
+#include "app/printgraphicsfield.h"
+#include "ui/dialog.h"
+#include "ui/graphics.h"
+#include "ui/output.h"
+
+void PRINTGRAPHICSFIELD(int dialogId, int fieldId, const std::string &title) {
+    WPrintImageOptions();
+    if (DialogInfo(4) != 1) return;
+    WDialogSelect(dialogId);
+    IGrSelect(GraphicsDialogField, fieldId);
+    IGrArea(0.01, 0.01, 0.99, 0.99);
+    IGrPrintImage(title);
+}
