@@ -3,7 +3,9 @@
 #include "ui/printsetup.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -115,4 +117,33 @@ TEST(RealDialogs, MessageBoxEnterPressesTheDefaultButton) {
         EXPECT_EQ(CommonDialogInfo(15), defaultButton);
     }
     EXPECT_EQ(CommonDialogLastMessage(), "Please press 'OK' Button to continue");
+}
+
+TEST(RealDialogs, SavePickerAddsTheExtensionAndFollowsTheFolder) {
+    KitInit();
+    fs::path home = fs::current_path();
+    fs::create_directories("picked");
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll.stop();
+        EXPECT_EQ(dialog->windowTitle(), "Save file");
+        EXPECT_EQ(dialog->nameFilters().value(0), "CSV file (*.CSV *.csv)");
+        auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+        if (!edit) {
+            ADD_FAILURE() << "no file name field";
+            dialog->reject();
+            return;
+        }
+        edit->setText(QString::fromStdString((fs::current_path() / "picked" / "grid").string()));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    poll.start(20);
+    std::string name;
+    EXPECT_EQ(WSelectFile("CSV file|*.CSV|", 43, name, "Save file"), CommonConfirmed);
+    EXPECT_EQ(name, (home / "picked" / "grid.CSV").string());
+    EXPECT_EQ(fs::current_path(), home / "picked");
+    EXPECT_EQ(CommonDialogInfo(15), 1);
+    fs::current_path(home);
 }
