@@ -1,8 +1,12 @@
 #include "app/processmenu.h"
 #include "app/copygraphicsfield.h"
+#include "app/deletecptfile.h"
+#include "app/exportplaxiscptfile.h"
+#include "app/loadcptdataeditdialog.h"
 #include "app/newproject.h"
 #include "app/open.h"
 #include "app/openrecentfile.h"
+#include "app/openusermanual.h"
 #include "app/save.h"
 #include "app/startcptimport.h"
 #include "app/velmo.h"
@@ -34,6 +38,18 @@ void Save(int &) {
 }
 void SaveAs(int &) {
     SAVE(1);
+}
+void Edit(int &) {
+    LOADCPTDATAEDITDIALOG();
+}
+void Remove(int &) {
+    DELETECPTFILE();
+}
+void Plaxis(int &) {
+    EXPORTPLAXISCPTFILE();
+}
+void Manual(int &) {
+    OPENUSERMANUAL();
 }
 template <int K> void Recent(int &) {
     OPENRECENTFILE(K);
@@ -76,6 +92,12 @@ constexpr Table MakeTable() {
     t.Set(IDC_TBSAVE, Save);
     t.Set(IDC_SAVEAS, SaveAs);
     t.Set(IDC_TBSAVEAS, SaveAs);
+    t.Set(IDC_EDITCPT, Edit);
+    t.Set(IDC_TBEDITCPT, Edit);
+    t.Set(IDC_REMOVECPT, Remove);
+    t.Set(IDC_TBDELETECPT, Remove);
+    t.Set(IDC_PLAXIS, Plaxis);
+    t.Set(IDC_MANUAL, Manual);
     t.Set(IDC_RECENT1, Recent<1>);
     t.Set(IDC_RECENT2, Recent<2>);
     t.Set(IDC_RECENT3, Recent<3>);

@@ -99,3 +99,6 @@ extern int PSCURVETABLESHOWN;
 extern Name PROJECTPATH;
 
 #include "app/inputpara.h"
+
+// Name shared by the save pickers of the result grids and the PLAXIS export.
+extern Name EXPORTFILENAME;

@@ -1,11 +1,14 @@
 // The main program and its internal procedures: start-up, the message loop and the
 // chains that route every message to its handler.
 #include "app/velmo.h"
+#include "app/closecptdataeditdialog.h"
 #include "app/copygraphicsfield.h"
+#include "app/deletecptfile.h"
 #include "app/importcptfile.h"
 #include "app/initialisevariables.h"
 #include "app/inputpara.h"
 #include "app/loadaboutinfo.h"
+#include "app/loadcptdataeditdialog.h"
 #include "app/open.h"
 #include "app/opencptfile.h"
 #include "app/printgraphicsfield.h"
@@ -61,6 +64,10 @@ void DialogClosed(int dialogId) {
     case IDD_FILETYPE:
         HideDialog(IDD_FILETYPE);
         break;
+    case IDD_CPTEDIT:
+        HideDialog(IDD_CPTEDIT);
+        CLOSECPTDATAEDITDIALOG();
+        break;
     default:
         break;
     }
@@ -113,6 +120,12 @@ void ButtonPressed(const KitMessage &message) {
         break;
     case IDF_DISPLAYCPT:
         DisplayRecord();
+        break;
+    case IDF_REMOVECPT:
+        DELETECPTFILE();
+        break;
+    case IDF_EDITCPT:
+        LOADCPTDATAEDITDIALOG();
         break;
     case IDF_APPLYSETTINGS:
         ApplyRecordSettings();

@@ -4,6 +4,7 @@
 
 // Dialogs.
 constexpr int IDD_LOADCPTFILE = 104;
+constexpr int IDD_CPTEDIT = 112;
 constexpr int IDD_FILETYPE = 126;
 constexpr int IDD_PROJECTPANEL = 132;
 constexpr int IDD_RECORDLIST = 137;
@@ -69,6 +70,10 @@ constexpr int IDF_DRILLOUTDEPTH = 1194;
 constexpr int IDF_AVERAGEOPTION = 1119;
 constexpr int IDF_PLOTINLEVEL = 1160;
 constexpr int IDF_APPLYSETTINGS = 1060;
+// Point editor 112.
+constexpr int IDF_EDITGRID = 1038;
+constexpr int IDF_EDITNAMELABEL = 1039;
+constexpr int IDF_EDITNAME = 1153;
 
 // Results tree items: the root, then root + single-plot code.
 constexpr int IDT_TREEROOT = 10001;

@@ -1,0 +1,25 @@
+#include "app/exportplaxiscptfile.h"
+#include "app/saveasplaxiscptfile.h"
+#include "app/variables.h"
+#include "ui/commondialog.h"
+#include "ui/dialog.h"
+
+#include <string>
+
+void EXPORTPLAXISCPTFILE() {
+    WMessageBox(MessageOkCancel, IconInformation, 1,
+                "The CPT file will be converted into a file format which is compatible with "
+                "Plaxis soil layer input with CPT data. Please press 'OK' Button to continue or "
+                "'Cancel' button to ignore.",
+                "TERVOX");
+    if (DialogInfo(15) != CommonConfirmed) return;
+    std::string name = EXPORTFILENAME.str();
+    WSelectFile("Plaxis CPT file|*.CPT|",
+                SelectFileSave | SelectFileAskReplace | SelectFileAnyName | SelectFileFollow, name,
+                "Export to Plaxis CPT File");
+    if (DialogInfo(15) != CommonConfirmed) return;
+    EXPORTFILENAME.set(name);
+    if (!SAVEASPLAXISCPTFILE(name))
+        WMessageBox(MessageOk, IconExclamation, 1, "The file " + name + " could not be written.",
+                    "TERVOX");
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Data > Edit CPT: shows the points and the name of the selected record in the point editor.
+void LOADCPTDATAEDITDIALOG();

@@ -1,0 +1,124 @@
+// The point editor: what comes back from the grid and the name field when it closes.
+#include "app/closecptdataeditdialog.h"
+#include "app/loadcptdataeditdialog.h"
+#include "app/variables.h"
+#include "engine/selectedrecord.h"
+#include "recordfixture.h"
+#include "resources/resourceids.h"
+#include "ui/dialog.h"
+#include "ui/grid.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class PointEditor : public testing::Test {
+  protected:
+    void SetUp() override { StartRecordWindows(); }
+    static void Type(int column, int row, const std::string &text) {
+        WDialogSelect(IDD_CPTEDIT);
+        WGridPutCellString(IDF_EDITGRID, column, row, text);
+    }
+    static void Close() {
+        WDialogSelect(IDD_CPTEDIT);
+        WDialogHide();
+        CLOSECPTDATAEDITDIALOG();
+    }
+};
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(PointEditor, UntouchedCellsKeepEveryBit) {
+    const std::vector<PointValues> points = {{0.0125, 1.23456789012345, 0.1 + 0.2, -3.00049},
+                                             {0.5, 1e-9, 123456789012.5, -0.0},
+                                             {1.0, 2.0004999, 17.0, -999.0}};
+    AddRecord("A", {{1.0, 1.0, 1.0, 1.0}});
+    int k = AddRecord("  lead", points);
+    LOADCPTDATAEDITDIALOG();
+    EXPECT_TRUE(WDialogVisible(IDD_CPTEDIT));
+    EXPECT_EQ(WDialogFieldText(IDD_CPTEDIT, IDF_EDITNAME), "lead");
+    WDialogSelect(IDD_CPTEDIT);
+    std::string cell;
+    WGridGetCellString(IDF_EDITGRID, 3, 1, cell);
+    EXPECT_EQ(cell, "1.235");
+    Close();
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_TRUE(SameBits(CPTDEPTHALL(j, k), points[j - 1].depth)) << j;
+        EXPECT_TRUE(SameBits(CPTQCALL(j, k), points[j - 1].qc)) << j;
+        EXPECT_TRUE(SameBits(CPTFSALL(j, k), points[j - 1].fs)) << j;
+        EXPECT_TRUE(SameBits(CPTFUALL(j, k), points[j - 1].u2)) << j;
+    }
+    // Only the leading blanks of the name are lost.
+    EXPECT_EQ(CPTFILENAME(k).str(), "lead");
+    EXPECT_EQ(SELECTEDRECORD(), k);
+}
+
+TEST_F(PointEditor, TypedValuesStoredEmptiedCellsKept) {
+    int k = AddRecord("A", {{0.5, 2.0, 20.0, 5.0}, {1.0, 3.0, 30.0, 8.0}});
+    LOADCPTDATAEDITDIALOG();
+    Type(3, 1, "4.5");
+    Type(4, 1, "-12.25");
+    Type(5, 1, "");
+    Type(3, 2, "");
+    Type(5, 2, "1e2");
+    Type(2, 2, "7.0"); // depths are never read back
+    Close();
+    EXPECT_EQ(CPTQCALL(1, k), 4.5);
+    EXPECT_EQ(CPTFSALL(1, k), -12.25);
+    EXPECT_EQ(CPTFUALL(1, k), 5.0);
+    EXPECT_EQ(CPTQCALL(2, k), 3.0);
+    EXPECT_EQ(CPTFUALL(2, k), 100.0);
+    EXPECT_EQ(CPTDEPTHALL(2, k), 1.0);
+}
+
+TEST_F(PointEditor, QcEditReinterpretsThatPoint) {
+    int k = AddRecord("A", {{0.5, 2.0, 20.0, 5.0}, {1.0, 3.0, 30.0, 8.0}});
+    double icBefore = CPTIC(2), qtOther = CPTQT(1);
+    LOADCPTDATAEDITDIALOG();
+    Type(3, 2, "6");
+    Close();
+    // qt = qc + (1 - a) u2 / 1000 with a = 0.8.
+    EXPECT_DOUBLE_EQ(CPTQT(2), 6.0 + 0.2 * 8.0 * 0.001);
+    EXPECT_NE(CPTIC(2), icBefore);
+    EXPECT_EQ(CPTQT(1), qtOther);
+    EXPECT_EQ(CPTQCALL(2, k), 6.0);
+}
+
+TEST_F(PointEditor, RenameRelabelsAndKeepsSelection) {
+    AddRecord("A", {{0.5, 2.0, 20.0, 5.0}});
+    AddRecord("B", {{0.5, 2.0, 20.0, 5.0}});
+    AddRecord("C", {{0.5, 2.0, 20.0, 5.0}});
+    SelectRecord(2);
+    LOADCPTDATAEDITDIALOG();
+    WDialogSelect(IDD_CPTEDIT);
+    WDialogPutString(IDF_EDITNAME, "Renamed site");
+    Close();
+    EXPECT_EQ(CPTFILENAME(2).str(), "Renamed site");
+    EXPECT_EQ(SELECTEDRECORD(), 2);
+    EXPECT_EQ(WDialogFieldText(IDD_RECORDLIST, IDF_RECORDLIST), "2     Renamed site");
+    // A cleared name leaves the number alone in the list.
+    LOADCPTDATAEDITDIALOG();
+    WDialogSelect(IDD_CPTEDIT);
+    WDialogPutString(IDF_EDITNAME, "");
+    Close();
+    EXPECT_TRUE(CPTFILENAME(2).blank());
+    EXPECT_EQ(WDialogFieldText(IDD_RECORDLIST, IDF_RECORDLIST), "2     ");
+}
+
+TEST_F(PointEditor, RecordWithoutPointsChangesOnlyItsName) {
+    int k = AddRecord("Empty", {});
+    LOADCPTDATAEDITDIALOG();
+    WDialogSelect(IDD_CPTEDIT);
+    EXPECT_EQ(WGridRowCount(IDF_EDITGRID), 0);
+    WDialogPutString(IDF_EDITNAME, "Still empty");
+    Close();
+    EXPECT_EQ(CPTFILENAME(k).str(), "Still empty");
+    EXPECT_EQ(CPTLINEALL(k), 0);
+}
+
+} // namespace
