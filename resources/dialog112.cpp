@@ -3,9 +3,9 @@
 
 namespace {
 const GridColumn points[] = {
-    {ColumnInteger, 30, "No", nullptr},        {ColumnDouble, 60, "Depth (m)", "(F13.3)"},
-    {ColumnDouble, 60, "qc (MPa)", "(F13.3)"}, {ColumnDouble, 60, "fs (kPa)", "(F13.3)"},
-    {ColumnDouble, 60, "u2 (kPa)", "(F13.3)"},
+    {ColumnInteger, 24, "No", nullptr},        {ColumnDouble, 38, "Depth (m)", "(F13.3)"},
+    {ColumnDouble, 38, "qc (MPa)", "(F13.3)"}, {ColumnDouble, 38, "fs (kPa)", "(F13.3)"},
+    {ColumnDouble, 38, "u2 (kPa)", "(F13.3)"},
 };
 const FieldTemplate fields[] = {
     {IDF_EDITNAMELABEL, KindLabel, 8, 8, 60, 10, "CPT File Name"},

@@ -183,6 +183,27 @@ void Check(const Step &step) {
     box->setChecked(Number(step, 3) != 0);
 }
 
+// Types TEXT into a grid cell, as the user leaves it there.
+void TypeCell(const Step &step) {
+    int dialogId = Number(step, 1), id = Number(step, 2);
+    Usable(step, Field(step, dialogId, id).widget);
+    int before = WDialogCurrent();
+    WDialogSelect(dialogId);
+    WGridPutCellString(id, Number(step, 3), Number(step, 4), Rest(step, 5));
+    WDialogSelect(before);
+}
+
+std::string CellText(const Step &step) {
+    int dialogId = Number(step, 1), id = Number(step, 2);
+    Field(step, dialogId, id);
+    int before = WDialogCurrent();
+    WDialogSelect(dialogId);
+    std::string text;
+    WGridGetCellString(id, Number(step, 3), Number(step, 4), text);
+    WDialogSelect(before);
+    return text;
+}
+
 void Mouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, QPoint at) {
     QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
@@ -254,6 +275,8 @@ double Global(const Step &step, const std::string &name, int index) {
         {"CPTFS", [](int i) { return CPTFS(i); }},
         {"CPTFU", [](int i) { return CPTFU(i); }},
         {"NKT", [](int) { return NKT; }},
+        {"CPTQT", [](int i) { return CPTQT(i); }},
+        {"CPTIC", [](int i) { return CPTIC(i); }},
         {"NKTALL", [](int i) { return NKTALL(i); }},
         {"GAMMAWATERALL", [](int i) { return GAMMAWATERALL(i); }},
         {"PLOTINLEVELALL", [](int i) { return PLOTINLEVELALL(i); }},
@@ -279,6 +302,8 @@ void Expectations(const Step &step) {
         int dialogId = Number(step, 1), id = Number(step, 2);
         Field(step, dialogId, id);
         Expect(step, WDialogFieldText(dialogId, id), Rest(step, 3));
+    } else if (word == "expect-cell") {
+        Expect(step, CellText(step), Rest(step, 5));
     } else if (word == "expect-title") {
         Expect(step, Window(step, step.words.at(1))->windowTitle().toStdString(), Rest(step, 2));
     } else if (word == "expect-visible") {
@@ -382,6 +407,8 @@ void Feed() {
             bool saved = WGridSave(Number(step, 2), Rest(step, 3), 2);
             WDialogSelect(before);
             if (!saved) Fail(step, "cannot save the grid");
+        } else if (word == "cell") {
+            TypeCell(step);
         } else if (word == "shot") {
             Shot(step);
         } else if (word == "call") {
