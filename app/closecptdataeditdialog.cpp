@@ -4,6 +4,7 @@
 #include "app/variables.h"
 #include "engine/calculatedisplaycptdata.h"
 #include "engine/selectedrecord.h"
+#include "plots/plotcptdatatab1.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/grid.h"
@@ -42,4 +43,5 @@ void CLOSECPTDATAEDITDIALOG() {
     }
     PUTRECORDLIST(k);
     CALCULATEDISPLAYCPTDATA(k);
+    PLOTCPTDATATAB1();
 }

@@ -5,6 +5,7 @@
 #include "engine/calculatedisplaycptdata.h"
 #include "engine/loadcptoptiondialog.h"
 #include "engine/selectedrecord.h"
+#include "plots/plotcptdatatab1.h"
 
 namespace {
 
@@ -58,4 +59,5 @@ void DELETECPTFILE() {
     SETRECORDCONTROLSTATES();
     CALCULATEDISPLAYCPTDATA(current);
     LOADCPTOPTIONDIALOG();
+    PLOTCPTDATATAB1();
 }

@@ -7,6 +7,7 @@
 #include "app/setrecordcontrolstates.h"
 #include "app/variables.h"
 #include "engine/calculatedisplaycptdata.h"
+#include "plots/plotcptdatatab1.h"
 #include "engine/loadcptoptiondialog.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -73,4 +74,5 @@ void IMPORTCPTFILE() {
     DefaultSettings(k);
     LOADCPTOPTIONDIALOG();
     CALCULATEDISPLAYCPTDATA(k);
+    PLOTCPTDATATAB1();
 }

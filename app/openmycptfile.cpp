@@ -5,6 +5,7 @@
 #include "app/setrecordcontrolstates.h"
 #include "engine/calculatedisplaycptdata.h"
 #include "engine/loadcptoptiondialog.h"
+#include "plots/plotcptdatatab1.h"
 #include "ui/commondialog.h"
 
 #include <string>
@@ -23,5 +24,6 @@ bool OPENMYCPTFILE(const Name &INPUTFILENAME0) {
     SETRECORDCONTROLSTATES();
     CALCULATEDISPLAYCPTDATA(CPTFILENUM);
     LOADCPTOPTIONDIALOG();
+    PLOTCPTDATATAB1();
     return true;
 }

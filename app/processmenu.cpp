@@ -10,6 +10,8 @@
 #include "app/save.h"
 #include "app/startcptimport.h"
 #include "app/velmo.h"
+#include "plots/exportgeneralcptdata.h"
+#include "plots/exportmainplotdxf.h"
 #include "resources/resourceids.h"
 
 #include <initializer_list>
@@ -50,6 +52,12 @@ void Plaxis(int &) {
 }
 void Manual(int &) {
     OPENUSERMANUAL();
+}
+void ExportGrid(int &) {
+    EXPORTGENERALCPTDATA();
+}
+void ExportDxf(int &) {
+    EXPORTMAINPLOTDXF();
 }
 template <int K> void Recent(int &) {
     OPENRECENTFILE(K);
@@ -98,6 +106,8 @@ constexpr Table MakeTable() {
     t.Set(IDC_TBDELETECPT, Remove);
     t.Set(IDC_PLAXIS, Plaxis);
     t.Set(IDC_MANUAL, Manual);
+    t.Set(IDC_EXPORTGRID, ExportGrid);
+    t.Set(IDC_EXPORTDXF, ExportDxf);
     t.Set(IDC_RECENT1, Recent<1>);
     t.Set(IDC_RECENT2, Recent<2>);
     t.Set(IDC_RECENT3, Recent<3>);

@@ -21,6 +21,13 @@
 #include "engine/loadcptoptiondialog.h"
 #include "engine/savecptoptiondialog.h"
 #include "engine/selectedrecord.h"
+#include "plots/clickplotselectionmenu.h"
+#include "plots/closeplotselection.h"
+#include "plots/openplotselection.h"
+#include "plots/plotcptdatatab1.h"
+#include "plots/repaintplotcptdatatab1.h"
+#include "plots/resetminmax.h"
+#include "plots/updateplotcptdatatab1.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/kit.h"
@@ -56,6 +63,13 @@ void PickColumn(int dialogId, int fieldId, int x) {
     DebugTraceDouble("DX = ", r);
 }
 
+// OK and the close box of the plot layout dialog store it and redraw the page.
+void LayoutDone() {
+    HideDialog(IDD_PLOTLAYOUT);
+    CLOSEPLOTSELECTION();
+    UPDATEPLOTCPTDATATAB1();
+}
+
 void DialogClosed(int dialogId) {
     switch (dialogId) {
     case IDD_ABOUT:
@@ -63,6 +77,9 @@ void DialogClosed(int dialogId) {
         break;
     case IDD_FILETYPE:
         HideDialog(IDD_FILETYPE);
+        break;
+    case IDD_PLOTLAYOUT:
+        LayoutDone();
         break;
     case IDD_CPTEDIT:
         HideDialog(IDD_CPTEDIT);
@@ -98,6 +115,7 @@ void RecordSelected() {
     int k = SELECTEDRECORD();
     if (k < 1 || k > CPTFILENUM) return;
     CALCULATEDISPLAYCPTDATA(k);
+    UPDATEPLOTCPTDATATAB1();
     LOADCPTOPTIONDIALOG();
 }
 
@@ -105,6 +123,7 @@ void DisplayRecord() {
     int k = SELECTEDRECORD();
     if (k < 1 || k > CPTFILENUM) return;
     CALCULATEDISPLAYCPTDATA(k);
+    PLOTCPTDATATAB1();
 }
 
 void ButtonPressed(const KitMessage &message) {
@@ -153,6 +172,16 @@ void ButtonPressed(const KitMessage &message) {
     case 1149:
         COPYGRAPHICSFIELD(116, 1085, 0.005, 0.995);
         break;
+    case IDF_LAYOUTOK:
+        LayoutDone();
+        break;
+    case IDF_LAYOUTAPPLY:
+        CLOSEPLOTSELECTION();
+        OPENPLOTSELECTION();
+        break;
+    case IDF_LAYOUTRESET:
+        RESETMINMAX();
+        break;
     case IDF_ABOUTOK:
         HideDialog(IDD_ABOUT);
         break;
@@ -168,6 +197,9 @@ void FieldChanged(const KitMessage &message) {
     switch (message.Value2) {
     case IDF_RECORDLIST:
         RecordSelected();
+        break;
+    case IDF_LAYOUTLIST:
+        CLICKPLOTSELECTIONMENU();
         break;
     case IDF_PLOTINLEVEL:
         ApplyRecordSettings();
@@ -207,6 +239,19 @@ void RightClick(const KitMessage &message) {
     }
 }
 
+void Repaint(const KitMessage &message) {
+    if (message.FieldId == IDF_MAINPLOT) REPAINTPLOTCPTDATATAB1();
+}
+
+void DoubleClick(const KitMessage &message) {
+    if (message.FieldId != IDF_MAINPLOT || message.SourceId != IDD_MAINPLOT) return;
+    PickColumn(IDD_MAINPLOT, IDF_MAINPLOT, message.X);
+    WDialogLoad(IDD_PLOTLAYOUT);
+    WDialogSelect(IDD_PLOTLAYOUT);
+    OPENPLOTSELECTION();
+    WDialogShow(-1, -1, 0, ShowSemiModeless);
+}
+
 void CloseRequest(const KitMessage &message) {
     if (message.SourceId == 0) {
         QUITFLAG = -1;
@@ -231,6 +276,13 @@ void Dispatch(int kind, const KitMessage &message) {
         break;
     case MsgMouseUp:
         RightClick(message);
+        break;
+    case MsgPaint:
+    case MsgResize:
+        Repaint(message);
+        break;
+    case MsgDoubleClick:
+        DoubleClick(message);
         break;
     case MsgFieldChange:
         FieldChanged(message);

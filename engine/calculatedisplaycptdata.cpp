@@ -3,11 +3,13 @@
 #include "engine/calculatecptdata.h"
 #include "engine/calculatedepthticks.h"
 #include "engine/loadcptworkingset.h"
+#include "plots/displaygeneralcptdata.h"
 #include "plotdata/calculatemaxminxdata.h"
 
 void CALCULATEDISPLAYCPTDATA(int K) {
     LOADCPTWORKINGSET(K);
     CALCULATECPTDATA();
+    DISPLAYGENERALCPTDATA();
     CALCULATEMAXMINXDATA(PLOTTYPE);
     CALCULATEDEPTHTICKS();
 }

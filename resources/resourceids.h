@@ -28,6 +28,14 @@ constexpr int IDF_RESULTSTREE = 1151;
 constexpr int IDF_PLOTSINGLE = 1152;
 constexpr int IDF_MAINPLOT = 1030;
 constexpr int IDF_GENERALGRID = 1004;
+// Plot layout dialog 109.
+constexpr int IDD_PLOTLAYOUT = 109;
+constexpr int IDF_LAYOUTLIST = 1031;
+constexpr int IDF_LAYOUTMIN = 1032;
+constexpr int IDF_LAYOUTMAX = 1033;
+constexpr int IDF_LAYOUTOK = 1034;
+constexpr int IDF_LAYOUTRESET = 1035;
+constexpr int IDF_LAYOUTAPPLY = 1037;
 constexpr int IDF_QUICKLOGO = 1195;
 constexpr int IDF_QUICKIMPORT = 1196;
 constexpr int IDF_QUICKOPEN = 1197;

@@ -65,4 +65,6 @@ int GraphicsCurrentLineWidth();
 Primitive GraphicsTextTemplate();
 // Hard copy capture (dxf.cpp).
 DisplayList *HardcopyCapture();
-void DxfWrite(const DisplayList &list, const QString &path);
+// False when the file could not be written.
+bool DxfWrite(const DisplayList &list, const QString &path);
+bool HardcopyFailed();

@@ -16,6 +16,7 @@ namespace {
 int device = HardcopyDxf;
 std::unique_ptr<DisplayList> capture;
 std::string capturePath;
+bool failed = false;
 
 // Approximate colours of the DXF colour index, for the nearest match.
 std::array<std::array<int, 3>, 256> AciTable() {
@@ -290,9 +291,13 @@ DisplayList *HardcopyCapture() {
     return capture.get();
 }
 
-void DxfWrite(const DisplayList &list, const QString &path) {
+bool HardcopyFailed() {
+    return failed;
+}
+
+bool DxfWrite(const DisplayList &list, const QString &path) {
     std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
-    if (!out) return;
+    if (!out) return false;
     DxfOut dxf(out, list.size.width(), list.size.height());
     dxf.Group(0, "SECTION");
     dxf.Group(2, "HEADER");
@@ -310,6 +315,8 @@ void DxfWrite(const DisplayList &list, const QString &path) {
         WriteEntity(dxf, p);
     dxf.Group(0, "ENDSEC");
     dxf.Group(0, "EOF");
+    out.flush();
+    return bool(out);
 }
 
 void HardcopyDevice(int, int chosen) {
@@ -323,7 +330,7 @@ void IGrHardcopy(std::string_view command) {
     if (text == "S" || text == "s") {
         if (!capture) return;
         capture->size = GraphicsSelectedSize();
-        DxfWrite(*capture, QString::fromStdString(capturePath));
+        failed = !DxfWrite(*capture, QString::fromStdString(capturePath));
         capture.reset();
         return;
     }

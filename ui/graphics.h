@@ -16,6 +16,8 @@ constexpr int FillHollow = 0;
 constexpr int FillSolid = 4;
 // GraphicsInfo code: the value of text attribute 3.
 constexpr int InfoTextAttribute3 = 103;
+// GraphicsInfo code: 1 when the last DXF hard copy could not write its file, else 0.
+constexpr int InfoHardcopyFailed = 104;
 
 void IGrSelect(int kind, int fieldId);
 // Drawing area within the field, as fractions: x from the left, y from the bottom. Resets the
@@ -50,5 +52,5 @@ void GraphicsLineBy(double dx, double dy);
 void IGrRectangle(double x1, double y1, double x2, double y2);
 void IGrCircle(double x, double y, double radius);
 void IGrPolygonSimple(const float *xs, const float *ys, int count);
-// Code 103: text attribute 3. Other codes give 0.
+// Code 103: text attribute 3; code 104: the last hard copy failed. Other codes give 0.
 int GraphicsInfo(int code);

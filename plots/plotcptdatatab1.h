@@ -1,0 +1,3 @@
+#pragma once
+// Draws the main plot page with the column ranges recomputed from the data.
+void PLOTCPTDATATAB1();

@@ -1,0 +1,17 @@
+#include "plots/resetminmax.h"
+#include "app/variables.h"
+#include "plotdata/layoutindexfromplotid.h"
+#include "plots/seriesrange.h"
+#include "plots/showlayoutparameter.h"
+#include "resources/resourceids.h"
+#include "ui/dialog.h"
+
+void RESETMINMAX() {
+    WDialogSelect(IDD_PLOTLAYOUT);
+    const int id = PLOTTYPE(FIGID);
+    SHOWLAYOUTPARAMETER(LAYOUTINDEXFROMPLOTID(id));
+    double low = 0.0, high = 0.0;
+    SERIESRANGE(id, low, high);
+    WDialogPutDouble(IDF_LAYOUTMIN, low);
+    WDialogPutDouble(IDF_LAYOUTMAX, high);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Draws the main plot page keeping the stored column ranges, each snapped to its tick set.
+void UPDATEPLOTCPTDATATAB1();
