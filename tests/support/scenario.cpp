@@ -280,6 +280,10 @@ double Global(const Step &step, const std::string &name, int index) {
         {"NKTALL", [](int i) { return NKTALL(i); }},
         {"GAMMAWATERALL", [](int i) { return GAMMAWATERALL(i); }},
         {"PLOTINLEVELALL", [](int i) { return PLOTINLEVELALL(i); }},
+        {"PLOTTYPE", [](int i) { return PLOTTYPE(i); }},
+        {"XDATAMIN", [](int i) { return XDATAMIN(i); }},
+        {"XDATAMAX", [](int i) { return XDATAMAX(i); }},
+        {"FIGID", [](int) { return FIGID; }},
     };
     auto it = globals.find(name);
     if (it == globals.end()) Fail(step, "unknown global " + name);
@@ -290,6 +294,45 @@ std::string FileBytes(const Step &step, const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) Fail(step, "cannot read " + path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Line N (from 1) of a text file whose lines end CR LF; expect-file-line checks its start.
+std::string FileLine(const Step &step, const std::string &path, int n) {
+    const std::string bytes = FileBytes(step, path);
+    size_t from = 0;
+    for (int i = 1; i <= n; ++i) {
+        size_t end = bytes.find("\r\n", from);
+        if (end == std::string::npos) break;
+        if (i == n) return bytes.substr(from, end - from);
+        from = end + 2;
+    }
+    Fail(step, "no line " + std::to_string(n) + " ending CR LF");
+}
+
+// Audits a DXF file with an independent reader: no errors, and the count of distinct
+// closed four-corner frames and of open polylines of more than 50 vertices.
+void ExpectDxf(const Step &step) {
+    const char *audit = R"py(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+errors = len(doc.audit().errors)
+frames, curves = set(), 0
+for e in doc.modelspace().query("POLYLINE"):
+    pts = [(round(v.dxf.location.x, 3), round(v.dxf.location.y, 3)) for v in e.vertices]
+    if e.is_closed and len(pts) == 4:
+        frames.add(tuple(sorted(pts)))
+    elif not e.is_closed and len(pts) > 50:
+        curves += 1
+print(errors, len(frames), curves)
+)py";
+    std::ofstream("dxfaudit.py") << audit;
+    const std::string command =
+        "/usr/bin/python3 dxfaudit.py '" + step.words.at(1) + "' > dxfaudit.txt 2>&1";
+    if (std::system(command.c_str()) != 0) Fail(step, "the reader refused the file");
+    int errors = -1, frames = -1, curves = -1;
+    std::ifstream("dxfaudit.txt") >> errors >> frames >> curves;
+    if (errors != 0 || frames != Number(step, 2) || curves != Number(step, 3))
+        Fail(step, "errors " + std::to_string(errors) + ", frames " + std::to_string(frames) +
+                       ", curves " + std::to_string(curves));
 }
 
 void Expectations(const Step &step) {
@@ -353,6 +396,11 @@ void Expectations(const Step &step) {
         double wanted = std::stod(step.words.at(indexed ? 3 : 2));
         if (std::abs(seen - wanted) > 1e-12 * std::max(1.0, std::abs(wanted)))
             Fail(step, "holds " + std::to_string(seen));
+    } else if (word == "expect-file-line") {
+        std::string line = FileLine(step, step.words.at(1), Number(step, 2));
+        if (line.rfind(Rest(step, 3), 0) != 0) Fail(step, "the line is \"" + line + "\"");
+    } else if (word == "expect-dxf") {
+        ExpectDxf(step);
     } else if (word == "expect-same-file") {
         if (FileBytes(step, step.words.at(1)) != FileBytes(step, step.words.at(2)))
             Fail(step, "the files differ");
