@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -88,7 +89,7 @@ int Convert(std::string_view s, double &value) {
 
 // A parsed edit descriptor.
 struct Descriptor {
-    char letter = 0; // 'I', 'F', 'E', 'G'; 0 for the free form
+    char letter = 0; // 'I', 'F', 'E', 'G', 'S' for ES; 0 for the free form
     int width = 0;
     int digits = -1;   // d or m; -1 when absent
     int exponent = -1; // e of Ew.dEe and Gw.dEe; -1 when absent
@@ -111,6 +112,10 @@ Descriptor Parse(const std::string &format) {
     if (s.empty() || std::string_view("IFEG").find(s[0]) == std::string_view::npos) return {};
     d.letter = s[0];
     s.remove_prefix(1);
+    if (d.letter == 'E' && !s.empty() && s[0] == 'S') {
+        d.letter = 'S';
+        s.remove_prefix(1);
+    }
     if (!ReadCount(s, d.width)) return {};
     if (!s.empty() && s[0] == '.') {
         s.remove_prefix(1);
@@ -236,6 +241,12 @@ std::string FormatReal(double value, const Descriptor &d) {
         return FormatF(value, d.width, d.digits);
     case 'E':
         return FormatE(value, d.width, d.digits, d.exponent);
+    case 'S': {
+        // One digit before the point, as C's scientific form writes it.
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*E", d.digits, value);
+        return Fit(buffer, d.width);
+    }
     default:
         return FormatG(value, d.width, d.digits, d.exponent);
     }

@@ -16,7 +16,7 @@ void INextDouble(std::string &text, double &value);
 // Returns the pending failure code and clears it.
 int KitTakeError();
 
-// Fortran edit descriptors: "(Iw)", "(Iw.m)", "(Fw.d)", "(Ew.d)", "(Gw.d)"; w = 0 gives
+// Fortran edit descriptors: "(Iw)", "(Iw.m)", "(Fw.d)", "(Ew.d)", "(ESw.d)", "(Gw.d)"; w = 0 gives
 // the shortest width. A value that does not fit gives w asterisks. An empty format gives
 // the shortest text that reads back to the same value.
 std::string IntegerToString(int value, const std::string &format = "");
