@@ -1,6 +1,5 @@
 #include "app/closecptdataeditdialog.h"
 #include "app/putrecordlist.h"
-#include "app/trimmedtext.h"
 #include "app/variables.h"
 #include "engine/calculatedisplaycptdata.h"
 #include "engine/selectedrecord.h"
@@ -8,19 +7,13 @@
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/grid.h"
-#include "ui/numbers.h"
 
 #include <string>
 
 namespace {
-const char *const CELL = "(F13.3)";
-
-// A cell that still shows the stored value keeps it at full precision; a cell left without
-// a number keeps the point's previous value.
+// The grid returns an untouched cell at full precision; a cell left without a number keeps
+// the point's previous value.
 void TakeCell(int column, int row, double &stored) {
-    std::string text;
-    WGridGetCellString(IDF_EDITGRID, column, row, text);
-    if (TRIMMEDTEXT(text) == TRIMMEDTEXT(IDoubleToString(stored, CELL))) return;
     double value = MissingValue;
     WGridGetCellDouble(IDF_EDITGRID, column, row, value);
     if (value != MissingValue) stored = value;

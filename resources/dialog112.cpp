@@ -3,9 +3,11 @@
 
 namespace {
 const GridColumn points[] = {
-    {ColumnInteger, 24, "No", nullptr},        {ColumnDouble, 38, "Depth (m)", "(F13.3)"},
-    {ColumnDouble, 38, "qc (MPa)", "(F13.3)"}, {ColumnDouble, 38, "fs (kPa)", "(F13.3)"},
-    {ColumnDouble, 38, "u2 (kPa)", "(F13.3)"},
+    {ColumnInteger, 24, "No", nullptr},
+    {ColumnDouble, 38, "Depth (m)", "(F13.3)"},
+    {ColumnDouble, 38, "qc (MPa)", "(F13.3)", true},
+    {ColumnDouble, 38, "fs (kPa)", "(F13.3)", true},
+    {ColumnDouble, 38, "u2 (kPa)", "(F13.3)", true},
 };
 const FieldTemplate fields[] = {
     {IDF_EDITNAMELABEL, KindLabel, 8, 8, 60, 10, "CPT File Name"},

@@ -43,6 +43,7 @@ struct GridColumn {
     int width; // dialog units
     const char *heading;
     const char *format; // Fortran edit descriptor of a number column
+    bool editable = false;
 };
 
 struct FieldTemplate {

@@ -24,9 +24,13 @@ class GridModel : public QAbstractTableModel {
         QString heading;
         QColor background = Qt::white;
         QColor text;
+        bool editable = false;
     };
     std::vector<Column> columns;
     std::vector<QString> cells, rowLabels;
+    // A number put by the program is kept at full precision until the user edits its cell.
+    std::vector<double> values;
+    std::vector<char> exact;
     std::vector<char> checks;
     int rows = 0;
 
@@ -39,6 +43,7 @@ class GridModel : public QAbstractTableModel {
         size_t at = Cell(index.column() + 1, index.row() + 1);
         switch (role) {
         case Qt::DisplayRole:
+        case Qt::EditRole:
             return c.kind == GridCheckBox ? QVariant() : QVariant(cells[at]);
         case Qt::CheckStateRole:
             return c.kind == GridCheckBox ? QVariant(checks[at] ? Qt::Checked : Qt::Unchecked)
@@ -55,9 +60,16 @@ class GridModel : public QAbstractTableModel {
         }
     }
     bool setData(const QModelIndex &index, const QVariant &value, int role) override {
-        if (role != Qt::CheckStateRole || columns[index.column()].kind != GridCheckBox)
+        const Column &c = columns[index.column()];
+        size_t at = Cell(index.column() + 1, index.row() + 1);
+        if (role == Qt::CheckStateRole && c.kind == GridCheckBox) {
+            checks[at] = value.toInt() == Qt::Checked;
+        } else if (role == Qt::EditRole && c.editable) {
+            cells[at] = value.toString().trimmed();
+            exact[at] = 0;
+        } else {
             return false;
-        checks[Cell(index.column() + 1, index.row() + 1)] = value.toInt() == Qt::Checked;
+        }
         emit dataChanged(index, index);
         return true;
     }
@@ -85,6 +97,8 @@ class GridModel : public QAbstractTableModel {
         columns.resize(newColumns);
         cells.assign(size_t(rows) * newColumns, QString());
         checks.assign(size_t(rows) * newColumns, 0);
+        values.assign(size_t(rows) * newColumns, 0.0);
+        exact.assign(size_t(rows) * newColumns, 0);
         rowLabels.assign(size_t(rows), QString());
         endResetModel();
     }
@@ -147,11 +161,13 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
                                                              : GridText;
         model->columns[c].width = gc.width;
         model->columns[c].heading = QString::fromUtf8(gc.heading);
+        model->columns[c].editable = gc.editable;
     }
     view->setModel(model);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
     ApplyWidths(view, *model);
     models[view] = model;
     QObject::connect(view, &QObject::destroyed, [view] { models.erase(view); });
@@ -211,22 +227,28 @@ void WGridColourColumn(int fieldId, int column, int text, int background) {
 void WGridPutCellDouble(int fieldId, int column, int row, double value, const std::string &format) {
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;
-    model->cells[model->Cell(column, row)] =
-        QString::fromStdString(IDoubleToString(value, format)).trimmed();
+    size_t at = model->Cell(column, row);
+    model->values[at] = value;
+    model->exact[at] = 1;
+    model->cells[at] = QString::fromStdString(IDoubleToString(value, format)).trimmed();
     model->Touch();
 }
 
 void WGridPutCellInteger(int fieldId, int column, int row, int value) {
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;
-    model->cells[model->Cell(column, row)] = QString::number(value);
+    size_t at = model->Cell(column, row);
+    model->cells[at] = QString::number(value);
+    model->exact[at] = 0;
     model->Touch();
 }
 
 void WGridPutCellString(int fieldId, int column, int row, const std::string &text) {
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;
-    model->cells[model->Cell(column, row)] = QString::fromStdString(text);
+    size_t at = model->Cell(column, row);
+    model->cells[at] = QString::fromStdString(text);
+    model->exact[at] = 0;
     model->Touch();
 }
 
@@ -240,7 +262,12 @@ void WGridPutCellCheckBox(int fieldId, int column, int row, int state) {
 void WGridGetCellDouble(int fieldId, int column, int row, double &value) {
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;
-    std::string text = model->cells[model->Cell(column, row)].trimmed().toStdString();
+    size_t at = model->Cell(column, row);
+    if (model->exact[at]) {
+        value = model->values[at];
+        return;
+    }
+    std::string text = model->cells[at].trimmed().toStdString();
     const char *begin = text.data(), *end = text.data() + text.size();
     if (begin != end && *begin == '+') ++begin;
     auto [ptr, ec] = std::from_chars(begin, end, value);

@@ -125,8 +125,10 @@ TEST(RealDialogs, SavePickerAddsTheExtensionAndFollowsTheFolder) {
     fs::create_directories("picked");
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&poll] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
+        QFileDialog *dialog = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QFileDialog *>(top); d && d->isVisible()) dialog = d;
+        if (!dialog) return;
         poll.stop();
         EXPECT_EQ(dialog->windowTitle(), "Save file");
         EXPECT_EQ(dialog->nameFilters().value(0), "CSV file (*.CSV *.csv)");
