@@ -75,7 +75,10 @@ class GridModel : public QAbstractTableModel {
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override {
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (columns[index.column()].kind == GridCheckBox) f |= Qt::ItemIsUserCheckable;
+        if (columns[index.column()].kind == GridCheckBox)
+            f |= Qt::ItemIsUserCheckable;
+        else if (columns[index.column()].editable)
+            f |= Qt::ItemIsEditable;
         return f;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -185,12 +186,12 @@ void Check(const Step &step) {
 
 // Types TEXT into a grid cell, as the user leaves it there.
 void TypeCell(const Step &step) {
-    int dialogId = Number(step, 1), id = Number(step, 2);
-    Usable(step, Field(step, dialogId, id).widget);
-    int before = WDialogCurrent();
-    WDialogSelect(dialogId);
-    WGridPutCellString(id, Number(step, 3), Number(step, 4), Rest(step, 5));
-    WDialogSelect(before);
+    auto *view = dynamic_cast<QTableView *>(Field(step, Number(step, 1), Number(step, 2)).widget);
+    if (!view) Fail(step, "not a grid");
+    Usable(step, view);
+    QModelIndex index = view->model()->index(Number(step, 4) - 1, Number(step, 3) - 1);
+    if (!(view->model()->flags(index) & Qt::ItemIsEditable)) Fail(step, "the cell is read-only");
+    view->model()->setData(index, QString::fromStdString(Rest(step, 5)), Qt::EditRole);
 }
 
 std::string CellText(const Step &step) {
