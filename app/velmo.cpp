@@ -298,7 +298,9 @@ void Dispatch(int kind, const KitMessage &message) {
     }
 }
 
-void StartUp() {
+} // namespace
+
+void VELMOSTARTUP() {
     INITIALISEVARIABLES();
     KitInit();
     WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
@@ -314,14 +316,12 @@ void StartUp() {
     WDialogShow(-1, -1, 0, ShowModeless);
 }
 
-} // namespace
-
 void ABOUT() {
     LOADABOUTINFO();
 }
 
 void VELMO() {
-    StartUp();
+    VELMOSTARTUP();
     for (;;) {
         if (QUITFLAG & 1) {
             KitClose();
