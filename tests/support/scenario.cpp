@@ -519,5 +519,12 @@ int main(int argc, char **argv) {
     CommonDialogsScripted(true);
     UiSetIdleHook(Feed);
     VELMO();
+    // A failed run keeps its folder for a look; a passed one leaves nothing behind.
+    if (isolate) {
+        std::error_code ec;
+        std::filesystem::path dir = std::getenv("TERVOX_WORKDIR");
+        std::filesystem::current_path("/", ec);
+        std::filesystem::remove_all(dir, ec);
+    }
     return 0;
 }
