@@ -1,8 +1,8 @@
 // The main plot page, its profile panels and the plot layout dialog, drawn into the real
 // main plot field after an import.
+#include "../support/programwindows.h"
 #include "app/importcptfile.h"
 #include "app/initialisevariables.h"
-#include "app/newproject.h"
 #include "app/opencptfile.h"
 #include "app/variables.h"
 #include "plots/applyzerorule.h"
@@ -20,7 +20,6 @@
 #include "ui/displaylist.h"
 #include "ui/graphics.h"
 #include "ui/internal.h"
-#include "ui/kit.h"
 #include "ui/window.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +60,7 @@ const char *Sounding = "1.0 0.8 30 60\n"
 class MainPlot : public testing::Test {
   protected:
     void SetUp() override {
-        INITIALISEVARIABLES();
-        KitInit();
-        CommonDialogsScripted(true);
-        if (!opened) WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
-        opened = true;
-        NEWPROJECT();
+        StartProgramWindows();
         std::ofstream("cpt.txt", std::ios::binary) << Sounding;
         CommonDialogQueueFile("cpt.txt");
         OPENCPTFILE(1);
@@ -77,7 +71,6 @@ class MainPlot : public testing::Test {
         ASSERT_EQ(CPTLINE, 5);
     }
     const DisplayList &Page() { return *UiGraphicsList(IDD_MAINPLOT, IDF_MAINPLOT); }
-    static inline bool opened = false;
 };
 
 TEST(ZeroRule, OnlyValuesStrictlyOutsideTheRangeAndAboveTheDrillOutDepthBecomeZero) {

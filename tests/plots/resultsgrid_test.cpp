@@ -1,6 +1,6 @@
 // The general results grid and the two file exports of the main page, including files that
 // cannot be written.
-#include "app/initialisevariables.h"
+#include "../support/programwindows.h"
 #include "app/loadmaingui.h"
 #include "app/variables.h"
 #include "plots/displaygeneralcptdata.h"
@@ -10,7 +10,6 @@
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/grid.h"
-#include "ui/kit.h"
 #include "ui/window.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +24,8 @@ namespace {
 class ResultsGrid : public testing::Test {
   protected:
     void SetUp() override {
-        INITIALISEVARIABLES();
-        KitInit();
-        CommonDialogsScripted(true);
-        if (!opened) {
-            WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
-            LOADMAINGUI();
-        }
-        opened = true;
+        StartProgramWindows();
+        LOADMAINGUI();
     }
     static std::string Cell(int column, int row) {
         std::string text;
@@ -40,7 +33,6 @@ class ResultsGrid : public testing::Test {
         WGridGetCellString(IDF_GENERALGRID, column, row, text);
         return text;
     }
-    static inline bool opened = false;
 };
 
 TEST_F(ResultsGrid, RowsFollowTheRecordWithTheirFormats) {

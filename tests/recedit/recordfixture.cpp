@@ -1,30 +1,18 @@
 #include "recordfixture.h"
-#include "app/initialisevariables.h"
+#include "../support/programwindows.h"
 #include "app/loadmaingui.h"
-#include "app/newproject.h"
 #include "app/putrecordlist.h"
 #include "app/setrecordcontrolstates.h"
 #include "app/variables.h"
 #include "engine/calculatedisplaycptdata.h"
 #include "resources/resourceids.h"
-#include "ui/commondialog.h"
-#include "ui/kit.h"
 #include "ui/window.h"
 
 #include <fstream>
 #include <iterator>
 
-namespace {
-bool opened = false;
-} // namespace
-
 void StartRecordWindows() {
-    INITIALISEVARIABLES();
-    KitInit();
-    CommonDialogsScripted(true);
-    if (!opened) WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
-    opened = true;
-    NEWPROJECT();
+    StartProgramWindows();
 }
 
 int AddRecord(const std::string &name, const std::vector<PointValues> &points) {

@@ -1,9 +1,8 @@
 // Import, the settings panel and the recent-file list through the real dialogs.
+#include "../support/programwindows.h"
 #include "app/getrecenttervoxfilesfromregistry.h"
 #include "app/importcptfile.h"
-#include "app/initialisevariables.h"
 #include "app/inputpara.h"
-#include "app/newproject.h"
 #include "app/opencptfile.h"
 #include "app/putrecenttervoxfilestoregistry.h"
 #include "app/recentfileskey.h"
@@ -15,7 +14,6 @@
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
-#include "ui/kit.h"
 #include "ui/menu.h"
 #include "ui/system.h"
 #include "ui/window.h"
@@ -30,14 +28,7 @@ namespace {
 
 class RecordWindows : public testing::Test {
   protected:
-    void SetUp() override {
-        INITIALISEVARIABLES();
-        KitInit();
-        CommonDialogsScripted(true);
-        if (!opened) WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
-        opened = true;
-        NEWPROJECT();
-    }
+    void SetUp() override { StartProgramWindows(); }
     // Imports text with the start line and the units (1 MPa, 2 kPa) of qc, fs and u2.
     void Import(const std::string &text, int start, int qc, int fs, int u2) {
         std::ofstream("line.txt", std::ios::binary) << text;
@@ -50,7 +41,6 @@ class RecordWindows : public testing::Test {
         WDialogPutOption(IDF_U2UNIT, u2);
         IMPORTCPTFILE();
     }
-    static inline bool opened = false;
 };
 
 TEST_F(RecordWindows, UnitsConvertToMpaAndKpa) {
