@@ -12,7 +12,7 @@ extern const BitmapTemplate BITMAP_LOGO = {
     "<rect x=\"2\" y=\"2\" width=\"116\" height=\"116\" rx=\"10\" fill=\"#1d3557\"/>"
     "<rect x=\"10\" y=\"36\" width=\"100\" height=\"74\" fill=\"url(#g)\"/>"
     "<path d=\"M10 36h100\" stroke=\"#2a9d8f\" stroke-width=\"3\"/>"
-    "<rect x=\"27\" y=\"14\" width=\"6\" height=\"70\" fill=\"#d9d9d9\" stroke=\"#333\"/>"
+    "<rect x=\"27\" y=\"40\" width=\"6\" height=\"44\" fill=\"#d9d9d9\" stroke=\"#333\"/>"
     "<path d=\"M24 84h12l-6 14z\" fill=\"#bfbfbf\" stroke=\"#333\"/>"
     "<path d=\"M50 40 L62 48 L56 58 L80 66 L70 76 L96 86 L84 94 L104 104\" fill=\"none\" "
     "stroke=\"#e63946\" stroke-width=\"3\" stroke-linejoin=\"round\"/>"

@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -248,6 +249,14 @@ int TreeCount(QTreeWidget *tree) {
 
 void Shot(const Step &step) {
     if (step.words.size() < 3) Fail(step, "missing argument");
+    QApplication::processEvents();
+    // The whole screen as the display server shows it (a real window under Xvfb).
+    if (step.words[1] == "screen") {
+        QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        if (!screen.save(QString::fromStdString(step.words[2]), "PNG"))
+            Fail(step, "cannot write the picture");
+        return;
+    }
     QWidget *widget = Window(step, step.words[1]);
     if (step.words.size() > 3) {
         widget = Field(step, std::stoi(step.words[1]), std::stoi(step.words[2])).widget;

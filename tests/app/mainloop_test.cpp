@@ -1,0 +1,95 @@
+// The main program's loop, driven through its idle hook as the user would drive it.
+#include "app/loadmaingui.h"
+#include "app/printgraphicsfield.h"
+#include "app/variables.h"
+#include "app/velmo.h"
+#include "resources/resourceids.h"
+#include "ui/commondialog.h"
+#include "ui/dialog.h"
+#include "ui/graphics.h"
+#include "ui/internal.h"
+#include "ui/kit.h"
+#include "ui/window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace {
+
+void Post(int kind, int source) {
+    KitMessage message;
+    message.SourceId = source;
+    EventPost(kind, message);
+}
+
+// Runs the real loop; each step runs when the loop has nothing left to do, then the
+// program is told to quit.
+void RunLoop(std::vector<std::function<void()>> steps) {
+    size_t next = 0;
+    UiSetIdleHook([&] {
+        if (next < steps.size()) {
+            steps[next++]();
+            Post(12, 0);
+            return;
+        }
+        Post(MsgCommand, 0);
+        QUITFLAG = -1;
+    });
+    VELMO();
+    UiSetIdleHook(nullptr);
+}
+
+} // namespace
+
+TEST(MainLoop, EveryToolWindowClosesOnItsCloseBoxAndPanesDoNot) {
+    CommonDialogsScripted(true);
+    std::vector<int> tools;
+    RunLoop({
+        [] { LOADMAINGUI(); },
+        [&] {
+            for (int i = 0; i < 3; ++i)
+                tools.push_back(WindowOpenChild("Tool", 0, 0, 0));
+        },
+        [&] {
+            Post(MsgWindowClose, tools[2]);
+            Post(MsgWindowClose, 3);
+        },
+        [&] {
+            EXPECT_EQ(tools, (std::vector<int>{7, 8, 9}));
+            EXPECT_TRUE(WindowGetTitle(9).empty());
+            EXPECT_EQ(WindowGetTitle(7), "Tool");
+            EXPECT_EQ(WindowGetTitle(3), "Project");
+            Post(MsgWindowClose, 7);
+            Post(MsgWindowClose, 8);
+        },
+        [] {
+            EXPECT_TRUE(WindowGetTitle(7).empty());
+            EXPECT_TRUE(WindowGetTitle(8).empty());
+        },
+    });
+}
+
+TEST(MainLoop, MainWindowCloseBoxEndsTheProgram) {
+    CommonDialogsScripted(true);
+    bool after = false;
+    RunLoop({[] { Post(MsgWindowClose, 0); }, [&] { after = true; }});
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(KitRunning());
+}
+
+TEST(MainLoop, PrintOfAFieldFollowsTheSetUpAnswer) {
+    CommonDialogsScripted(true);
+    RunLoop({
+        [] { LOADMAINGUI(); },
+        [] {
+            WDialogSelect(IDD_MAINPLOT);
+            IGrSelect(GraphicsDialogField, IDF_MAINPLOT);
+            GraphicsText(0.5, 0.5, "TERVOX");
+            PRINTGRAPHICSFIELD(IDD_MAINPLOT, IDF_MAINPLOT, "Pile Settlement Curve Plot");
+        },
+    });
+    EXPECT_GT(std::filesystem::file_size("print.pdf"), 0u);
+}

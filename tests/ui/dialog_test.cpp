@@ -1,0 +1,135 @@
+// Dialogs built from templates: values in and out of every field kind, which changes raise
+// messages, and how dialogs show.
+#include "resources/resourceids.h"
+#include "ui/dialog.h"
+#include "ui/graphics.h"
+#include "ui/internal.h"
+#include "ui/kit.h"
+#include "ui/uistate.h"
+#include "ui/window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <clocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Messages waiting in the queue, after the toolkit has done its own work.
+std::vector<std::pair<int, KitMessage>> Pending() {
+    std::vector<std::pair<int, KitMessage>> seen;
+    while (EventPending()) {
+        int kind = 0;
+        KitMessage message;
+        EventWait(kind, message);
+        seen.emplace_back(kind, message);
+    }
+    return seen;
+}
+
+class Dialogs : public testing::Test {
+  protected:
+    void SetUp() override {
+        KitInit();
+        EventEnable(MsgFieldChange, 1);
+        if (!UiMainWindow()) WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
+        Pending();
+    }
+};
+
+} // namespace
+
+TEST_F(Dialogs, ValuesGoInAndComeBackWithoutRaisingMessages) {
+    WDialogLoad(IDD_RECORDSETTINGS);
+    WDialogSelect(IDD_RECORDSETTINGS);
+    WDialogPutDouble(IDF_WATERDEPTH, 1.5);
+    WDialogPutCheckBox(IDF_PLOTINLEVEL, 1);
+    WDialogPutMenu(IDF_AVERAGEOPTION, {"1 point", "3 points", "5 points"}, 3);
+    double depth = 0.0;
+    int level = 0, option = 0;
+    WDialogGetDouble(IDF_WATERDEPTH, depth);
+    WDialogGetCheckBox(IDF_PLOTINLEVEL, level);
+    WDialogGetOption(IDF_AVERAGEOPTION, option);
+    EXPECT_EQ(depth, 1.5);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(option, 3);
+    EXPECT_TRUE(Pending().empty());
+
+    WDialogPutString(IDF_WATERDEPTH, "");
+    WDialogGetDouble(IDF_WATERDEPTH, depth);
+    EXPECT_EQ(depth, MissingValue);
+}
+
+TEST_F(Dialogs, NumbersReadTheSameUnderAnyLocale) {
+    WDialogLoad(IDD_RECORDSETTINGS);
+    WDialogSelect(IDD_RECORDSETTINGS);
+    for (const char *locale : {"C", "de_DE.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, locale)) continue;
+        WDialogPutDouble(IDF_WATERDEPTH, 2.25);
+        double depth = 0.0;
+        WDialogGetDouble(IDF_WATERDEPTH, depth);
+        EXPECT_EQ(depth, 2.25) << locale;
+        EXPECT_EQ(WDialogFieldText(IDD_RECORDSETTINGS, IDF_WATERDEPTH).find(','),
+                  std::string::npos);
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST_F(Dialogs, UserChangesRaiseFieldAndRadioMessages) {
+    WDialogLoad(IDD_FILETYPE);
+    WDialogSelect(IDD_FILETYPE);
+    int chosen = 0;
+    WDialogGetRadioButton(IDF_FILETYPETXT, chosen);
+    EXPECT_EQ(chosen, 1);
+    static_cast<QRadioButton *>(UiCurrentField(IDF_FILETYPECSV)->widget)->click();
+    WDialogGetRadioButton(IDF_FILETYPETXT, chosen);
+    EXPECT_EQ(chosen, 4);
+    auto seen = Pending();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, MsgFieldChange);
+    EXPECT_EQ(seen[0].second.SourceId, IDD_FILETYPE);
+    EXPECT_EQ(seen[0].second.Value2, IDF_FILETYPECSV);
+}
+
+TEST_F(Dialogs, SemiModelessShowsAtOnceAndHoldsTheOtherWindows) {
+    WDialogLoad(IDD_ABOUT);
+    WDialogSelect(IDD_ABOUT);
+    WDialogShow(-1, -1, 0, ShowSemiModeless);
+    EXPECT_TRUE(WDialogVisible(IDD_ABOUT));
+    EXPECT_EQ(QApplication::activeModalWidget(), UiDialogWidget(IDD_ABOUT));
+    WDialogHide();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    WDialogLoad(IDD_QUICKSTART);
+    WDialogSelect(IDD_QUICKSTART);
+    WDialogShow(-1, -1, 0, ShowModeless);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(UiDialogWidget(IDD_QUICKSTART)->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(Dialogs, DrawingIntoAFieldRaisesNoPaintButShowingDoes) {
+    UiBuildDialog(IDD_MAINPLOT, UiMainWindow());
+    QWidget *field = UiGraphicsWidget(IDD_MAINPLOT, IDF_MAINPLOT);
+    ASSERT_NE(field, nullptr);
+    UiDialogWidget(IDD_MAINPLOT)->show();
+    auto shown = Pending();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].first, MsgPaint);
+    EXPECT_EQ(shown[0].second.FieldId, IDF_MAINPLOT);
+
+    WDialogSelect(IDD_MAINPLOT);
+    IGrSelect(GraphicsDialogField, IDF_MAINPLOT);
+    GraphicsMoveTo(0.1, 0.1);
+    GraphicsLineBy(0.5, 0.5);
+    field->repaint();
+    EXPECT_TRUE(Pending().empty());
+
+    UiDialogWidget(IDD_MAINPLOT)->resize(400, 300);
+    auto resized = Pending();
+    ASSERT_FALSE(resized.empty());
+    EXPECT_EQ(resized.back().first, MsgResize);
+    EXPECT_EQ(resized.back().second.Value1, field->width());
+}
