@@ -83,6 +83,27 @@ constexpr int IDF_EDITGRID = 1038;
 constexpr int IDF_EDITNAMELABEL = 1039;
 constexpr int IDF_EDITNAME = 1153;
 
+// Dialogs and fields of the tool and plot windows that the frame routes to.
+constexpr int IDD_SBTNCHART = 115;
+constexpr int IDD_SINGLEPLOT = 116;
+constexpr int IDD_PILETOOL = 124;
+constexpr int IDD_CYCLICTOOL = 125;
+constexpr int IDD_FLOWTOOL = 143;
+constexpr int IDD_PSCURVE = 144;
+constexpr int IDD_WICKDRAIN = 148;
+constexpr int IDD_MULTIPLOT = 152;
+constexpr int IDF_SBTNCHART = 1069;
+constexpr int IDF_SINGLEPLOT = 1085;
+constexpr int IDF_SINGLECOPY = 1149;
+constexpr int IDF_PILEPLOT = 1068;
+constexpr int IDF_CYCLICPLOT = 1120;
+constexpr int IDF_FLOWPLOT = 1154;
+constexpr int IDF_PSCURVEPLOT = 1181;
+constexpr int IDF_PSCOPY = 1182;
+constexpr int IDF_PSPRINT = 1183;
+constexpr int IDF_WICKDRAINPLOT = 1155;
+constexpr int IDF_MULTIPLOT = 1175;
+
 // Results tree items: the root, then root + single-plot code.
 constexpr int IDT_TREEROOT = 10001;
 constexpr int TREEITEMCOUNT = 33;
