@@ -7,7 +7,7 @@
 
 struct DisplayList;
 
-// Display lists (graphics.cpp).
+// Display lists (displaylistpaint.cpp).
 DisplayList *DisplayListNew();
 void DisplayListDelete(DisplayList *list);
 void DisplayListPaint(QPainter &painter, const DisplayList &list, const QRectF &target);
