@@ -1,6 +1,7 @@
 #include "app/exportplaxiscptfile.h"
 #include "app/saveasplaxiscptfile.h"
 #include "app/variables.h"
+#include "plots/reportunwrittenfile.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
 
@@ -19,7 +20,5 @@ void EXPORTPLAXISCPTFILE() {
                 "Export to Plaxis CPT File");
     if (DialogInfo(15) != CommonConfirmed) return;
     EXPORTFILENAME.set(name);
-    if (!SAVEASPLAXISCPTFILE(name))
-        WMessageBox(MessageOk, IconExclamation, 1, "The file " + name + " could not be written.",
-                    "TERVOX");
+    if (!SAVEASPLAXISCPTFILE(name)) REPORTUNWRITTENFILE(name);
 }

@@ -1,4 +1,5 @@
 #include "ui/commondialog.h"
+#include "ui/internal.h"
 #include "ui/printsetup.h"
 #include "ui/system.h"
 
@@ -24,15 +25,6 @@ int lastSetupExit = 0;  // code 4
 
 int Packed(const QColor &c) {
     return c.red() + 256 * c.green() + 65536 * c.blue();
-}
-QColor Unpacked(int colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-std::string Trimmed(const std::string &text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // "CSV file|*.CSV|" becomes "CSV file (*.CSV *.csv)": names on disk may be in either case.
@@ -72,7 +64,7 @@ std::optional<std::string> RealFile(const std::string &filter, int flags, const 
     if (save && !(flags & SelectFileAskReplace))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (save && (flags & SelectFileAnyName)) dialog.setDefaultSuffix(suffix);
-    if (!Trimmed(name).empty()) dialog.selectFile(QString::fromStdString(Trimmed(name)));
+    if (!UiTrimmed(name).empty()) dialog.selectFile(QString::fromStdString(UiTrimmed(name)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }
@@ -86,7 +78,7 @@ std::optional<std::string> ScriptedFile() {
 
 std::optional<int> RealColour(int colour, const std::string &title) {
     QColor chosen =
-        QColorDialog::getColor(Unpacked(colour), Parent(), QString::fromStdString(title));
+        QColorDialog::getColor(UiColour(colour), Parent(), QString::fromStdString(title));
     if (!chosen.isValid()) return std::nullopt;
     return Packed(chosen);
 }

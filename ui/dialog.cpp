@@ -16,7 +16,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <charconv>
 
 namespace {
 
@@ -31,16 +30,6 @@ QTreeWidgetItem *FindTreeItem(QTreeWidget *tree, int item) {
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == item) return *it;
     return nullptr;
-}
-
-bool ParseNumber(const std::string &text, double &value) {
-    size_t first = text.find_first_not_of(' ');
-    size_t last = text.find_last_not_of(' ');
-    if (first == std::string::npos) return false;
-    const char *begin = text.data() + first, *end = text.data() + last + 1;
-    if (*begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    return ec == std::errc() && ptr == end;
 }
 
 } // namespace
@@ -172,7 +161,7 @@ void WDialogGetInteger(int fieldId, int &value) {
     }
     double number = 0.0;
     if (auto *edit = Widget<QLineEdit>(fieldId))
-        value = ParseNumber(edit->text().toStdString(), number) ? int(number) : int(MissingValue);
+        value = UiParseNumber(edit->text().toStdString(), number) ? int(number) : int(MissingValue);
 }
 
 void WDialogPutDouble(int fieldId, double value, const std::string &format) {
@@ -191,7 +180,7 @@ void WDialogPutDouble(int fieldId, double value, const std::string &format) {
 void WDialogGetDouble(int fieldId, double &value) {
     auto *edit = Widget<QLineEdit>(fieldId);
     if (!edit) return;
-    if (!ParseNumber(edit->text().toStdString(), value)) value = MissingValue;
+    if (!UiParseNumber(edit->text().toStdString(), value)) value = MissingValue;
 }
 
 void WDialogPutString(int fieldId, const std::string &text) {
@@ -282,8 +271,7 @@ void WDialogColour(int fieldId, int colour) {
     if (!field) return;
     field->colour = colour;
     QPalette palette = field->widget->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255));
+    palette.setColor(QPalette::Window, UiColour(colour));
     field->widget->setPalette(palette);
     field->widget->setAutoFillBackground(true);
 }

@@ -8,10 +8,6 @@
 
 namespace {
 
-QColor Colour(int packed) {
-    return QColor(packed & 255, (packed >> 8) & 255, (packed >> 16) & 255);
-}
-
 struct Mapper {
     QRectF t;
     QPointF operator()(const QPointF &f) const {
@@ -20,7 +16,7 @@ struct Mapper {
 };
 
 QPen MakePen(const Primitive &p, double scale) {
-    QPen pen(Colour(p.colour));
+    QPen pen(UiColour(p.colour));
     pen.setWidthF(p.lineWidth * scale);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -54,7 +50,7 @@ void PaintShape(QPainter &painter, const Primitive &p, const Mapper &map, double
     painter.setRenderHint(QPainter::Antialiasing, p.kind != PrimKind::Rectangle);
     if (p.filled) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Colour(p.colours.empty() ? p.colour : p.colours[0]));
+        painter.setBrush(UiColour(p.colours.empty() ? p.colour : p.colours[0]));
     } else {
         painter.setPen(MakePen(p, scale));
         painter.setBrush(Qt::NoBrush);
@@ -94,7 +90,7 @@ void PaintMarker(QPainter &painter, const Primitive &p, const Mapper &map) {
     const double r = std::max(1.5, p.radiusY * map.t.height());
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Colour(p.colour));
+    painter.setBrush(UiColour(p.colour));
     painter.drawEllipse(map(p.points[0]), r, r);
 }
 
@@ -117,7 +113,7 @@ void PaintText(QPainter &painter, const Primitive &p, const Mapper &map) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(font);
-    painter.setPen(Colour(p.colour));
+    painter.setPen(UiColour(p.colour));
     painter.translate(map(p.points[0]));
     painter.rotate(-p.angle);
     painter.drawText(QPointF(x, y), p.text);

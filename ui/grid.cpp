@@ -1,5 +1,6 @@
 // Grids: a table model that holds the cell texts, so that 10,000 rows stay fast.
 #include "ui/grid.h"
+#include "ui/internal.h"
 #include "ui/numbers.h"
 #include "ui/uistate.h"
 
@@ -7,14 +8,9 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTimer>
-#include <charconv>
 #include <fstream>
 
 namespace {
-
-QColor Packed(int colour) {
-    return QColor(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255);
-}
 
 class GridModel : public QAbstractTableModel {
   public:
@@ -216,14 +212,14 @@ void WGridLabelColumn(int fieldId, int column, const std::string &heading) {
 void WGridColourLines(int fieldId, int colour) {
     if (QTableView *view = View(fieldId))
         view->setStyleSheet(
-            QString("QTableView { gridline-color: %1; }").arg(Packed(colour).name()));
+            QString("QTableView { gridline-color: %1; }").arg(UiColour(colour).name()));
 }
 
 void WGridColourColumn(int fieldId, int column, int text, int background) {
     GridModel *model = Model(fieldId);
     if (!model || column < 1 || column > int(model->columns.size())) return;
-    model->columns[column - 1].text = text >= 0 ? Packed(text) : QColor();
-    model->columns[column - 1].background = Packed(background);
+    model->columns[column - 1].text = text >= 0 ? UiColour(text) : QColor();
+    model->columns[column - 1].background = UiColour(background);
     model->Touch();
 }
 
@@ -270,11 +266,7 @@ void WGridGetCellDouble(int fieldId, int column, int row, double &value) {
         value = model->values[at];
         return;
     }
-    std::string text = model->cells[at].trimmed().toStdString();
-    const char *begin = text.data(), *end = text.data() + text.size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) value = -999.0;
+    if (!UiParseNumber(model->cells[at].trimmed().toStdString(), value)) value = -999.0;
 }
 
 void WGridGetCellInteger(int fieldId, int column, int row, int &value) {

@@ -1,4 +1,5 @@
 #include "ui/commondialog.h"
+#include "ui/internal.h"
 #include "ui/system.h"
 
 #include <QDesktopServices>
@@ -22,12 +23,6 @@ struct RawFile {
 std::vector<RawFile> files;
 
 constexpr size_t BufferSize = 1 << 20;
-
-std::string Trimmed(const std::string &text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 RawFile *Find(int handle) {
     if (handle < 0 || handle >= int(files.size()) || !files[handle].file) return nullptr;
@@ -63,8 +58,8 @@ int Write(int handle, const void *data, int count, int &moved) {
 
 std::string IOsFullPathname(const std::string &name) {
     std::error_code ec;
-    std::filesystem::path path = std::filesystem::absolute(Trimmed(name), ec);
-    if (ec) return Trimmed(name);
+    std::filesystem::path path = std::filesystem::absolute(UiTrimmed(name), ec);
+    if (ec) return UiTrimmed(name);
     return path.lexically_normal().string();
 }
 
@@ -72,7 +67,7 @@ int IOsOpenDocument(const std::string &path) {
     lastDocument = path;
     if (CommonDialogsAreScripted()) return 0;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return -1;
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(Trimmed(path)));
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(UiTrimmed(path)));
     return QDesktopServices::openUrl(url) ? 0 : -1;
 }
 
@@ -83,7 +78,7 @@ std::string IOsLastDocument() {
 int IFileOpen(const std::string &path, int mode, int &handle) {
     handle = -1;
     if (mode != FileReadOnly && mode != FileCreate) return -1;
-    std::FILE *file = std::fopen(Trimmed(path).c_str(), mode == FileCreate ? "wb" : "rb");
+    std::FILE *file = std::fopen(UiTrimmed(path).c_str(), mode == FileCreate ? "wb" : "rb");
     if (!file) return -1;
     handle = NewHandle();
     RawFile &raw = files[handle];
