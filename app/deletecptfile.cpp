@@ -1,10 +1,10 @@
 #include "app/deletecptfile.h"
 #include "app/putrecordlist.h"
 #include "app/setrecordcontrolstates.h"
-#include "app/variables.h"
-#include "engine/calculatedisplaycptdata.h"
-#include "engine/loadcptoptiondialog.h"
-#include "engine/selectedrecord.h"
+#include "data/variables.h"
+#include "app/calculatedisplaycptdata.h"
+#include "app/loadcptoptiondialog.h"
+#include "plots/selectedrecord.h"
 #include "plots/plotcptdatatab1.h"
 
 namespace {

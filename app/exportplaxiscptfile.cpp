@@ -1,6 +1,6 @@
 #include "app/exportplaxiscptfile.h"
 #include "app/saveasplaxiscptfile.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "plots/reportunwrittenfile.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"

@@ -1,6 +1,6 @@
 #include "app/getrecenttervoxfilesfromregistry.h"
 #include "app/recentfileskey.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "resources/resourceids.h"
 #include "ui/menu.h"
 #include "ui/system.h"

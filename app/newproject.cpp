@@ -1,5 +1,5 @@
 #include "app/newproject.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "resources/resourceids.h"
 #include "ui/menu.h"
 #include "ui/window.h"

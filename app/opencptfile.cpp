@@ -1,6 +1,6 @@
 #include "app/opencptfile.h"
 #include "app/blankseparators.h"
-#include "app/inputpara.h"
+#include "data/inputpara.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"

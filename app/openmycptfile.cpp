@@ -3,8 +3,8 @@
 #include "app/openmycptinputbinaryfile.h"
 #include "app/putrecordlist.h"
 #include "app/setrecordcontrolstates.h"
-#include "engine/calculatedisplaycptdata.h"
-#include "engine/loadcptoptiondialog.h"
+#include "app/calculatedisplaycptdata.h"
+#include "app/loadcptoptiondialog.h"
 #include "plots/plotcptdatatab1.h"
 #include "ui/commondialog.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/variables.h"
+#include "data/variables.h"
 // Reads the project file and rebuilds the record list, the record controls and the main
 // window around its last record. A refused file is reported in a message box and changes
 // nothing; the result is then false.

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/variables.h"
+#include "data/variables.h"
 
 #include <string>
 // Reads a project file into the record store, the record settings, the working settings and

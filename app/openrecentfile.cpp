@@ -3,7 +3,7 @@
 #include "app/openmycptfile.h"
 #include "app/putrecenttervoxfilestoregistry.h"
 #include "app/setprojecttitle.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 void OPENRECENTFILE(int k) {
     if (RECENTFILES(k).blank()) return;

@@ -1,5 +1,5 @@
 #include "app/processmenu.h"
-#include "app/copygraphicsfield.h"
+#include "plots/copygraphicsfield.h"
 #include "app/deletecptfile.h"
 #include "app/exportplaxiscptfile.h"
 #include "app/loadcptdataeditdialog.h"

@@ -1,6 +1,6 @@
 #include "app/putrecordlist.h"
 #include "app/recordlistlabel.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 

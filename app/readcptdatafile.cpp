@@ -1,6 +1,6 @@
 #include "app/readcptdatafile.h"
 #include "app/blankseparators.h"
-#include "app/inputpara.h"
+#include "data/inputpara.h"
 #include "app/readcptdataline.h"
 
 #include <fstream>

@@ -1,5 +1,5 @@
 #include "app/recordlistlabel.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "ui/numbers.h"
 
 std::string RECORDLISTLABEL(int i) {

@@ -4,7 +4,7 @@
 #include "app/putrecenttervoxfilestoregistry.h"
 #include "app/savemycptinputbinaryfile.h"
 #include "app/setprojecttitle.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
 

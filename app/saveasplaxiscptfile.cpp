@@ -1,7 +1,7 @@
 #include "app/saveasplaxiscptfile.h"
 #include "app/trimmedtext.h"
-#include "app/variables.h"
-#include "engine/selectedrecord.h"
+#include "data/variables.h"
+#include "plots/selectedrecord.h"
 #include "ui/numbers.h"
 #include "ui/system.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/variables.h"
+#include "data/variables.h"
 
 #include <string>
 // Writes the project file: the working settings, the project settings and every record.

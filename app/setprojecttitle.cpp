@@ -1,5 +1,5 @@
 #include "app/setprojecttitle.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "ui/window.h"
 
 #include <string>

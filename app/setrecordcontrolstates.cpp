@@ -1,5 +1,5 @@
 #include "app/setrecordcontrolstates.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/menu.h"

@@ -1,5 +1,5 @@
 #include "app/showimporterror.h"
-#include "app/inputpara.h"
+#include "data/inputpara.h"
 #include "ui/commondialog.h"
 #include "ui/numbers.h"
 

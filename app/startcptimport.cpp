@@ -1,5 +1,5 @@
 #include "app/startcptimport.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"

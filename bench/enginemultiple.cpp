@@ -1,5 +1,5 @@
 #include "app/initialisevariables.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "engine/calculatemultipledisplaycptdata.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 #include "app/initialisevariables.h"
-#include "app/inputpara.h"
+#include "data/inputpara.h"
 #include "app/openmycptinputbinaryfile.h"
 #include "app/readcptdatafile.h"
 #include "app/savemycptinputbinaryfile.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -1,5 +1,5 @@
 #include "engine/calculatecptdata.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "engine/calculatesbtn.h"
 #include "engine/cptconsolidation.h"
 #include "engine/cptcorrelations.h"

@@ -1,5 +1,5 @@
 #include "engine/calculatedepthticks.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 namespace {
 

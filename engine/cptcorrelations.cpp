@@ -1,5 +1,5 @@
 #include "engine/cptcorrelations.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 #include <climits>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "engine/cptpilefactors.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "pile/getcptpilealpha.h"
 #include "pile/getcptpilekc.h"
 

@@ -1,5 +1,5 @@
 #include "engine/liqcrr.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 #include <cmath>
 

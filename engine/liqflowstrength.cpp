@@ -1,5 +1,5 @@
 #include "engine/liqflowstrength.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "engine/liqfos.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 #include <algorithm>
 #include <cmath>

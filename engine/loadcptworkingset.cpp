@@ -1,5 +1,5 @@
 #include "engine/loadcptworkingset.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "engine/averagecptseries.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "plotdata/calculatecptplotdata.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "plotdata/calculatemaxminxdata.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "plotdata/calculatecptplotdata.h"
 #include "plotdata/calculateuserxscale.h"
 

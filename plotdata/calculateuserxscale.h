@@ -1,5 +1,5 @@
 #pragma once
-#include "app/fixedarray.h"
+#include "data/fixedarray.h"
 
 // Six x-axis ticks for plot id PLOTID and data maximum H: the first is the axis minimum,
 // the sixth the maximum. Where the id's scale has no set for H, USERXC keeps its values.

@@ -1,5 +1,5 @@
 #include "plotdata/updatemaxminxdata.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "plotdata/calculateuserxscale.h"
 
 void UPDATEMAXMINXDATA(const Array1<int, 5> &TYPEID) {

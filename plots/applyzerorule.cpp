@@ -1,5 +1,5 @@
 #include "plots/applyzerorule.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 void APPLYZERORULE(std::span<float> X, double XMIN, double XMAX) {
     for (size_t j = 0; j < X.size(); ++j) {

@@ -1,5 +1,5 @@
 #include "plots/closeplotselection.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "plotdata/plotidfromlayoutindex.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"

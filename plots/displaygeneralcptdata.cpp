@@ -1,5 +1,5 @@
 #include "plots/displaygeneralcptdata.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"

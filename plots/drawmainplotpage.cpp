@@ -1,6 +1,6 @@
 #include "plots/drawmainplotpage.h"
-#include "app/variables.h"
-#include "engine/selectedrecord.h"
+#include "data/variables.h"
+#include "plots/selectedrecord.h"
 #include "plotdata/calculatecptplotdata.h"
 #include "plotdata/calculatemaxminxdata.h"
 #include "plotdata/updatemaxminxdata.h"

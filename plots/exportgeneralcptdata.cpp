@@ -1,5 +1,5 @@
 #include "plots/exportgeneralcptdata.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "plots/reportunwrittenfile.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"

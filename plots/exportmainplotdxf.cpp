@@ -1,5 +1,5 @@
 #include "plots/exportmainplotdxf.h"
-#include "app/exportdxf.h"
+#include "plots/exportdxf.h"
 #include "plots/repaintplotcptdatatab1.h"
 #include "plots/reportunwrittenfile.h"
 #include "ui/graphics.h"

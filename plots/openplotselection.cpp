@@ -1,5 +1,5 @@
 #include "plots/openplotselection.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "plotdata/layoutindexfromplotid.h"
 #include "plots/showlayoutparameter.h"
 #include "resources/resourceids.h"

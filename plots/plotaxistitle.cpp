@@ -1,5 +1,5 @@
 #include "plots/plotaxistitle.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "plots/plotcptdata1.h"
-#include "app/variables.h"
-#include "engine/selectedrecord.h"
+#include "data/variables.h"
+#include "plots/selectedrecord.h"
 #include "plotdata/calculateuserxscale.h"
 #include "plots/plotaxistitle.h"
 #include "ui/chart.h"

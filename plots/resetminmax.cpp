@@ -1,5 +1,5 @@
 #include "plots/resetminmax.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "plotdata/layoutindexfromplotid.h"
 #include "plots/seriesrange.h"
 #include "plots/showlayoutparameter.h"

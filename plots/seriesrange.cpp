@@ -1,5 +1,5 @@
 #include "plots/seriesrange.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "plotdata/calculatecptplotdata.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@ namespace {
 
 class GraphicsField : public QWidget {
   public:
-    GraphicsField(int dialogId, int fieldId, DisplayList *list, QWidget *parent)
-        : QWidget(parent), dialog(dialogId), field(fieldId), list(list) {
+    GraphicsField(int dialogId, int fieldId, DisplayList *displayList, QWidget *parent)
+        : QWidget(parent), dialog(dialogId), field(fieldId), list(displayList) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 

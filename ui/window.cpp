@@ -15,8 +15,8 @@ namespace {
 
 class FrameWindow : public QMainWindow {
   public:
-    FrameWindow(int number, QWidget *parent)
-        : QMainWindow(parent, parent ? Qt::Window : Qt::WindowFlags()), number(number) {}
+    FrameWindow(int windowNumber, QWidget *parent)
+        : QMainWindow(parent, parent ? Qt::Window : Qt::WindowFlags()), number(windowNumber) {}
 
   protected:
     void closeEvent(QCloseEvent *event) override {

@@ -1,7 +1,7 @@
 // The main program's loop, driven through its idle hook as the user would drive it.
 #include "app/loadmaingui.h"
-#include "app/printgraphicsfield.h"
-#include "app/variables.h"
+#include "plots/printgraphicsfield.h"
+#include "data/variables.h"
 #include "app/velmo.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"

@@ -1,5 +1,5 @@
 #include "app/initialisevariables.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "engine/cptcorrelations.h"
 
 #include <gtest/gtest.h>

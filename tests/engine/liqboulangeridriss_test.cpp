@@ -1,5 +1,5 @@
 #include "app/initialisevariables.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "engine/liqcrr.h"
 #include "engine/liqcsr.h"
 #include "engine/liqfos.h"

@@ -1,6 +1,6 @@
 #include "app/initialisevariables.h"
-#include "app/variables.h"
-#include "engine/calculatedisplaycptdata.h"
+#include "data/variables.h"
+#include "app/calculatedisplaycptdata.h"
 #include "engine/calculatemultipledisplaycptdata.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/calculatesbtn.h"
 #include "engine/sbtnpolygons.h"
-#include "ui/polygon.h"
+#include "engine/graphicspointinpolygon.h"
 
 #include <gtest/gtest.h>
 

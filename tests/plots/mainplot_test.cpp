@@ -4,7 +4,7 @@
 #include "app/importcptfile.h"
 #include "app/initialisevariables.h"
 #include "app/opencptfile.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "plots/applyzerorule.h"
 #include "plots/clickplotselectionmenu.h"
 #include "plots/closeplotselection.h"

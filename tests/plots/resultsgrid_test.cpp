@@ -2,7 +2,7 @@
 // cannot be written.
 #include "../support/programwindows.h"
 #include "app/loadmaingui.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "plots/displaygeneralcptdata.h"
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"

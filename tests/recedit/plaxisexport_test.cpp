@@ -1,7 +1,7 @@
 // The PLAXIS CPT input file of a record and the command that asks for it.
 #include "app/exportplaxiscptfile.h"
 #include "app/saveasplaxiscptfile.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "recordfixture.h"
 #include "ui/commondialog.h"
 

@@ -1,8 +1,8 @@
 // The point editor: what comes back from the grid and the name field when it closes.
 #include "app/closecptdataeditdialog.h"
 #include "app/loadcptdataeditdialog.h"
-#include "app/variables.h"
-#include "engine/selectedrecord.h"
+#include "data/variables.h"
+#include "plots/selectedrecord.h"
 #include "recordfixture.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"

@@ -3,8 +3,8 @@
 #include "app/loadmaingui.h"
 #include "app/putrecordlist.h"
 #include "app/setrecordcontrolstates.h"
-#include "app/variables.h"
-#include "engine/calculatedisplaycptdata.h"
+#include "data/variables.h"
+#include "app/calculatedisplaycptdata.h"
 #include "resources/resourceids.h"
 #include "ui/window.h"
 

@@ -1,7 +1,7 @@
 // Removing a record: what moves, what stays with the list position, what becomes current.
 #include "app/deletecptfile.h"
-#include "app/variables.h"
-#include "engine/selectedrecord.h"
+#include "data/variables.h"
+#include "plots/selectedrecord.h"
 #include "recordfixture.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"

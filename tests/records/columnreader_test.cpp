@@ -2,11 +2,11 @@
 #include "app/blankseparators.h"
 #include "app/cptrecordname.h"
 #include "app/initialisevariables.h"
-#include "app/inputpara.h"
+#include "data/inputpara.h"
 #include "app/readcptdatafile.h"
 #include "app/readcptdataline.h"
 #include "app/recordlistlabel.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 #include <gtest/gtest.h>
 

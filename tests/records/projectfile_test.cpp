@@ -2,7 +2,7 @@
 #include "app/initialisevariables.h"
 #include "app/openmycptinputbinaryfile.h"
 #include "app/savemycptinputbinaryfile.h"
-#include "app/variables.h"
+#include "data/variables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // tervox-scenario SCRIPT: runs the real main program headless and feeds its message loop
 // from a script, one step a line, whenever the loop has nothing left to do.
 #include "app/loadmaingui.h"
-#include "app/variables.h"
+#include "data/variables.h"
 #include "app/velmo.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"

@@ -1,4 +1,4 @@
-#include "ui/polygon.h"
+#include "engine/graphicspointinpolygon.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "engine/loadcptoptiondialog.h"
-#include "app/variables.h"
-#include "engine/selectedrecord.h"
+#include "app/loadcptoptiondialog.h"
+#include "data/variables.h"
+#include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 

@@ -1,4 +1,4 @@
-#include "engine/selectedrecord.h"
+#include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 

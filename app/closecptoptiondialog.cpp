@@ -1,7 +1,7 @@
-#include "engine/closecptoptiondialog.h"
-#include "app/variables.h"
-#include "engine/calculatedisplaycptdata.h"
-#include "engine/selectedrecord.h"
+#include "app/closecptoptiondialog.h"
+#include "data/variables.h"
+#include "app/calculatedisplaycptdata.h"
+#include "plots/selectedrecord.h"
 #include "plots/plotcptdatatab1.h"
 
 void CLOSECPTOPTIONDIALOG() {

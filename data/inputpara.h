@@ -1,6 +1,6 @@
 #pragma once
 // Import staging buffers.
-#include "app/fixedarray.h"
+#include "data/fixedarray.h"
 
 extern Array1<Text<256>, 10000> CPTLINETXT;
 extern Array2<double, 10000, 8> CPTDATAALL;

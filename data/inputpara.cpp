@@ -1,4 +1,4 @@
-#include "app/inputpara.h"
+#include "data/inputpara.h"
 
 Array1<Text<256>, 10000> CPTLINETXT;
 Array2<double, 10000, 8> CPTDATAALL;

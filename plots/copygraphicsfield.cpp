@@ -1,4 +1,4 @@
-#include "app/copygraphicsfield.h"
+#include "plots/copygraphicsfield.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"

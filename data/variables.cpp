@@ -1,4 +1,4 @@
-#include "app/variables.h"
+#include "data/variables.h"
 
 int CPTFILENUM;
 Array1<int, MAXRECORDS> CPTLINEALL;

@@ -1,6 +1,6 @@
 #pragma once
 // The global data module: every value of the program lives here for the whole run.
-#include "app/fixedarray.h"
+#include "data/fixedarray.h"
 
 constexpr int MAXPOINTS = 10000;
 constexpr int MAXRECORDS = 100;
@@ -98,7 +98,7 @@ extern int QUITFLAG;
 extern int PSCURVETABLESHOWN;
 extern Name PROJECTPATH;
 
-#include "app/inputpara.h"
+#include "data/inputpara.h"
 
 // Name shared by the save pickers of the result grids and the PLAXIS export.
 extern Name EXPORTFILENAME;

@@ -1,4 +1,4 @@
-#include "app/printgraphicsfield.h"
+#include "plots/printgraphicsfield.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
 #include "ui/output.h"

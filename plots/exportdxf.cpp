@@ -1,4 +1,4 @@
-#include "app/exportdxf.h"
+#include "plots/exportdxf.h"
 #include "ui/output.h"
 
 void EXPORTDXF(const std::string &name, void (*draw)()) {

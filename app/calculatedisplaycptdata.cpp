@@ -1,5 +1,5 @@
-#include "engine/calculatedisplaycptdata.h"
-#include "app/variables.h"
+#include "app/calculatedisplaycptdata.h"
+#include "data/variables.h"
 #include "engine/calculatecptdata.h"
 #include "engine/calculatedepthticks.h"
 #include "engine/loadcptworkingset.h"
