@@ -3,8 +3,8 @@
 #include "engine/calculatecptdata.h"
 #include "engine/calculatedepthticks.h"
 #include "engine/loadcptworkingset.h"
-#include "plots/displaygeneralcptdata.h"
 #include "plotdata/calculatemaxminxdata.h"
+#include "plots/displaygeneralcptdata.h"
 
 void CALCULATEDISPLAYCPTDATA(int K) {
     LOADCPTWORKINGSET(K);

@@ -1,8 +1,8 @@
 #include "app/closecptoptiondialog.h"
-#include "data/variables.h"
 #include "app/calculatedisplaycptdata.h"
-#include "plots/selectedrecord.h"
+#include "data/variables.h"
 #include "plots/plotcptdatatab1.h"
+#include "plots/selectedrecord.h"
 
 void CLOSECPTOPTIONDIALOG() {
     int k = SELECTEDRECORD();

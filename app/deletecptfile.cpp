@@ -1,11 +1,11 @@
 #include "app/deletecptfile.h"
+#include "app/calculatedisplaycptdata.h"
+#include "app/loadcptoptiondialog.h"
 #include "app/putrecordlist.h"
 #include "app/setrecordcontrolstates.h"
 #include "data/variables.h"
-#include "app/calculatedisplaycptdata.h"
-#include "app/loadcptoptiondialog.h"
-#include "plots/selectedrecord.h"
 #include "plots/plotcptdatatab1.h"
+#include "plots/selectedrecord.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "app/openmycptfile.h"
+#include "app/calculatedisplaycptdata.h"
+#include "app/loadcptoptiondialog.h"
 #include "app/loadmaingui.h"
 #include "app/openmycptinputbinaryfile.h"
 #include "app/putrecordlist.h"
 #include "app/setrecordcontrolstates.h"
-#include "app/calculatedisplaycptdata.h"
-#include "app/loadcptoptiondialog.h"
 #include "plots/plotcptdatatab1.h"
 #include "ui/commondialog.h"
 

@@ -1,5 +1,4 @@
 #include "app/processmenu.h"
-#include "plots/copygraphicsfield.h"
 #include "app/deletecptfile.h"
 #include "app/exportplaxiscptfile.h"
 #include "app/loadcptdataeditdialog.h"
@@ -10,6 +9,7 @@
 #include "app/save.h"
 #include "app/startcptimport.h"
 #include "app/velmo.h"
+#include "plots/copygraphicsfield.h"
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"
 #include "resources/resourceids.h"

@@ -1,7 +1,7 @@
 #include "app/readcptdatafile.h"
 #include "app/blankseparators.h"
-#include "data/inputpara.h"
 #include "app/readcptdataline.h"
+#include "data/inputpara.h"
 
 #include <fstream>
 #include <string>

@@ -1,10 +1,10 @@
 // Redraw of the main plot page (display list and raster at 1366 x 768) for five
 // 10,000-point columns including SBTn and Ic, and the fill of the 10,000-row results grid.
+#include "app/calculatedisplaycptdata.h"
 #include "app/initialisevariables.h"
 #include "app/loadmaingui.h"
 #include "app/putrecordlist.h"
 #include "data/variables.h"
-#include "app/calculatedisplaycptdata.h"
 #include "plots/displaygeneralcptdata.h"
 #include "plots/plotcptdatatab1.h"
 #include "resources/resourceids.h"

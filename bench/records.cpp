@@ -1,8 +1,8 @@
 #include "app/initialisevariables.h"
-#include "data/inputpara.h"
 #include "app/openmycptinputbinaryfile.h"
 #include "app/readcptdatafile.h"
 #include "app/savemycptinputbinaryfile.h"
+#include "data/inputpara.h"
 #include "data/variables.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "engine/calculatesbtn.h"
-#include "engine/sbtnpolygons.h"
 #include "engine/graphicspointinpolygon.h"
+#include "engine/sbtnpolygons.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "plots/plotcptdata1.h"
 #include "data/variables.h"
-#include "plots/selectedrecord.h"
 #include "plotdata/calculateuserxscale.h"
 #include "plots/plotaxistitle.h"
+#include "plots/selectedrecord.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
 

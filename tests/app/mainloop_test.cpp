@@ -1,8 +1,8 @@
 // The main program's loop, driven through its idle hook as the user would drive it.
 #include "app/loadmaingui.h"
-#include "plots/printgraphicsfield.h"
-#include "data/variables.h"
 #include "app/velmo.h"
+#include "data/variables.h"
+#include "plots/printgraphicsfield.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"

@@ -1,6 +1,6 @@
+#include "app/calculatedisplaycptdata.h"
 #include "app/initialisevariables.h"
 #include "data/variables.h"
-#include "app/calculatedisplaycptdata.h"
 #include "engine/calculatemultipledisplaycptdata.h"
 
 #include <gtest/gtest.h>

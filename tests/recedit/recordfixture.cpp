@@ -1,10 +1,10 @@
 #include "recordfixture.h"
 #include "../support/programwindows.h"
+#include "app/calculatedisplaycptdata.h"
 #include "app/loadmaingui.h"
 #include "app/putrecordlist.h"
 #include "app/setrecordcontrolstates.h"
 #include "data/variables.h"
-#include "app/calculatedisplaycptdata.h"
 #include "resources/resourceids.h"
 #include "ui/window.h"
 

@@ -2,10 +2,10 @@
 #include "app/blankseparators.h"
 #include "app/cptrecordname.h"
 #include "app/initialisevariables.h"
-#include "data/inputpara.h"
 #include "app/readcptdatafile.h"
 #include "app/readcptdataline.h"
 #include "app/recordlistlabel.h"
+#include "data/inputpara.h"
 #include "data/variables.h"
 
 #include <gtest/gtest.h>

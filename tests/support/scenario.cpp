@@ -1,8 +1,8 @@
 // tervox-scenario SCRIPT: runs the real main program headless and feeds its message loop
 // from a script, one step a line, whenever the loop has nothing left to do.
 #include "app/loadmaingui.h"
-#include "data/variables.h"
 #include "app/velmo.h"
+#include "data/variables.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/grid.h"
