@@ -13,12 +13,12 @@ void EXPORTPLAXISCPTFILE() {
                 "Plaxis soil layer input with CPT data. Please press 'OK' Button to continue or "
                 "'Cancel' button to ignore.",
                 "TERVOX");
-    if (DialogInfo(15) != CommonConfirmed) return;
+    if (DialogInfo(InfoCommonExit) != CommonConfirmed) return;
     std::string name = EXPORTFILENAME.str();
     WSelectFile("Plaxis CPT file|*.CPT|",
                 SelectFileSave | SelectFileAskReplace | SelectFileAnyName | SelectFileFollow, name,
                 "Export to Plaxis CPT File");
-    if (DialogInfo(15) != CommonConfirmed) return;
+    if (DialogInfo(InfoCommonExit) != CommonConfirmed) return;
     EXPORTFILENAME.set(name);
     if (!SAVEASPLAXISCPTFILE(name)) REPORTUNWRITTENFILE(name);
 }

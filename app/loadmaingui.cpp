@@ -32,7 +32,7 @@ void FillResultsTree() {
 
 void LOADMAINGUI() {
     WindowMakeCurrent(0);
-    if (WInfoWindow(10) == 0) DivideMainWindow();
+    if (WInfoWindow(InfoWindowDivided) == 0) DivideMainWindow();
     FillResultsTree();
     WindowMakeCurrent(0);
     WMenu(0);

@@ -13,7 +13,7 @@
 void OPEN() {
     std::string name = PROJECTPATH.str();
     WSelectFile(PROJECTFILTER, SelectFileExisting, name, "Open file");
-    if (DialogInfo(15) == CommonConfirmed) {
+    if (DialogInfo(InfoCommonExit) == CommonConfirmed) {
         Name path;
         path.set(name);
         // A refused file leaves the project, its path and its title as they were.

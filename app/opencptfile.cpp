@@ -58,7 +58,7 @@ void OPENCPTFILE(int kind) {
     if (kind < 1 || kind > 5) return;
     WSelectFile(filters[kind - 1], SelectFileAnyName | SelectFileFollow, chosen,
                 "Input File for CPT Data");
-    if (DialogInfo(4) != CommonConfirmed) return;
+    if (DialogInfo(InfoSetupExit) != CommonConfirmed) return;
     int n = ReadPreviewLines(chosen);
     IMPORTFILEPATH.set(chosen);
     WDialogLoad(IDD_LOADCPTFILE);

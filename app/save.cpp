@@ -21,7 +21,7 @@ bool ChooseFile(int mode, Name &path) {
     WSelectFile(PROJECTFILTER,
                 SelectFileSave | SelectFileAskReplace | SelectFileAnyName | SelectFileFollow, name,
                 "Save file");
-    if (DialogInfo(15) != CommonConfirmed) return false;
+    if (DialogInfo(InfoCommonExit) != CommonConfirmed) return false;
     path.set(name);
     return true;
 }

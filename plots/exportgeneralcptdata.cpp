@@ -12,7 +12,7 @@ void EXPORTGENERALCPTDATA() {
     std::string name = EXPORTFILENAME.str();
     WSelectFile("CSV file|*.CSV|", SelectFileSave | SelectFileAskReplace | SelectFileAnyName, name,
                 "Save file");
-    if (DialogInfo(15) != CommonConfirmed) return;
+    if (DialogInfo(InfoCommonExit) != CommonConfirmed) return;
     EXPORTFILENAME.set(name);
     WDialogSelect(IDD_GENERALRESULTS);
     if (!WGridSave(IDF_GENERALGRID, name, 2)) REPORTUNWRITTENFILE(name);

@@ -1,11 +1,12 @@
 #include "plots/printgraphicsfield.h"
+#include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
 #include "ui/output.h"
 
 void PRINTGRAPHICSFIELD(int dialogId, int fieldId, const std::string &title) {
     WPrintImageOptions();
-    if (DialogInfo(4) != 1) return;
+    if (DialogInfo(InfoSetupExit) != CommonConfirmed) return;
     WDialogSelect(dialogId);
     IGrSelect(GraphicsDialogField, fieldId);
     IGrArea(0.01, 0.01, 0.99, 0.99);

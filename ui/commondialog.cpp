@@ -171,8 +171,8 @@ int WMessageBox(int buttons, int icon, int defaultButton, const std::string &tex
 }
 
 int CommonDialogInfo(int code) {
-    if (code == 15) return lastCommonExit;
-    if (code == 4) return lastSetupExit;
+    if (code == InfoCommonExit) return lastCommonExit;
+    if (code == InfoSetupExit) return lastSetupExit;
     return 0;
 }
 

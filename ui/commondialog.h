@@ -34,8 +34,11 @@ constexpr int IconStop = 4;
 int WMessageBox(int buttons, int icon, int defaultButton, const std::string &text,
                 const std::string &title);
 
-// Code 15: exit code of the last file picker, colour picker or message box; code 4: of
-// the last file picker or print set-up. 0 before any; any other code gives 0.
+// Codes of CommonDialogInfo and DialogInfo: the exit code of the last file picker, colour
+// picker or message box, and of the last file picker or print set-up. 0 before any; any
+// other code gives 0.
+constexpr int InfoCommonExit = 15;
+constexpr int InfoSetupExit = 4;
 int CommonDialogInfo(int code);
 
 // Scripted answers: with no answer queued a picker is cancelled, a message box takes its

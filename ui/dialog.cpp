@@ -118,12 +118,12 @@ void WDialogFieldState(int fieldId, int state) {
 }
 
 int DialogInfo(int code) {
-    if (code == 4 || code == 15) return CommonDialogInfo(code);
+    if (code == InfoSetupExit || code == InfoCommonExit) return CommonDialogInfo(code);
     UiDialog *dialog = UiFindDialog(current);
     if (!dialog) return 0;
     QPoint origin = dialog->widget->mapToGlobal(QPoint(0, 0));
-    if (code == 16) return origin.x();
-    if (code == 17) return origin.y();
+    if (code == InfoDialogScreenX) return origin.x();
+    if (code == InfoDialogScreenY) return origin.y();
     return 0;
 }
 
@@ -132,13 +132,13 @@ int DialogFieldInfo(int fieldId, int code) {
     if (!field) return 0;
     QRect r = field->widget->geometry();
     switch (code) {
-    case 1:
+    case InfoFieldX:
         return r.x();
-    case 2:
+    case InfoFieldY:
         return r.y();
-    case 3:
+    case InfoFieldWidth:
         return r.width();
-    case 4:
+    case InfoFieldHeight:
         return r.height();
     default:
         return 0;

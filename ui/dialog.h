@@ -24,10 +24,16 @@ std::string WDialogGetTitle();
 // Width and height in dialog units; a negative value keeps that dimension.
 void WDialogSizePos(int width, int height, int x, int y);
 void WDialogFieldState(int field, int state);
-// Code 4: last print set-up confirmed; 15: last file picker (1 chosen, 2 cancelled);
-// 16, 17: screen position of the current dialog.
+// Codes of DialogInfo: InfoSetupExit and InfoCommonExit (the exit codes of the common
+// dialogs, ui/commondialog.h), and the screen position of the current dialog.
+constexpr int InfoDialogScreenX = 16;
+constexpr int InfoDialogScreenY = 17;
 int DialogInfo(int code);
-// Codes 1, 2: position of the field within its dialog; 3, 4: width and height, pixels.
+// Codes of DialogFieldInfo: the field's position within its dialog and its size, pixels.
+constexpr int InfoFieldX = 1;
+constexpr int InfoFieldY = 2;
+constexpr int InfoFieldWidth = 3;
+constexpr int InfoFieldHeight = 4;
 int DialogFieldInfo(int field, int code);
 
 void WDialogPutInteger(int field, int value);

@@ -53,13 +53,13 @@ class GraphicsField : public QWidget {
         KitMessage message = Base();
         switch (event->button()) {
         case Qt::LeftButton:
-            message.Value1 = 1;
+            message.Value1 = MouseLeft;
             break;
         case Qt::RightButton:
-            message.Value1 = 3;
+            message.Value1 = MouseRight;
             break;
         default:
-            message.Value1 = 2;
+            message.Value1 = MouseMiddle;
         }
         QPoint p = event->position().toPoint();
         message.X = p.x();

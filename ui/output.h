@@ -8,7 +8,7 @@ constexpr int HardcopyDxf = 8;
 // Puts the current area of the selected field on the clipboard as a bitmap when the name is
 // blank; otherwise writes it to that image file. Nothing is redrawn: what the field holds.
 void IGrSaveImage(std::string_view name);
-// Shows the print set-up dialog; true when confirmed (CommonDialogInfo(4) = 1).
+// Shows the print set-up dialog; true when confirmed (CommonDialogInfo(InfoSetupExit) = 1).
 bool WPrintImageOptions();
 // Prints the current area of the selected field on one page under the job title, with the
 // set-up of the last WPrintImageOptions; to "print.pdf" where no printer exists.

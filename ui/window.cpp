@@ -211,6 +211,6 @@ std::string WindowGetTitle(int number) {
 
 int WInfoWindow(int code) {
     auto it = windows.find(current);
-    if (code == 10) return it != windows.end() && it->second.divided ? 1 : 0;
+    if (code == InfoWindowDivided) return it != windows.end() && it->second.divided ? 1 : 0;
     return 0;
 }

@@ -21,5 +21,6 @@ void WindowMakeCurrent(int window);
 int WindowCurrent();
 void WindowTitle(const std::string &title);
 std::string WindowGetTitle(int window);
-// Code 10: 1 when the current window is divided into panes.
+// Codes of WInfoWindow: 1 when the current window is divided into panes.
+constexpr int InfoWindowDivided = 10;
 int WInfoWindow(int code);

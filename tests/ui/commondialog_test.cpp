@@ -40,8 +40,8 @@ TEST_F(ScriptedDialogs, FilePickerAnswersCancelsAndFollowsTheFolder) {
     EXPECT_EQ(WSelectFile("CSV file|*.CSV|", 43, name, "Save file"), CommonConfirmed);
     EXPECT_EQ(name, (home / "exports" / "grid.CSV").string());
     EXPECT_EQ(fs::current_path(), home / "exports");
-    EXPECT_EQ(CommonDialogInfo(15), 1);
-    EXPECT_EQ(CommonDialogInfo(4), 1);
+    EXPECT_EQ(CommonDialogInfo(InfoCommonExit), 1);
+    EXPECT_EQ(CommonDialogInfo(InfoSetupExit), 1);
 
     // The Open picker leaves the current directory alone.
     EXPECT_EQ(WSelectFile("Project|*.viZIV|", 128, name, "Open file"), CommonConfirmed);
@@ -50,8 +50,8 @@ TEST_F(ScriptedDialogs, FilePickerAnswersCancelsAndFollowsTheFolder) {
 
     EXPECT_EQ(WSelectFile("CSV file|*.CSV|", 43, name, "Save file"), CommonCancelled);
     EXPECT_EQ(name, (home / "project.viZIV").string());
-    EXPECT_EQ(CommonDialogInfo(15), 2);
-    EXPECT_EQ(CommonDialogInfo(4), 2);
+    EXPECT_EQ(CommonDialogInfo(InfoCommonExit), 2);
+    EXPECT_EQ(CommonDialogInfo(InfoSetupExit), 2);
     // Nothing queued: cancelled.
     EXPECT_EQ(WSelectFile("CSV file|*.CSV|", 40, name, "Input File for CPT Data"), CommonCancelled);
     EXPECT_EQ(CommonDialogInfo(7), 0);
@@ -65,7 +65,7 @@ TEST_F(ScriptedDialogs, ColourPickerKeepsTheColourWhenCancelled) {
     EXPECT_EQ(colour, 128 + 65536 * 255);
     EXPECT_EQ(WSelectColour(colour, "Select Plot colour"), CommonCancelled);
     EXPECT_EQ(colour, 128 + 65536 * 255);
-    EXPECT_EQ(CommonDialogInfo(15), 2);
+    EXPECT_EQ(CommonDialogInfo(InfoCommonExit), 2);
     EXPECT_EQ(WSelectColour(colour, "Select Plot colour"), CommonCancelled);
 }
 
@@ -88,7 +88,7 @@ TEST_F(ScriptedDialogs, MessageBoxesTakeQueuedAnswersOrTheirDefault) {
         EXPECT_EQ(WMessageBox(c.buttons, IconInformation, c.defaultButton, text, "TERVOX"),
                   c.result)
             << text;
-        EXPECT_EQ(CommonDialogInfo(15), c.result) << text;
+        EXPECT_EQ(CommonDialogInfo(InfoCommonExit), c.result) << text;
         EXPECT_EQ(CommonDialogLastMessage(), text);
     }
 }
@@ -97,7 +97,7 @@ TEST_F(ScriptedDialogs, PrintSetupIsConfirmedIntoAPdfHere) {
     KitInit();
     QPrinter printer;
     EXPECT_TRUE(UiPrintSetup(printer));
-    EXPECT_EQ(CommonDialogInfo(4), 1);
+    EXPECT_EQ(CommonDialogInfo(InfoSetupExit), 1);
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName().toStdString(), (home / "print.pdf").string());
 }
@@ -114,7 +114,7 @@ TEST(RealDialogs, MessageBoxEnterPressesTheDefaultButton) {
         int result = WMessageBox(MessageOkCancel, IconInformation, defaultButton,
                                  "Please press 'OK' Button to continue", "TERVOX");
         EXPECT_EQ(result, defaultButton);
-        EXPECT_EQ(CommonDialogInfo(15), defaultButton);
+        EXPECT_EQ(CommonDialogInfo(InfoCommonExit), defaultButton);
     }
     EXPECT_EQ(CommonDialogLastMessage(), "Please press 'OK' Button to continue");
 }
@@ -146,6 +146,6 @@ TEST(RealDialogs, SavePickerAddsTheExtensionAndFollowsTheFolder) {
     EXPECT_EQ(WSelectFile("CSV file|*.CSV|", 43, name, "Save file"), CommonConfirmed);
     EXPECT_EQ(name, (home / "picked" / "grid.CSV").string());
     EXPECT_EQ(fs::current_path(), home / "picked");
-    EXPECT_EQ(CommonDialogInfo(15), 1);
+    EXPECT_EQ(CommonDialogInfo(InfoCommonExit), 1);
     fs::current_path(home);
 }
