@@ -13,8 +13,14 @@ enum KitMessageKind {
     MsgWindowClose = 9,
     MsgFieldChange = 10,
     MsgTabChange = 11,
+    MsgWake = 12, // raised by no widget: a driver posts it to wake the loop, which ignores it
     MsgDoubleClick = 16,
 };
+
+// Value1 of the mouse messages: the button.
+constexpr int MouseLeft = 1;
+constexpr int MouseMiddle = 2;
+constexpr int MouseRight = 3;
 
 // The message record filled by EventWait.
 struct KitMessage {

@@ -14,5 +14,18 @@ struct Route {
     RouteHandler handler;
 };
 
+using RouteTable = std::span<const Route>;
+
 // The first route of the table for the message, or null.
-const Route *RouteFind(std::span<const Route> table, int kind, int dialog, int field);
+const Route *RouteFind(RouteTable table, int kind, int dialog, int field);
+// The first route for the message from its dialog over the tables in order, or null.
+const Route *RouteFind(std::span<const RouteTable> tables, int kind, const KitMessage &message);
+
+// Handlers that many tables share.
+// Hides the dialog the message comes from.
+void RouteHide(const KitMessage &message);
+// Shows pop-up menu menuId at the click on the message's graphics field.
+void RoutePopupAt(int menuId, const KitMessage &message);
+template <int MENU> void RoutePopup(const KitMessage &message) {
+    RoutePopupAt(MENU, message);
+}

@@ -32,7 +32,7 @@ void RunLoop(std::vector<std::function<void()>> steps) {
     UiSetIdleHook([&] {
         if (next < steps.size()) {
             steps[next++]();
-            Post(12, 0);
+            Post(MsgWake, 0);
             return;
         }
         Post(MsgCommand, 0);

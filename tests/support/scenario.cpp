@@ -479,7 +479,7 @@ void Feed() {
     if (finished) return;
     finished = true;
     QUITFLAG = -1;
-    EventPost(12, KitMessage());
+    EventPost(MsgWake, KitMessage());
 }
 
 bool Load(const char *path) {

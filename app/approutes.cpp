@@ -1,0 +1,119 @@
+#include "app/approutes.h"
+#include "app/calculatedisplaycptdata.h"
+#include "app/closecptdataeditdialog.h"
+#include "app/closecptoptiondialog.h"
+#include "app/deletecptfile.h"
+#include "app/importcptfile.h"
+#include "app/loadcptdataeditdialog.h"
+#include "app/loadcptoptiondialog.h"
+#include "app/open.h"
+#include "app/opencptfile.h"
+#include "app/savecptoptiondialog.h"
+#include "app/showimporterror.h"
+#include "app/startcptimport.h"
+#include "data/inputpara.h"
+#include "data/variables.h"
+#include "plots/copygraphicsfield.h"
+#include "plots/plotcptdatatab1.h"
+#include "plots/printgraphicsfield.h"
+#include "plots/selectedrecord.h"
+#include "plots/updateplotcptdatatab1.h"
+#include "resources/resourceids.h"
+#include "ui/dialog.h"
+#include "ui/trace.h"
+
+namespace {
+
+void ImportPressed(const KitMessage &message) {
+    DebugTraceInteger("IFlag = ", IMPORTERROR);
+    RouteHide(message);
+    IMPORTCPTFILE();
+    if (IMPORTERROR > 0) SHOWIMPORTERROR();
+}
+
+void FileTypeChosen(const KitMessage &) {
+    WDialogSelect(IDD_FILETYPE);
+    WDialogGetRadioButton(IDF_FILETYPETXT, IMPORTFILEKIND);
+    WDialogHide();
+    OPENCPTFILE(IMPORTFILEKIND);
+}
+
+// Apply and the levels check box of the record settings panel; a refused value stops here.
+void ApplyRecordSettings(const KitMessage &) {
+    if (!SAVECPTOPTIONDIALOG()) return;
+    LOADCPTOPTIONDIALOG();
+    CLOSECPTOPTIONDIALOG();
+}
+
+// A record picked in the list keeps the user's column ranges and refills the settings panel;
+// Display CPT computes the ranges afresh and leaves the panel as it is.
+void RecordSelected(const KitMessage &) {
+    int k = SELECTEDRECORD();
+    if (k < 1 || k > CPTFILENUM) return;
+    CALCULATEDISPLAYCPTDATA(k);
+    UPDATEPLOTCPTDATATAB1();
+    LOADCPTOPTIONDIALOG();
+}
+
+void DisplayRecord(const KitMessage &) {
+    int k = SELECTEDRECORD();
+    if (k < 1 || k > CPTFILENUM) return;
+    CALCULATEDISPLAYCPTDATA(k);
+    PLOTCPTDATATAB1();
+}
+
+void QuickImport(const KitMessage &message) {
+    RouteHide(message);
+    STARTCPTIMPORT();
+}
+
+void QuickOpen(const KitMessage &message) {
+    RouteHide(message);
+    OPEN();
+}
+
+void EditorClosed(const KitMessage &message) {
+    RouteHide(message);
+    CLOSECPTDATAEDITDIALOG();
+}
+
+constexpr Route routes[] = {
+    {MsgButton, IDD_LOADCPTFILE, IDF_IMPORTCANCEL, RouteHide},
+    {MsgButton, IDD_LOADCPTFILE, IDF_IMPORT, ImportPressed},
+    {MsgButton, IDD_RECORDLIST, IDF_ADDCPT, [](const KitMessage &) { STARTCPTIMPORT(); }},
+    {MsgButton, IDD_RECORDLIST, IDF_DISPLAYCPT, DisplayRecord},
+    {MsgButton, IDD_RECORDLIST, IDF_REMOVECPT, [](const KitMessage &) { DELETECPTFILE(); }},
+    {MsgButton, IDD_RECORDLIST, IDF_EDITCPT, [](const KitMessage &) { LOADCPTDATAEDITDIALOG(); }},
+    {MsgButton, IDD_RECORDSETTINGS, IDF_APPLYSETTINGS, ApplyRecordSettings},
+    {MsgButton, IDD_FILETYPE, IDF_FILETYPENEXT, FileTypeChosen},
+    {MsgButton, IDD_FILETYPE, IDF_FILETYPECANCEL, RouteHide},
+    {MsgButton, IDD_QUICKSTART, IDF_QUICKIMPORT, QuickImport},
+    {MsgButton, IDD_QUICKSTART, IDF_QUICKOPEN, QuickOpen},
+    {MsgButton, IDD_PSCURVE, IDF_PSCOPY,
+     [](const KitMessage &) { COPYGRAPHICSFIELD(IDD_PSCURVE, IDF_PSCURVEPLOT, 0.01, 0.99, true); }},
+    {MsgButton, IDD_PSCURVE, IDF_PSPRINT,
+     [](const KitMessage &) {
+         PRINTGRAPHICSFIELD(IDD_PSCURVE, IDF_PSCURVEPLOT, "Pile Settlement Curve Plot");
+     }},
+    {MsgButton, IDD_SINGLEPLOT, IDF_SINGLECOPY,
+     [](const KitMessage &) { COPYGRAPHICSFIELD(IDD_SINGLEPLOT, IDF_SINGLEPLOT, 0.005, 0.995); }},
+    {MsgButton, IDD_ABOUT, IDF_ABOUTOK, RouteHide},
+    // Close boxes; the preview, the record panels and Quick Start stay open.
+    {MsgButton, IDD_ABOUT, IDF_CLOSE, RouteHide},
+    {MsgButton, IDD_FILETYPE, IDF_CLOSE, RouteHide},
+    {MsgButton, IDD_CPTEDIT, IDF_CLOSE, EditorClosed},
+    {MsgFieldChange, IDD_RECORDLIST, IDF_RECORDLIST, RecordSelected},
+    {MsgFieldChange, IDD_RECORDSETTINGS, IDF_PLOTINLEVEL, ApplyRecordSettings},
+    // Pop-up menus of the tool plots, which the tool tables need not repeat.
+    {MsgMouseUp, IDD_PILETOOL, IDF_PILEPLOT, RoutePopup<IDM_POPUPPILE>},
+    {MsgMouseUp, IDD_CYCLICTOOL, IDF_CYCLICPLOT, RoutePopup<IDM_POPUPCYCLIC>},
+    {MsgMouseUp, IDD_FLOWTOOL, IDF_FLOWPLOT, RoutePopup<IDM_POPUPFLOW>},
+    {MsgMouseUp, IDD_SINGLEPLOT, IDF_SINGLEPLOT, RoutePopup<IDM_POPUPSINGLE>},
+    {MsgMouseUp, IDD_WICKDRAIN, IDF_WICKDRAINPLOT, RoutePopup<IDM_POPUPWICKDRAIN>},
+    {MsgMouseUp, IDD_MULTIPLOT, IDF_MULTIPLOT, RoutePopup<IDM_POPUPMULTIPLE>},
+    {MsgMouseUp, IDD_SBTNCHART, IDF_SBTNCHART, RoutePopup<IDM_POPUPSBTN>},
+};
+
+} // namespace
+
+constinit const RouteTable APPROUTES = routes;

@@ -1,0 +1,15 @@
+#include "app/routetables.h"
+#include "app/approutes.h"
+#include "plots/plotroutes.h"
+
+namespace {
+
+// A new window registers its table here.
+const RouteTable tables[] = {
+    APPROUTES,
+    PLOTROUTES,
+};
+
+} // namespace
+
+constinit const std::span<const RouteTable> ROUTETABLES = tables;
