@@ -11,6 +11,8 @@
 #include "ui/kit.h"
 #include "ui/window.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -92,4 +94,39 @@ TEST(MainLoop, PrintOfAFieldFollowsTheSetUpAnswer) {
         },
     });
     EXPECT_GT(std::filesystem::file_size("print.pdf"), 0u);
+}
+
+// A mouse-up on the main plot opens its pop-up only for the right button, at the click's
+// screen position, and picks the clicked column even when the menu is dismissed.
+TEST(MainLoop, RightClickOnTheMainPlotShowsItsMenuAtTheClickAndPicksTheColumn) {
+    CommonDialogsScripted(true);
+    KitMessage click;
+    click.SourceId = IDD_MAINPLOT;
+    click.FieldId = IDF_MAINPLOT;
+    click.Y = 20;
+    QPoint corner;
+    RunLoop({
+        [] { LOADMAINGUI(); },
+        [&] {
+            WDialogSelect(IDD_MAINPLOT);
+            click.X = DialogFieldInfo(IDF_MAINPLOT, InfoFieldWidth) / 10;
+            corner = QPoint(DialogInfo(InfoDialogScreenX), DialogInfo(InfoDialogScreenY));
+            FIGID = 4;
+            click.Value1 = MouseLeft;
+            EventPost(MsgMouseUp, click);
+        },
+        [&] {
+            EXPECT_EQ(FIGID, 4);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            click.Value1 = MouseRight;
+            EventPost(MsgMouseUp, click);
+        },
+        [&] {
+            EXPECT_EQ(FIGID, 1);
+            QWidget *menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->pos(), corner + QPoint(click.X, click.Y));
+            menu->close();
+        },
+    });
 }
