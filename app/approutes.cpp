@@ -45,21 +45,24 @@ void ApplyRecordSettings(const KitMessage &) {
     CLOSECPTOPTIONDIALOG();
 }
 
+// Loads the record selected in the list as the working set; false when none is selected.
+bool LoadSelectedRecord() {
+    int k = SELECTEDRECORD();
+    if (k < 1 || k > CPTFILENUM) return false;
+    CALCULATEDISPLAYCPTDATA(k);
+    return true;
+}
+
 // A record picked in the list keeps the user's column ranges and refills the settings panel;
 // Display CPT computes the ranges afresh and leaves the panel as it is.
 void RecordSelected(const KitMessage &) {
-    int k = SELECTEDRECORD();
-    if (k < 1 || k > CPTFILENUM) return;
-    CALCULATEDISPLAYCPTDATA(k);
+    if (!LoadSelectedRecord()) return;
     UPDATEPLOTCPTDATATAB1();
     LOADCPTOPTIONDIALOG();
 }
 
 void DisplayRecord(const KitMessage &) {
-    int k = SELECTEDRECORD();
-    if (k < 1 || k > CPTFILENUM) return;
-    CALCULATEDISPLAYCPTDATA(k);
-    PLOTCPTDATATAB1();
+    if (LoadSelectedRecord()) PLOTCPTDATATAB1();
 }
 
 void QuickImport(const KitMessage &message) {
