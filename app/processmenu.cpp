@@ -13,6 +13,8 @@
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"
 #include "resources/resourceids.h"
+#include "wickdrain/displaywickdraindata.h"
+#include "wickdrain/loadwickdraindesigntool.h"
 
 #include <initializer_list>
 
@@ -58,6 +60,12 @@ void ExportGrid(int &) {
 }
 void ExportDxf(int &) {
     EXPORTMAINPLOTDXF();
+}
+void WickDrainTool(int &) {
+    LOADWICKDRAINDESIGNTOOL();
+}
+void WickDrainTable(int &) {
+    DISPLAYWICKDRAINDATA();
 }
 template <int K> void Recent(int &) {
     OPENRECENTFILE(K);
@@ -108,6 +116,8 @@ constexpr Table MakeTable() {
     t.Set(IDC_MANUAL, Manual);
     t.Set(IDC_EXPORTGRID, ExportGrid);
     t.Set(IDC_EXPORTDXF, ExportDxf);
+    t.Set(IDC_WICKDRAINTOOL, WickDrainTool);
+    t.Set(IDC_WICKDRAINTABLE, WickDrainTable);
     t.Set(IDC_RECENT1, Recent<1>);
     t.Set(IDC_RECENT2, Recent<2>);
     t.Set(IDC_RECENT3, Recent<3>);

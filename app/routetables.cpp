@@ -1,6 +1,7 @@
 #include "app/routetables.h"
 #include "app/approutes.h"
 #include "plots/plotroutes.h"
+#include "wickdrain/wickdrainroutes.h"
 
 namespace {
 
@@ -8,6 +9,7 @@ namespace {
 const RouteTable tables[] = {
     APPROUTES,
     PLOTROUTES,
+    WICKDRAINROUTES,
 };
 
 } // namespace

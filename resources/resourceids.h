@@ -103,6 +103,21 @@ constexpr int IDF_PSCOPY = 1182;
 constexpr int IDF_PSPRINT = 1183;
 constexpr int IDF_WICKDRAINPLOT = 1155;
 constexpr int IDF_MULTIPLOT = 1175;
+// Wick drain tool page 148 and its results table 149.
+constexpr int IDD_WICKDRAINTABLE = 149;
+constexpr int IDF_WICKWIDTH = 1162;
+constexpr int IDF_WICKTHICKNESS = 1163;
+constexpr int IDF_WICKSPACING = 1164;
+constexpr int IDF_LAYERTHICKNESS = 1165;
+constexpr int IDF_WICKCV = 1166;
+constexpr int IDF_WICKCH = 1167;
+constexpr int IDF_WICKDW = 1168;
+constexpr int IDF_WICKDE = 1169;
+constexpr int IDF_WICKPATTERN = 1170;
+constexpr int IDF_WICKDRAINAGE = 1171;
+constexpr int IDF_WICKCALCULATE = 1172;
+constexpr int IDF_WICKTABLEGRID = 1173;
+constexpr int IDF_WICKMAXTIME = 1174;
 
 // Results tree items: the root, then root + single-plot code.
 constexpr int IDT_TREEROOT = 10001;

@@ -5,6 +5,7 @@
 #include "data/variables.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
+#include "ui/displaylist.h"
 #include "ui/grid.h"
 #include "ui/internal.h"
 #include "ui/kit.h"
@@ -29,6 +30,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -345,6 +347,53 @@ print(errors, len(frames), curves)
                        ", curves " + std::to_string(curves));
 }
 
+const DisplayList &Drawing(const Step &step) {
+    const DisplayList *list = UiGraphicsList(Number(step, 1), Number(step, 2));
+    if (!list) Fail(step, "not a graphics field");
+    return *list;
+}
+
+// The curves of a drawing: polylines of more than 50 points, in the order drawn.
+std::vector<const Primitive *> Curves(const DisplayList &list) {
+    std::vector<const Primitive *> curves;
+    for (const Primitive &p : list.items)
+        if (p.kind == PrimKind::Polyline && p.points.size() > 50) curves.push_back(&p);
+    return curves;
+}
+
+// expect-curves DIALOG FIELD N: N curves, none joined back to its start.
+// expect-curve DIALOG FIELD N X1 Y1 X2 Y2: curve N runs from (X1, Y1) to (X2, Y2), in
+// percent of the field from its top left, within 1 %.
+void ExpectCurves(const Step &step) {
+    const std::vector<const Primitive *> curves = Curves(Drawing(step));
+    if (step.words[0] == "expect-curves") {
+        if (int(curves.size()) != Number(step, 3))
+            Fail(step, "the field holds " + std::to_string(curves.size()) + " curves");
+        for (const Primitive *p : curves)
+            if (p->points.front() == p->points.back()) Fail(step, "a curve is closed");
+        return;
+    }
+    const int n = Number(step, 3);
+    if (n < 1 || n > int(curves.size())) Fail(step, "no curve " + std::to_string(n));
+    const std::vector<QPointF> &points = curves[size_t(n - 1)]->points;
+    const QPointF ends[2] = {points.front(), points.back()};
+    for (int e = 0; e < 2; ++e) {
+        const double x = 100.0 * ends[e].x(), y = 100.0 * (1.0 - ends[e].y());
+        if (std::abs(x - std::stod(step.words.at(size_t(4 + 2 * e)))) > 1.0 ||
+            std::abs(y - std::stod(step.words.at(size_t(5 + 2 * e)))) > 1.0)
+            Fail(step,
+                 (e ? "ends at " : "starts at ") + std::to_string(x) + " " + std::to_string(y));
+    }
+}
+
+// expect-text DIALOG FIELD TEXT: the field shows TEXT as one of its texts.
+void ExpectText(const Step &step) {
+    const QString wanted = QString::fromStdString(Rest(step, 3));
+    for (const Primitive &p : Drawing(step).items)
+        if (p.kind == PrimKind::Text && p.text == wanted) return;
+    Fail(step, "no such text in the field");
+}
+
 void Expectations(const Step &step) {
     const std::string &word = step.words[0];
     if (word == "expect-message") {
@@ -411,6 +460,10 @@ void Expectations(const Step &step) {
         if (line.rfind(Rest(step, 3), 0) != 0) Fail(step, "the line is \"" + line + "\"");
     } else if (word == "expect-dxf") {
         ExpectDxf(step);
+    } else if (word == "expect-curves" || word == "expect-curve") {
+        ExpectCurves(step);
+    } else if (word == "expect-text") {
+        ExpectText(step);
     } else if (word == "expect-same-file") {
         if (FileBytes(step, step.words.at(1)) != FileBytes(step, step.words.at(2)))
             Fail(step, "the files differ");

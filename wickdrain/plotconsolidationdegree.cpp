@@ -1,0 +1,84 @@
+#include "wickdrain/plotconsolidationdegree.h"
+#include "ui/chart.h"
+#include "ui/graphics.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Names of 32 characters each, as the key takes them.
+const std::vector<std::string> curveNames = {"Consolidation without wick drain",
+                                             "Consolidation with wick drain   "};
+
+constexpr double CHWID = 0.0133;
+constexpr double CHHEIGHT = 0.0333;
+
+void Titles() {
+    WGrTextFont(102, 1, CHWID, CHHEIGHT);
+    IGrColourN(0);
+    ChartTitleGap(0.5);
+    ChartTitle("Degree of Consolidation vesus Time", "C");
+    WGrTextFont(102, 0, CHWID, CHHEIGHT);
+    ChartXTitleGap(0.7);
+    ChartXTitle("Time (yrs)", "C");
+    ChartYTitleGap(0.8);
+    ChartYTitle("Degree of Consolidation (%)", "C9");
+    IGrColourN(0);
+    ChartDrawBorder();
+}
+
+void TimeAxis() {
+    ChartXAxisPosition(1, 1.0);
+    ChartXTickLength(1.0);
+    ChartDecimals(1);
+    ChartXTickValues();
+    ChartXNumberAngle(0, 0);
+    ChartNumberGap(0.38);
+    ChartXNumbering("NI");
+    GraphicsColourModel(ColourModelRGB);
+    IGrColourN(GraphicsRGB(192, 192, 192));
+    ChartDrawXAxis(4);
+    IGrColourN(0);
+}
+
+void DegreeAxis() {
+    ChartYAxisPosition(1, 0.0);
+    ChartYTickLength(1.0);
+    ChartDecimals(1);
+    ChartYTickValues();
+    ChartYNumberAngle(0, 0);
+    ChartNumberScale(1.5);
+    ChartYNumbering("NI");
+    GraphicsColourModel(ColourModelRGB);
+    IGrColourN(GraphicsRGB(192, 192, 192));
+    ChartDrawYAxis(3);
+    IGrColourN(0);
+    ChartDrawBorder();
+}
+
+} // namespace
+
+void PLOTCONSOLIDATIONDEGREE(const float *XVALUES, const float *YVALUES, int NPOINTS, int NCURVES,
+                             float TMAX) {
+    const int savedAttribute = GraphicsInfo(InfoTextAttribute3);
+    GraphicsTextAttribute(3, 3);
+    ChartNewGraph(6, NCURVES, NPOINTS, 0, 1);
+    ChartGraphOption("G", 1);
+    // Open curves: a closing segment back to the origin would cut across the plot.
+    ChartSetStyle(1, 0, 0, 0, 255, GraphicsRGB(57, 143, 159), 1);
+    ChartSetStyle(2, 0, 0, 0, GraphicsRGB(0, 128, 0), GraphicsRGB(89, 159, 191), 1);
+    IPgUnitsXYZ(0.0, 100.0, TMAX, 0.0);
+    ChartArea(0.1, 0.1, 0.975, 0.9);
+    Titles();
+    TimeAxis();
+    DegreeAxis();
+    for (int j = 0; j < NCURVES; ++j) {
+        const std::size_t column = std::size_t(j) * std::size_t(NPOINTS);
+        ChartPlotData(XVALUES + column, YVALUES + column, NPOINTS);
+    }
+    ChartKeyArea(0.6, 0.75, 0.95, 0.9);
+    ChartDrawKey(curveNames);
+    GraphicsTextAttribute(3, savedAttribute);
+}

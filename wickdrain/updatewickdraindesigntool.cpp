@@ -1,0 +1,6 @@
+#include "wickdrain/updatewickdraindesigntool.h"
+#include "wickdrain/runwickdraindesigntool.h"
+
+void UPDATEWICKDRAINDESIGNTOOL() {
+    RUNWICKDRAINDESIGNTOOL(false);
+}
