@@ -2,6 +2,8 @@
 #include "ui/chartstate.h"
 #include "ui/graphics.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -123,6 +125,23 @@ void PlotSet(const float *xs, const float *ys, int count, bool line) {
     if (!line || look.symbolMode != 0) Markers(points, look);
 }
 
+// Text is sized by its height alone, so a name wider than the key's room shrinks to fit,
+// a pixel at a time since glyph widths do not scale evenly.
+void FitKeyName(Primitive &text, double room) {
+    const QSize size = GraphicsSelectedSize();
+    QFont font(text.face.isEmpty() ? QStringLiteral("Sans Serif") : text.face);
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(text.style & 1);
+    font.setItalic(text.style & 2);
+    const int full = std::max(1, int(std::lround(text.charHeight * size.height())));
+    int pixels = full;
+    for (; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(text.text) <= room * size.width()) break;
+    }
+    if (pixels < full) text.charHeight = double(pixels) / size.height();
+}
+
 } // namespace
 
 void ChartPlotData(const float *xs, const float *ys, int count) {
@@ -201,6 +220,7 @@ void ChartDrawKey(const std::vector<std::string> &names, std::string_view) {
         text.justify = 0;
         text.angle = 0.0;
         text.base = TextBase::Centre;
+        FitKeyName(text, x2 - text.points[0].x());
         GraphicsRecord(std::move(text));
     }
 }

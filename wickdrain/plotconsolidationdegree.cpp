@@ -78,7 +78,8 @@ void PLOTCONSOLIDATIONDEGREE(const float *XVALUES, const float *YVALUES, int NPO
         const std::size_t column = std::size_t(j) * std::size_t(NPOINTS);
         ChartPlotData(XVALUES + column, YVALUES + column, NPOINTS);
     }
-    ChartKeyArea(0.6, 0.75, 0.95, 0.9);
+    // The lower part of the key's place, clear of the time numbers along the top.
+    ChartKeyArea(0.6, 0.75, 0.95, 0.84);
     ChartDrawKey(curveNames);
     GraphicsTextAttribute(3, savedAttribute);
 }

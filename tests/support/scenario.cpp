@@ -429,7 +429,10 @@ void Expectations(const Step &step) {
         QImage image = QApplication::clipboard()->image();
         if (image.isNull()) Fail(step, "the clipboard holds no picture");
         QWidget *field = Field(step, Number(step, 1), Number(step, 2)).widget;
-        if (image.size() != field->size())
+        // An optional share of the field copied, such as 0.99 for the area 0.005 to 0.995.
+        const double share = step.words.size() > 3 ? std::stod(step.words[3]) : 1.0;
+        if (std::abs(image.width() - share * field->width()) > 1.0 ||
+            std::abs(image.height() - share * field->height()) > 1.0)
             Fail(step, "the picture is " + std::to_string(image.width()) + " x " +
                            std::to_string(image.height()));
     } else if (word == "expect-tree") {

@@ -13,7 +13,11 @@
 #include "wickdrain/loadwickdraindesigntool.h"
 #include "wickdrain/updatewickdraindesigntool.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -191,8 +195,19 @@ TEST_F(WickDrainTool, PlotHasTwoOpenCurvesOnAnInvertedAxis) {
     EXPECT_EQ(title->style & 1, 1);
     EXPECT_TRUE(FindText(Plot(), "Time (yrs)"));
     EXPECT_TRUE(FindText(Plot(), "Degree of Consolidation (%)"));
-    EXPECT_TRUE(FindText(Plot(), "Consolidation without wick drain"));
-    EXPECT_TRUE(FindText(Plot(), "Consolidation with wick drain"));
+    // The key's names stay within its place at the top right, whatever the field's shape.
+    const QSize size = UiGraphicsWidget(IDD_WICKDRAIN, IDF_WICKDRAINPLOT)->size();
+    for (const char *name : {"Consolidation without wick drain", "Consolidation with wick drain"}) {
+        const Primitive *key = FindText(Plot(), name);
+        ASSERT_TRUE(key) << name;
+        QFont font(QStringLiteral("Sans Serif"));
+        font.setPixelSize(std::max(1, int(std::lround(key->charHeight * size.height()))));
+        const double width = QFontMetricsF(font).horizontalAdvance(key->text) / size.width();
+        EXPECT_GT(key->points[0].x(), 0.6);
+        EXPECT_LE(key->points[0].x() + width, 0.95 + 1e-9) << name;
+        EXPECT_GT(key->points[0].y(), 0.75);
+        EXPECT_LT(key->points[0].y(), 0.9);
+    }
 
     const int grey = 192 + 256 * 192 + 65536 * 192;
     int vertical = 0, horizontal = 0;
