@@ -15,13 +15,14 @@
 
 namespace {
 
-// Window 0 is the main window; only the first two tool windows close on their close box.
+// Window 0 is the main window. Every tool window closes on its close box, also one opened
+// before the panes exist, which takes a low number; panes never close.
 void CloseRequest(const KitMessage &message) {
     if (message.SourceId == 0) {
         QUITFLAG = -1;
         return;
     }
-    if (message.SourceId >= 7) WindowCloseChild(message.SourceId);
+    WindowCloseChild(message.SourceId);
 }
 
 void TabChanged(const KitMessage &message) {

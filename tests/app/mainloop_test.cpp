@@ -1,5 +1,6 @@
 // The main program's loop, driven through its idle hook as the user would drive it.
 #include "app/loadmaingui.h"
+#include "app/newproject.h"
 #include "app/velmo.h"
 #include "data/variables.h"
 #include "plots/printgraphicsfield.h"
@@ -10,6 +11,7 @@
 #include "ui/internal.h"
 #include "ui/kit.h"
 #include "ui/window.h"
+#include "wickdrain/loadwickdraindesigntool.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -71,6 +73,25 @@ TEST(MainLoop, EveryToolWindowClosesOnItsCloseBoxAndPanesDoNot) {
             EXPECT_TRUE(WindowGetTitle(7).empty());
             EXPECT_TRUE(WindowGetTitle(8).empty());
         },
+    });
+}
+
+// The wick drain tool needs no record, so it may open before the panes and take window 1.
+TEST(MainLoop, AToolWindowOpenedBeforeTheLayoutClosesOnItsCloseBox) {
+    CommonDialogsScripted(true);
+    int tool = -1;
+    RunLoop({
+        [&] {
+            NEWPROJECT();
+            LOADWICKDRAINDESIGNTOOL();
+            tool = WindowCurrent();
+        },
+        [&] {
+            EXPECT_EQ(tool, 1);
+            EXPECT_EQ(WindowGetTitle(1), "Wick Drain Design Tool");
+            Post(MsgWindowClose, tool);
+        },
+        [] { EXPECT_TRUE(WindowGetTitle(1).empty()); },
     });
 }
 
