@@ -113,7 +113,6 @@ constexpr Route routes[] = {
     {MsgMouseUp, IDD_FLOWTOOL, IDF_FLOWPLOT, RoutePopup<IDM_POPUPFLOW>},
     {MsgMouseUp, IDD_SINGLEPLOT, IDF_SINGLEPLOT, RoutePopup<IDM_POPUPSINGLE>},
     {MsgMouseUp, IDD_MULTIPLOT, IDF_MULTIPLOT, RoutePopup<IDM_POPUPMULTIPLE>},
-    {MsgMouseUp, IDD_SBTNCHART, IDF_SBTNCHART, RoutePopup<IDM_POPUPSBTN>},
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "plots/copygraphicsfield.h"
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"
+#include "plots/showsbtnplot.h"
 #include "resources/resourceids.h"
 #include "wickdrain/displaywickdraindata.h"
 #include "wickdrain/loadwickdraindesigntool.h"
@@ -67,6 +68,9 @@ void WickDrainTool(int &) {
 void WickDrainTable(int &) {
     DISPLAYWICKDRAINDATA();
 }
+void ViewSbtn(int &) {
+    SHOWSBTNPLOT();
+}
 template <int K> void Recent(int &) {
     OPENRECENTFILE(K);
 }
@@ -118,6 +122,7 @@ constexpr Table MakeTable() {
     t.Set(IDC_EXPORTDXF, ExportDxf);
     t.Set(IDC_WICKDRAINTOOL, WickDrainTool);
     t.Set(IDC_WICKDRAINTABLE, WickDrainTable);
+    t.Set(IDC_VIEWSBTN, ViewSbtn);
     t.Set(IDC_RECENT1, Recent<1>);
     t.Set(IDC_RECENT2, Recent<2>);
     t.Set(IDC_RECENT3, Recent<3>);

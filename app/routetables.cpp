@@ -1,6 +1,7 @@
 #include "app/routetables.h"
 #include "app/approutes.h"
 #include "plots/plotroutes.h"
+#include "plots/sbtnroutes.h"
 #include "wickdrain/wickdrainroutes.h"
 
 namespace {
@@ -10,6 +11,7 @@ const RouteTable tables[] = {
     APPROUTES,
     PLOTROUTES,
     WICKDRAINROUTES,
+    SBTNROUTES,
 };
 
 } // namespace

@@ -118,6 +118,10 @@ constexpr int IDF_WICKDRAINAGE = 1171;
 constexpr int IDF_WICKCALCULATE = 1172;
 constexpr int IDF_WICKTABLEGRID = 1173;
 constexpr int IDF_WICKMAXTIME = 1174;
+// Legend of the SBTn chart, zones 1 to 9: texts and colour swatches.
+constexpr int IDF_SBTNLEGEND = 1016;
+constexpr int IDF_SBTNLEGENDTEXT[9] = {1008, 1009, 1010, 1011, 1015, 1019, 1022, 1025, 1026};
+constexpr int IDF_SBTNLEGENDSWATCH[9] = {1074, 1083, 1076, 1077, 1078, 1079, 1080, 1081, 1082};
 
 // Results tree items: the root, then root + single-plot code.
 constexpr int IDT_TREEROOT = 10001;

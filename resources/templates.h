@@ -59,6 +59,9 @@ struct FieldTemplate {
     const char *const *pageCaptions = nullptr;
     const GridColumn *columns = nullptr;
     int columnCount = 0;
+    // Packed red + 256 green + 65536 blue: a label's text colour, a colour swatch's fill;
+    // -1 leaves the toolkit's own.
+    int colour = -1;
 };
 
 // Dialog styles.

@@ -206,6 +206,20 @@ QWidget *CreateLabelLike(UiField &field, QWidget *parent) {
     }
 }
 
+// A swatch is filled with the template's colour; any other field writes its text in it.
+void ApplyTemplateColour(UiField &field) {
+    const int colour = field.tmpl->colour;
+    if (colour < 0) return;
+    QPalette palette = field.widget->palette();
+    if (field.kind == KindColour) {
+        field.colour = colour;
+        palette.setColor(QPalette::Window, UiColour(colour));
+    } else {
+        palette.setColor(QPalette::WindowText, UiColour(colour));
+    }
+    field.widget->setPalette(palette);
+}
+
 QWidget *CreateField(UiDialog &dialog, UiField &field, QWidget *parent, QButtonGroup *&group) {
     if (field.kind != KindRadio) group = nullptr;
     switch (field.kind) {
@@ -295,6 +309,7 @@ UiDialog *UiBuildDialog(int dialogId, QWidget *parent) {
         field.tmpl = &ft;
         dialog.order.push_back(ft.id);
         field.widget = CreateField(dialog, field, widget, group);
+        ApplyTemplateColour(field);
         field.widget->setGeometry(FieldRect(ft, *t, widget->size()));
     }
     // Frames go behind the fields they surround.

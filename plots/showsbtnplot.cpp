@@ -1,0 +1,11 @@
+#include "plots/showsbtnplot.h"
+#include "plots/loadsbtnplot.h"
+#include "resources/resourceids.h"
+#include "ui/dialog.h"
+
+void SHOWSBTNPLOT() {
+    if (!WDialogVisible(IDD_SBTNCHART)) WDialogLoad(IDD_SBTNCHART);
+    WDialogSelect(IDD_SBTNCHART);
+    WDialogShow(-1, -1, 0, ShowSemiModeless);
+    LOADSBTNPLOT();
+}
