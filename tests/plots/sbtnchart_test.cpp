@@ -7,6 +7,7 @@
 #include "engine/sbtnpolygons.h"
 #include "plots/loadsbtnplot.h"
 #include "plots/sbtnchartgeometry.h"
+#include "plots/showsbtnplot.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
@@ -277,6 +278,19 @@ TEST_F(SbtnChart, WithoutASelectedRecordNoNameAndNoPoints) {
     EXPECT_FALSE(FindText(Chart(), "cpt", Rgb(0, 0, 191)));
     WDialogSelect(IDD_SBTNCHART);
     EXPECT_EQ(WDialogGetTitle(), "Normalized CPT Soil Behaviour Type Chart - SBTn");
+}
+
+// A paint of the shown window must not rebuild it, nor must View > SBTn open a second one.
+TEST_F(SbtnChart, ShowingAndRepaintingKeepTheOneWindow) {
+    SHOWSBTNPLOT();
+    QWidget *window = UiDialogWidget(IDD_SBTNCHART);
+    ASSERT_TRUE(window && window->isVisible());
+    LOADSBTNPLOT();
+    SHOWSBTNPLOT();
+    EXPECT_EQ(UiDialogWidget(IDD_SBTNCHART), window);
+    EXPECT_TRUE(window->isVisible());
+    WDialogSelect(IDD_SBTNCHART);
+    WDialogHide();
 }
 
 TEST_F(SbtnChart, LegendComesFromTheTemplate) {

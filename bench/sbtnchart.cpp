@@ -1,0 +1,59 @@
+// Drawing of the SBTn chart with 10,000 points inside the frame: the display list alone, and
+// with its raster at about the field's size on screen.
+#include "app/initialisevariables.h"
+#include "app/loadmaingui.h"
+#include "app/putrecordlist.h"
+#include "data/variables.h"
+#include "plots/loadsbtnplot.h"
+#include "resources/resourceids.h"
+#include "ui/displaylist.h"
+#include "ui/internal.h"
+#include "ui/kit.h"
+#include "ui/window.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+// Points spread over the whole chart, none on its frame.
+void FullRecord() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    INITIALISEVARIABLES();
+    KitInit();
+    WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
+    LOADMAINGUI();
+    CPTFILENUM = 1;
+    CPTLINEALL(1) = MAXPOINTS;
+    CPTFILENAME(1).set("CPT-BENCH");
+    PUTRECORDLIST(1);
+    CPTLINE = MAXPOINTS;
+    for (int i = 1; i <= MAXPOINTS; ++i) {
+        CPTFR(i) = std::pow(10.0, -0.99 + 1.98 * std::fmod(i * 0.618034, 1.0));
+        CPTQTN(i) = std::pow(10.0, 0.01 + 2.98 * std::fmod(i * 0.414214, 1.0));
+    }
+}
+
+void BM_SbtnChartDraw(benchmark::State &state) {
+    FullRecord();
+    for (auto _ : state) {
+        LOADSBTNPLOT();
+        benchmark::DoNotOptimize(UiGraphicsList(IDD_SBTNCHART, IDF_SBTNCHART)->items.size());
+    }
+}
+BENCHMARK(BM_SbtnChartDraw)->Unit(benchmark::kMillisecond);
+
+void BM_SbtnChartDrawAndRaster(benchmark::State &state) {
+    FullRecord();
+    for (auto _ : state) {
+        LOADSBTNPLOT();
+        const DisplayList &list = *UiGraphicsList(IDD_SBTNCHART, IDF_SBTNCHART);
+        QImage image = DisplayListRender(list, QSize(600, 600), QRectF(0, 0, 1, 1));
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_SbtnChartDrawAndRaster)->Unit(benchmark::kMillisecond);
+
+} // namespace
