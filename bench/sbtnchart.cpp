@@ -5,6 +5,7 @@
 #include "app/putrecordlist.h"
 #include "data/variables.h"
 #include "plots/loadsbtnplot.h"
+#include "plots/showsbtnplot.h"
 #include "resources/resourceids.h"
 #include "ui/displaylist.h"
 #include "ui/internal.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-// Points spread over the whole chart, none on its frame.
+// Points spread over the whole chart, none on its frame, in the window on screen.
 void FullRecord() {
     static bool done = false;
     if (done) return;
@@ -34,6 +35,8 @@ void FullRecord() {
         CPTFR(i) = std::pow(10.0, -0.99 + 1.98 * std::fmod(i * 0.618034, 1.0));
         CPTQTN(i) = std::pow(10.0, 0.01 + 2.98 * std::fmod(i * 0.414214, 1.0));
     }
+    // Shown, as the window is when it paints.
+    SHOWSBTNPLOT();
 }
 
 void BM_SbtnChartDraw(benchmark::State &state) {
