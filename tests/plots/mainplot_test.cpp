@@ -1,9 +1,8 @@
 // The main plot page, its profile panels and the plot layout dialog, drawn into the real
 // main plot field after an import.
+#include "../support/importsounding.h"
 #include "../support/programwindows.h"
-#include "app/importcptfile.h"
 #include "app/initialisevariables.h"
-#include "app/opencptfile.h"
 #include "data/variables.h"
 #include "plots/applyzerorule.h"
 #include "plots/clickplotselectionmenu.h"
@@ -15,7 +14,6 @@
 #include "plots/resetminmax.h"
 #include "plots/updateplotcptdatatab1.h"
 #include "resources/resourceids.h"
-#include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/displaylist.h"
 #include "ui/graphics.h"
@@ -25,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -61,13 +58,7 @@ class MainPlot : public testing::Test {
   protected:
     void SetUp() override {
         StartProgramWindows();
-        std::ofstream("cpt.txt", std::ios::binary) << Sounding;
-        CommonDialogQueueFile("cpt.txt");
-        OPENCPTFILE(1);
-        WDialogSelect(IDD_LOADCPTFILE);
-        WDialogPutOption(IDF_FSUNIT, 2);
-        WDialogPutOption(IDF_U2UNIT, 2);
-        IMPORTCPTFILE();
+        ImportSounding(Sounding);
         ASSERT_EQ(CPTLINE, 5);
     }
     const DisplayList &Page() { return *UiGraphicsList(IDD_MAINPLOT, IDF_MAINPLOT); }

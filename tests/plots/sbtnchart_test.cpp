@@ -1,15 +1,13 @@
 // The normalised SBTn chart window: its geometry tables, the drawing of the chart of the
 // current record and the window's title and legend.
+#include "../support/importsounding.h"
 #include "../support/programwindows.h"
-#include "app/importcptfile.h"
-#include "app/opencptfile.h"
 #include "data/variables.h"
 #include "engine/sbtnpolygons.h"
 #include "plots/loadsbtnplot.h"
 #include "plots/sbtnchartgeometry.h"
 #include "plots/showsbtnplot.h"
 #include "resources/resourceids.h"
-#include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/displaylist.h"
 #include "ui/internal.h"
@@ -19,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -168,13 +165,7 @@ class SbtnChart : public testing::Test {
   protected:
     void SetUp() override {
         StartProgramWindows();
-        std::ofstream("cpt.txt", std::ios::binary) << Sounding;
-        CommonDialogQueueFile("cpt.txt");
-        OPENCPTFILE(1);
-        WDialogSelect(IDD_LOADCPTFILE);
-        WDialogPutOption(IDF_FSUNIT, 2);
-        WDialogPutOption(IDF_U2UNIT, 2);
-        IMPORTCPTFILE();
+        ImportSounding(Sounding);
         ASSERT_EQ(CPTLINE, 5);
     }
     const DisplayList &Chart() { return *UiGraphicsList(IDD_SBTNCHART, IDF_SBTNCHART); }
