@@ -2,6 +2,7 @@
 // current record and the window's title and legend.
 #include "../support/importsounding.h"
 #include "../support/programwindows.h"
+#include "app/routetables.h"
 #include "data/variables.h"
 #include "engine/sbtnpolygons.h"
 #include "plots/loadsbtnplot.h"
@@ -13,6 +14,7 @@
 #include "ui/internal.h"
 #include "ui/uistate.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -282,6 +284,34 @@ TEST_F(SbtnChart, ShowingAndRepaintingKeepTheOneWindow) {
     EXPECT_TRUE(window->isVisible());
     WDialogSelect(IDD_SBTNCHART);
     WDialogHide();
+}
+
+// The main loop's tables: a paint redraws from the working set, a right click opens the
+// pop-up menu, the close box hides the window.
+TEST_F(SbtnChart, RoutesOfTheWindow) {
+    SHOWSBTNPLOT();
+    Points({{2, 30}, {3, 300}});
+    KitMessage message;
+    message.SourceId = IDD_SBTNCHART;
+    message.FieldId = IDF_SBTNCHART;
+    const Route *paint = RouteFind(ROUTETABLES, MsgPaint, message);
+    ASSERT_TRUE(paint);
+    paint->handler(message);
+    EXPECT_EQ(Items(Chart(), PrimKind::Marker).size(), 2u);
+    message.Value1 = MouseRight;
+    const Route *click = RouteFind(ROUTETABLES, MsgMouseUp, message);
+    ASSERT_TRUE(click);
+    click->handler(message);
+    QWidget *menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    menu->close();
+    KitMessage close;
+    close.SourceId = IDD_SBTNCHART;
+    close.Value1 = IDF_CLOSE;
+    const Route *closed = RouteFind(ROUTETABLES, MsgButton, close);
+    ASSERT_TRUE(closed);
+    closed->handler(close);
+    EXPECT_FALSE(WDialogVisible(IDD_SBTNCHART));
 }
 
 TEST_F(SbtnChart, LegendComesFromTheTemplate) {
