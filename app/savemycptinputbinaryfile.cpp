@@ -15,7 +15,7 @@ static_assert(std::endian::native == std::endian::little, "the project file is l
 
 namespace {
 
-// The whole file is laid out in memory and written in one call.
+// One block at a time is laid out in memory: the project block, then each record's.
 struct Bytes {
     std::unique_ptr<char[]> data;
     size_t size = 0;
@@ -33,6 +33,7 @@ void PutSetting(Bytes &b, size_t at, const RecordSetting &s, double value) {
 }
 
 void PutProject(Bytes &b) {
+    b.size = PROJECTBLOCK;
     std::memcpy(b.data.get(), PROJECTFILEHEADER().c, PROJECTTEXTWIDTH);
     for (const RecordSetting &s : RECORDSETTINGS)
         if (s.projectOffset) PutSetting(b, s.projectOffset, s, s.current());
@@ -46,29 +47,39 @@ void PutProject(Bytes &b) {
     PutAt(b, PROJECTCOUNTOFFSET, CPTFILENUM);
 }
 
-// Record i into its block at; returns the offset of the next block.
-size_t PutRecord(Bytes &b, size_t at, int i) {
-    std::memcpy(b.data.get() + at, CPTFILENAME(i).c, PROJECTTEXTWIDTH);
+void PutRecord(Bytes &b, int i) {
     int p = CPTLINEALL(i);
-    PutAt(b, at + RECORDCOUNTOFFSET, p);
-    char *point = b.data.get() + at + RECORDPOINTSOFFSET;
+    b.size = RecordBlockSize(p);
+    std::memcpy(b.data.get(), CPTFILENAME(i).c, PROJECTTEXTWIDTH);
+    PutAt(b, RECORDCOUNTOFFSET, p);
+    char *point = b.data.get() + RECORDPOINTSOFFSET;
     for (int j = 1; j <= p; ++j, point += RECORDPOINTWIDTH) {
         std::memcpy(point, &CPTDEPTHALL(j, i), 8);
         std::memcpy(point + 8, &CPTQCALL(j, i), 8);
         std::memcpy(point + 16, &CPTFSALL(j, i), 8);
         std::memcpy(point + 24, &CPTFUALL(j, i), 8);
     }
-    size_t settings = at + RECORDPOINTSOFFSET + RECORDPOINTWIDTH * size_t(p);
+    size_t settings = RECORDPOINTSOFFSET + RECORDPOINTWIDTH * size_t(p);
     for (const RecordSetting &s : RECORDSETTINGS)
         PutSetting(b, settings + s.blockOffset, s, s.stored(i));
-    return at + RecordBlockSize(p);
 }
 
-bool WriteFile(const std::string &path, const Bytes &b) {
-    int handle = -1, moved = 0;
+bool WriteBlock(int handle, const Bytes &b) {
+    int moved = 0;
+    return IFileWrite(handle, b.data.get(), int(b.size), moved) == 0 && moved == int(b.size);
+}
+
+bool WriteFile(const std::string &path) {
+    int handle = -1;
     if (IFileOpen(path, FileCreate, handle) != 0 || handle < 0) return false;
-    bool written =
-        IFileWrite(handle, b.data.get(), int(b.size), moved) == 0 && moved == int(b.size);
+    Bytes b;
+    b.data = std::make_unique_for_overwrite<char[]>(RecordBlockSize(MAXPOINTS));
+    PutProject(b);
+    bool written = WriteBlock(handle, b);
+    for (int i = 1; written && i <= CPTFILENUM; ++i) {
+        PutRecord(b, i);
+        written = WriteBlock(handle, b);
+    }
     bool closed = FileClose(handle) == 0;
     return written && closed;
 }
@@ -91,23 +102,13 @@ bool SaveTarget(const std::string &path, std::filesystem::path &target) {
 } // namespace
 
 bool SAVEMYCPTINPUTBINARYFILE(const Name &INPUTFILENAME0, std::string &problem) {
-    Bytes b;
-    b.size = PROJECTBLOCK;
-    for (int i = 1; i <= CPTFILENUM; ++i)
-        b.size += RecordBlockSize(CPTLINEALL(i));
-    b.data = std::make_unique_for_overwrite<char[]>(b.size);
-    PutProject(b);
-    size_t at = PROJECTBLOCK;
-    for (int i = 1; i <= CPTFILENUM; ++i)
-        at = PutRecord(b, at, i);
-
     std::filesystem::path target;
     if (!SaveTarget(IOsFullPathname(INPUTFILENAME0.str()), target)) {
         problem = "its symbolic link cannot be followed";
         return false;
     }
     std::string temporary = target.string() + ".saving";
-    if (!WriteFile(temporary, b)) {
+    if (!WriteFile(temporary)) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         problem = "the file could not be written";
