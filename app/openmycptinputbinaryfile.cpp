@@ -110,8 +110,9 @@ bool CheckLayout(const Bytes &b, size_t settingsWidth, std::string &problem) {
         }
     }
     if (b.size != at) {
-        problem = "the file goes on for " + IntegerToString(int(b.size - at)) +
-                  " bytes after its last record";
+        size_t extra = b.size - at;
+        problem = "the file goes on for " + IntegerToString(int(extra)) +
+                  (extra == 1 ? " byte" : " bytes") + " after its last record";
         return false;
     }
     return true;

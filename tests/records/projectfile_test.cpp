@@ -214,7 +214,7 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     Builder many, negative, none, tooLong, negativePoints;
     const Case cases[] = {
-        {"a byte after the last record", good + "x", "goes on for 1 bytes after its last record"},
+        {"a byte after the last record", good + "x", "goes on for 1 byte after its last record"},
         {"last point count one too small", patched(904 + 256, 1),
          "goes on for 32 bytes after its last record"},
         {"record count one too small", patched(472, 1), "after its last record"},
