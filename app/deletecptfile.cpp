@@ -3,6 +3,7 @@
 #include "app/loadcptoptiondialog.h"
 #include "app/putrecordlist.h"
 #include "app/setrecordcontrolstates.h"
+#include "data/copyrecordsettings.h"
 #include "data/variables.h"
 #include "plots/plotcptdatatab1.h"
 #include "plots/selectedrecord.h"
@@ -20,16 +21,7 @@ void MoveRecord(int from, int to) {
     }
     CPTLINEALL(to) = CPTLINEALL(from);
     CPTFILENAME(to) = CPTFILENAME(from);
-    SURFACELEVELALL(to) = SURFACELEVELALL(from);
-    WATERDEPTHALL(to) = WATERDEPTHALL(from);
-    GAMMAWATERALL(to) = GAMMAWATERALL(from);
-    GAMMASOILALL(to) = GAMMASOILALL(from);
-    ARFALL(to) = ARFALL(from);
-    PAPRESSUREALL(to) = PAPRESSUREALL(from);
-    NKTALL(to) = NKTALL(from);
-    AVERAGEOPTIONALL(to) = AVERAGEOPTIONALL(from);
-    PLOTINLEVELALL(to) = PLOTINLEVELALL(from);
-    DRILLOUTDEPTHALL(to) = DRILLOUTDEPTHALL(from);
+    COPYRECORDSETTINGS(from, to);
 }
 
 void ClearRecord(int k) {

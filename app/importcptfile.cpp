@@ -7,6 +7,7 @@
 #include "app/readcptdatafile.h"
 #include "app/setrecordcontrolstates.h"
 #include "data/inputpara.h"
+#include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
 #include "plots/plotcptdatatab1.h"
 #include "resources/resourceids.h"
@@ -43,19 +44,6 @@ void StorePoints(int k, int n) {
     }
 }
 
-void DefaultSettings(int k) {
-    SURFACELEVELALL(k) = 0.0;
-    ARFALL(k) = 0.8;
-    GAMMASOILALL(k) = 19.0;
-    GAMMAWATERALL(k) = 9.81;
-    WATERDEPTHALL(k) = 0.0;
-    PAPRESSUREALL(k) = 100.0;
-    NKTALL(k) = 14.0;
-    AVERAGEOPTIONALL(k) = 1;
-    PLOTINLEVELALL(k) = 0;
-    DRILLOUTDEPTHALL(k) = 0.0;
-}
-
 } // namespace
 
 void IMPORTCPTFILE() {
@@ -71,7 +59,7 @@ void IMPORTCPTFILE() {
     StorePoints(k, n);
     PUTRECORDLIST(k);
     SETRECORDCONTROLSTATES();
-    DefaultSettings(k);
+    SETDEFAULTRECORDSETTINGS(k);
     LOADCPTOPTIONDIALOG();
     CALCULATEDISPLAYCPTDATA(k);
     PLOTCPTDATATAB1();

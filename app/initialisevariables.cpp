@@ -1,4 +1,6 @@
 #include "app/initialisevariables.h"
+#include "data/recordsettings.h"
+#include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
 
 namespace {
@@ -197,18 +199,12 @@ void ClearAll() {
     IMPORTERRORTEXT.clear();
 }
 
+// Every settings slot, 101 to 10000 included, and the working copies.
 void SetRecordSettingDefaults() {
-    SURFACELEVELALL.fill(0.0);
-    ARFALL.fill(0.8);
-    GAMMASOILALL.fill(19.0);
-    GAMMAWATERALL.fill(9.81);
-    WATERDEPTHALL.fill(0.0);
-    PAPRESSUREALL.fill(100.0);
-    NKTALL.fill(14.0);
-    AVERAGEOPTIONALL.fill(1);
-    PLOTINLEVELALL.fill(0);
-    DRILLOUTDEPTHALL.fill(0.0);
-    DRILLOUTDEPTH = 0.0;
+    for (int k = 1; k <= SURFACELEVELALL.size(); ++k)
+        SETDEFAULTRECORDSETTINGS(k);
+    for (const RecordSetting &s : RECORDSETTINGS)
+        s.setCurrent(s.defaultValue);
 }
 
 } // namespace
@@ -225,19 +221,10 @@ void INITIALISEVARIABLES() {
     IMPORTCOLUMN = {1, 2, 3, 4};
     LINETYPECAPTION(1).set("-----------  Solid Line");
     LINETYPECAPTION(2).set("- - - - - -  Dash Line");
-    SURFACELEVEL = 0.0;
-    ARF = 0.8;
-    GAMMASOIL = 19.0;
-    GAMMAWATER = 9.81;
-    WATERDEPTH = 0.0;
-    PAPRESSURE = 100.0;
     AMAX = 0.09;
     MAGNITUDE = 7.5;
     DEFAULTIC = 2.6;
-    NKT = 14.0;
     CPTFILENUM = 0;
-    AVERAGEOPTION = 1;
-    PLOTINLEVEL = 0;
     SetRecordSettingDefaults();
     PILESECTIONTYPE = 1;
     PILESECTIONDATA = {3.48e7, 0.9, 0.0, 0.0, 0.0, 0.0};

@@ -1,32 +1,22 @@
 #include "app/loadcptoptiondialog.h"
+#include "data/getrecordsettings.h"
+#include "data/recordsettings.h"
 #include "data/variables.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
+#include "ui/numbers.h"
 
 void LOADCPTOPTIONDIALOG() {
     int k = SELECTEDRECORD();
     if (k < 1 || k > CPTFILENUM) return;
-    SURFACELEVEL = SURFACELEVELALL(k);
-    ARF = ARFALL(k);
-    GAMMASOIL = GAMMASOILALL(k);
-    GAMMAWATER = GAMMAWATERALL(k);
-    WATERDEPTH = WATERDEPTHALL(k);
-    PAPRESSURE = PAPRESSUREALL(k);
-    NKT = NKTALL(k);
-    AVERAGEOPTION = AVERAGEOPTIONALL(k);
-    PLOTINLEVEL = PLOTINLEVELALL(k);
-    DRILLOUTDEPTH = DRILLOUTDEPTHALL(k);
-
+    GETRECORDSETTINGS(k, false);
     WDialogSelect(IDD_RECORDSETTINGS);
-    WDialogPutDouble(IDF_SURFACELEVEL, SURFACELEVEL);
-    WDialogPutDouble(IDF_WATERDEPTH, WATERDEPTH);
-    WDialogPutDouble(IDF_GAMMAWATER, GAMMAWATER);
-    WDialogPutDouble(IDF_GAMMASOIL, GAMMASOIL);
-    WDialogPutDouble(IDF_ARF, ARF);
-    WDialogPutDouble(IDF_PAPRESSURE, PAPRESSURE);
-    WDialogPutDouble(IDF_NKT, NKT);
-    WDialogPutDouble(IDF_DRILLOUTDEPTH, DRILLOUTDEPTH);
+    for (const RecordSetting &s : RECORDSETTINGS) {
+        // The shortest text that reads back to the held value, so that an untouched field
+        // stores what it showed.
+        if (s.control == NumberField) WDialogPutString(s.field, IDoubleToString(s.current()));
+    }
     WDialogPutCheckBox(IDF_PLOTINLEVEL, PLOTINLEVEL);
     WDialogPutMenu(IDF_AVERAGEOPTION, {"1 Point   ", "3 Points  ", "5 Points  "}, AVERAGEOPTION);
 }

@@ -1,68 +1,87 @@
 #include "app/openmycptinputbinaryfile.h"
 #include "app/projectfileheader.h"
+#include "data/projectfilelayout.h"
+#include "data/recordsettingproblem.h"
+#include "data/recordsettings.h"
 #include "ui/numbers.h"
 #include "ui/system.h"
 #include "ui/trace.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
-#include <vector>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 
 static_assert(std::endian::native == std::endian::little, "the project file is little-endian");
 
 namespace {
 
-constexpr size_t HEADERBLOCK = 476;
-constexpr size_t COUNTOFFSET = 472;
-constexpr size_t NAMEWIDTH = 256;
+struct Bytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+};
 
-bool ReadWholeFile(const std::string &path, std::vector<char> &data) {
-    int handle = -1;
-    if (IFileOpen(path, FileReadOnly, handle) != 0 || handle < 0) return false;
-    constexpr int CHUNK = 1 << 20;
-    int moved = CHUNK;
-    while (moved == CHUNK) {
-        size_t at = data.size();
-        data.resize(at + CHUNK);
-        moved = 0;
-        IFileRead(handle, data.data() + at, CHUNK, moved);
-        data.resize(at + size_t(moved));
+// The whole file in one buffer sized from its length. Only a regular file no larger than
+// the largest project is opened, so a pipe, a device or a huge file cannot stall the read.
+bool ReadWholeFile(const std::string &path, Bytes &bytes, std::string &problem) {
+    std::error_code ec;
+    std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        problem = "the file cannot be opened";
+        return false;
     }
+    if (!std::filesystem::is_regular_file(status)) {
+        problem = "it is not a regular file";
+        return false;
+    }
+    uintmax_t length = std::filesystem::file_size(path, ec);
+    if (ec || length > MAXPROJECTSIZE) {
+        problem = "it is larger than the largest project (" + IntegerToString(int(MAXPROJECTSIZE)) +
+                  " bytes)";
+        return false;
+    }
+    int handle = -1;
+    if (IFileOpen(path, FileReadOnly, handle) != 0 || handle < 0) {
+        problem = "the file cannot be opened";
+        return false;
+    }
+    // One byte more than the length, to see a file that grew since it was measured.
+    bytes.data = std::make_unique_for_overwrite<char[]>(length + 1);
+    int moved = 0;
+    IFileRead(handle, bytes.data.get(), int(length + 1), moved);
     FileClose(handle);
+    bytes.size = size_t(moved);
+    if (bytes.size != length) {
+        problem = "the file changed while it was read";
+        return false;
+    }
     return true;
 }
 
-// Reads values in file order from the bytes of a file already checked for length.
-class Cursor {
-  public:
-    explicit Cursor(const std::vector<char> &d) : data(d) {}
-    template <typename T> void Get(T &value) {
-        std::memcpy(&value, data.data() + at, sizeof value);
-        at += sizeof value;
-    }
-    void Get(Name &text) {
-        std::memcpy(text.c, data.data() + at, NAMEWIDTH);
-        at += NAMEWIDTH;
-    }
-    size_t at = 0;
-
-  private:
-    const std::vector<char> &data;
-};
-
-int IntegerAt(const std::vector<char> &data, size_t at) {
-    int value = 0;
-    std::memcpy(&value, data.data() + at, sizeof value);
+template <typename T> T ValueAt(const Bytes &b, size_t at) {
+    T value;
+    std::memcpy(&value, b.data.get() + at, sizeof value);
     return value;
 }
 
-// Checks the counts and the length of every record block against the file's size.
-bool CheckLayout(const std::vector<char> &data, size_t tail, std::string &problem) {
-    if (data.size() < HEADERBLOCK) {
+double SettingAt(const Bytes &b, size_t at, const RecordSetting &s) {
+    return s.all ? ValueAt<double>(b, at) : ValueAt<int>(b, at);
+}
+
+std::string RecordText(int i) {
+    return "record " + IntegerToString(i);
+}
+
+// Checks the counts and the length of every record block against the file's size: the
+// file must end exactly where its counts say.
+bool CheckLayout(const Bytes &b, size_t settingsWidth, std::string &problem) {
+    if (b.size < PROJECTBLOCK) {
         problem = "the file is shorter than the project settings";
         return false;
     }
-    int n = IntegerAt(data, COUNTOFFSET);
+    int n = ValueAt<int>(b, PROJECTCOUNTOFFSET);
     if (n == 0) {
         problem = "the file holds no CPT record";
         return false;
@@ -71,79 +90,127 @@ bool CheckLayout(const std::vector<char> &data, size_t tail, std::string &proble
         problem = "its record count " + IntegerToString(n) + " is outside 0 to 100";
         return false;
     }
-    size_t at = HEADERBLOCK;
+    size_t at = PROJECTBLOCK;
     for (int i = 1; i <= n; ++i) {
-        if (data.size() < at + NAMEWIDTH + 4) {
-            problem =
-                "the file ends inside record " + IntegerToString(i) + " of " + IntegerToString(n);
+        std::string where = RecordText(i) + " of " + IntegerToString(n);
+        if (b.size < at + RECORDPOINTSOFFSET) {
+            problem = "the file ends inside " + where;
             return false;
         }
-        int p = IntegerAt(data, at + NAMEWIDTH);
+        int p = ValueAt<int>(b, at + RECORDCOUNTOFFSET);
         if (p < 0 || p > MAXPOINTS) {
-            problem = "record " + IntegerToString(i) + " has a point count of " +
-                      IntegerToString(p) + ", outside 0 to 10,000";
+            problem = RecordText(i) + " has a point count of " + IntegerToString(p) +
+                      ", outside 0 to 10,000";
             return false;
         }
-        at += NAMEWIDTH + 4 + 32 * size_t(p) + 7 * 8 + 2 * 4 + tail;
-        if (data.size() < at) {
-            problem =
-                "the file ends inside record " + IntegerToString(i) + " of " + IntegerToString(n);
+        at += RECORDPOINTSOFFSET + RECORDPOINTWIDTH * size_t(p) + settingsWidth;
+        if (b.size < at) {
+            problem = "the file ends inside " + where;
             return false;
         }
+    }
+    if (b.size != at) {
+        size_t extra = b.size - at;
+        problem = "the file goes on for " + IntegerToString(int(extra)) +
+                  (extra == 1 ? " byte" : " bytes") + " after its last record";
+        return false;
     }
     return true;
 }
 
-void GetProject(Cursor &c) {
-    Name header;
-    c.Get(header);
-    for (double *v : {&SURFACELEVEL, &WATERDEPTH, &GAMMAWATER, &GAMMASOIL, &ARF, &PAPRESSURE, &NKT})
-        c.Get(*v);
-    c.Get(AVERAGEOPTION);
-    c.Get(PLOTINLEVEL);
-    c.Get(LIQUEANALYSISOPTION);
-    for (double *v : {&MAGNITUDE, &AMAX, &DEFAULTIC, &FILLHEIGHT, &FILLGAMMA, &LIQUECUTDEPTH})
-        c.Get(*v);
-    c.Get(DESIGNAPPROACH);
-    for (double *v :
-         {&FACTORSHAFT, &FACTORBASE, &FACTORTOTAL, &PHISHAFT, &PHIBASE, &UNSUPPORTEDLENGTH, &PILEMS,
-          &PILEKE, &PILEEB, &PILELENGTH, &PILEE, &PILEHEADDEPTH})
-        c.Get(*v);
+// The values the settings panel and the tools would refuse, in a file of sound layout.
+bool CheckSettings(const Bytes &b, bool current, std::string &problem) {
+    for (const RecordSetting &s : RECORDSETTINGS) {
+        if (!s.projectOffset) continue;
+        std::string why = RECORDSETTINGPROBLEM(s, SettingAt(b, s.projectOffset, s));
+        if (why.empty()) continue;
+        problem = "in the project settings, " + std::string(s.label) + " " + why;
+        return false;
+    }
+    for (const ProjectSetting &s : PROJECTSETTINGS) {
+        if (!s.integer) continue;
+        int value = ValueAt<int>(b, s.offset);
+        if (value >= s.low && value <= s.high) continue;
+        problem = "in the project settings, the " + std::string(s.label) + " " +
+                  IntegerToString(value) + " is outside " + IntegerToString(s.low) + " to " +
+                  IntegerToString(s.high);
+        return false;
+    }
+    size_t at = PROJECTBLOCK;
+    for (int i = 1; i <= ValueAt<int>(b, PROJECTCOUNTOFFSET); ++i) {
+        Name name;
+        std::memcpy(name.c, b.data.get() + at, PROJECTTEXTWIDTH);
+        std::string where = RecordText(i) + " (" + name.str() + ")";
+        int p = ValueAt<int>(b, at + RECORDCOUNTOFFSET);
+        for (int j = 1; j <= p; ++j) {
+            if (!std::isfinite(ValueAt<double>(b, at + RECORDPOINTSOFFSET +
+                                                      RECORDPOINTWIDTH * size_t(j - 1)))) {
+                problem = "in " + where + ", the depth of point " + IntegerToString(j) +
+                          " is not a number";
+                return false;
+            }
+        }
+        size_t settings = at + RECORDPOINTSOFFSET + RECORDPOINTWIDTH * size_t(p);
+        for (const RecordSetting &s : RECORDSETTINGS) {
+            if (!current && s.blockOffset >= int(OLDRECORDSETTINGSWIDTH)) continue;
+            std::string why = RECORDSETTINGPROBLEM(s, SettingAt(b, settings + s.blockOffset, s));
+            if (why.empty()) continue;
+            problem = "in " + where + ", " + s.label + " " + why;
+            return false;
+        }
+        at += RecordBlockSize(p, current);
+    }
+    return true;
 }
 
-void GetRecord(Cursor &c, int i, bool current) {
-    c.Get(CPTFILENAME(i));
-    c.Get(CPTLINEALL(i));
-    for (int j = 1; j <= CPTLINEALL(i); ++j)
-        for (double *v : {&CPTDEPTHALL(j, i), &CPTQCALL(j, i), &CPTFSALL(j, i), &CPTFUALL(j, i)})
-            c.Get(*v);
-    for (double *v : {&SURFACELEVELALL(i), &WATERDEPTHALL(i), &GAMMAWATERALL(i), &GAMMASOILALL(i),
-                      &ARFALL(i), &PAPRESSUREALL(i), &NKTALL(i)})
-        c.Get(*v);
-    c.Get(AVERAGEOPTIONALL(i));
-    c.Get(PLOTINLEVELALL(i));
+void GetProject(const Bytes &b) {
+    for (const RecordSetting &s : RECORDSETTINGS)
+        if (s.projectOffset) s.setCurrent(SettingAt(b, s.projectOffset, s));
+    for (const ProjectSetting &s : PROJECTSETTINGS) {
+        if (s.real)
+            *s.real = ValueAt<double>(b, s.offset);
+        else
+            *s.integer = ValueAt<int>(b, s.offset);
+    }
+}
+
+// Record i from its block at; returns the offset of the next block.
+size_t GetRecord(const Bytes &b, size_t at, int i, bool current) {
+    std::memcpy(CPTFILENAME(i).c, b.data.get() + at, PROJECTTEXTWIDTH);
+    int p = ValueAt<int>(b, at + RECORDCOUNTOFFSET);
+    CPTLINEALL(i) = p;
+    const char *point = b.data.get() + at + RECORDPOINTSOFFSET;
+    for (int j = 1; j <= p; ++j, point += RECORDPOINTWIDTH) {
+        std::memcpy(&CPTDEPTHALL(j, i), point, 8);
+        std::memcpy(&CPTQCALL(j, i), point + 8, 8);
+        std::memcpy(&CPTFSALL(j, i), point + 16, 8);
+        std::memcpy(&CPTFUALL(j, i), point + 24, 8);
+    }
+    size_t settings = at + RECORDPOINTSOFFSET + RECORDPOINTWIDTH * size_t(p);
     // Older files have no drill-out depth; the store keeps what it held at that index.
-    if (current) c.Get(DRILLOUTDEPTHALL(i));
+    for (const RecordSetting &s : RECORDSETTINGS)
+        if (current || s.blockOffset < int(OLDRECORDSETTINGSWIDTH))
+            s.store(i, SettingAt(b, settings + s.blockOffset, s));
+    return at + RecordBlockSize(p, current);
 }
 
 } // namespace
 
 bool OPENMYCPTINPUTBINARYFILE(const Name &INPUTFILENAME0, std::string &problem) {
-    std::vector<char> data;
-    if (!ReadWholeFile(INPUTFILENAME0.str(), data)) {
-        problem = "the file cannot be opened";
+    Bytes b;
+    if (!ReadWholeFile(IOsFullPathname(INPUTFILENAME0.str()), b, problem)) return false;
+    bool current = b.size >= PROJECTTEXTWIDTH &&
+                   std::memcmp(b.data.get(), PROJECTFILEHEADER().c, PROJECTTEXTWIDTH) == 0;
+    if (!CheckLayout(b, current ? RECORDSETTINGSWIDTH : OLDRECORDSETTINGSWIDTH, problem))
         return false;
-    }
-    bool current =
-        data.size() >= NAMEWIDTH && std::memcmp(data.data(), PROJECTFILEHEADER().c, NAMEWIDTH) == 0;
-    if (!CheckLayout(data, current ? 8 : 0, problem)) return false;
+    if (!CheckSettings(b, current, problem)) return false;
 
-    Cursor c(data);
-    GetProject(c);
+    GetProject(b);
     DebugTraceDouble("PileE = ", PILEE);
-    c.Get(CPTFILENUM);
+    CPTFILENUM = ValueAt<int>(b, PROJECTCOUNTOFFSET);
     DebugTraceInteger("CPTFileNum Read = ", CPTFILENUM);
+    size_t at = PROJECTBLOCK;
     for (int i = 1; i <= CPTFILENUM; ++i)
-        GetRecord(c, i, current);
+        at = GetRecord(b, at, i, current);
     return true;
 }

@@ -1,7 +1,8 @@
 #include "app/projectfileheader.h"
+#include "data/projectfilelayout.h"
 
 Name PROJECTFILEHEADER() {
     Name header;
-    header.set("viZIV Version 1.1");
+    header.set(PROJECTFILEVERSION);
     return header;
 }

@@ -1,76 +1,69 @@
 #include "app/savecptoptiondialog.h"
+#include "data/putrecordsettings.h"
+#include "data/recordsettingproblem.h"
+#include "data/recordsettings.h"
 #include "data/variables.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
+#include "ui/numbers.h"
 
 #include <string>
 
 namespace {
 
-struct Panel {
-    double surfaceLevel = 0, waterDepth = 0, gammaWater = 0, gammaSoil = 0, arf = 0, paPressure = 0,
-           nkt = 0, drillOutDepth = 0;
-    int averageOption = 0, plotInLevel = 0;
-};
-
-Panel ReadPanel() {
-    Panel p;
-    WDialogSelect(IDD_RECORDSETTINGS);
-    WDialogGetDouble(IDF_SURFACELEVEL, p.surfaceLevel);
-    WDialogGetDouble(IDF_WATERDEPTH, p.waterDepth);
-    WDialogGetDouble(IDF_GAMMAWATER, p.gammaWater);
-    WDialogGetDouble(IDF_GAMMASOIL, p.gammaSoil);
-    WDialogGetDouble(IDF_ARF, p.arf);
-    WDialogGetDouble(IDF_PAPRESSURE, p.paPressure);
-    WDialogGetDouble(IDF_NKT, p.nkt);
-    WDialogGetDouble(IDF_DRILLOUTDEPTH, p.drillOutDepth);
-    WDialogGetCheckBox(IDF_PLOTINLEVEL, p.plotInLevel);
-    WDialogGetOption(IDF_AVERAGEOPTION, p.averageOption);
-    return p;
+// The whole text of a number field as one number; false when it is none.
+bool ReadNumber(int field, double &value) {
+    std::string text;
+    WDialogGetString(field, text);
+    INextDouble(text, value);
+    if (KitTakeError() != ErrNone) return false;
+    return text.find_first_not_of(' ') == std::string::npos;
 }
 
-// The values the engine divides by, and the ranges of the panel's fields.
-std::string Refusal(const Panel &p) {
-    if (!(p.gammaWater > 0)) return "Water Unit Weight (kN/m^3) must be greater than 0.";
-    if (!(p.paPressure > 0)) return "Atmosphere Pressure, Pa (kPa) must be greater than 0.";
-    if (!(p.nkt >= 1 && p.nkt <= 50)) return "Cone Factor, Nkt must lie between 1 and 50.";
-    if (!(p.drillOutDepth >= 0)) return "Drill Out Depth (m) must not be negative.";
+// The panel's values in the order of the settings table; a message naming the first field
+// that holds no acceptable value, or nothing.
+std::string ReadPanel(double (&values)[RECORDSETTINGCOUNT]) {
+    WDialogSelect(IDD_RECORDSETTINGS);
+    for (int i = 0; i < RECORDSETTINGCOUNT; ++i) {
+        const RecordSetting &s = RECORDSETTINGS[i];
+        int choice = 0;
+        switch (s.control) {
+        case NumberField:
+            if (!ReadNumber(s.field, values[i])) return std::string(s.label) + " must be a number.";
+            break;
+        case ListField:
+            WDialogGetOption(s.field, choice);
+            values[i] = choice;
+            break;
+        case CheckBoxField:
+            WDialogGetCheckBox(s.field, choice);
+            values[i] = choice;
+            break;
+        }
+        std::string why = RECORDSETTINGPROBLEM(s, values[i]);
+        if (!why.empty()) return std::string(s.label) + " " + why + ".";
+    }
     return std::string();
 }
 
 } // namespace
 
 bool SAVECPTOPTIONDIALOG() {
-    Panel p = ReadPanel();
-    std::string refusal = Refusal(p);
+    double values[RECORDSETTINGCOUNT];
+    std::string refusal = ReadPanel(values);
+    int k = SELECTEDRECORD();
+    bool stored = k >= 1 && k <= CPTFILENUM;
     if (!refusal.empty()) {
+        // A toggle of the levels box that cannot be applied is taken back.
+        WDialogSelect(IDD_RECORDSETTINGS);
+        WDialogPutCheckBox(IDF_PLOTINLEVEL, stored ? PLOTINLEVELALL(k) : PLOTINLEVEL);
         WMessageBox(MessageOk, IconExclamation, 1, refusal, "TERVOX");
         return false;
     }
-    SURFACELEVEL = p.surfaceLevel;
-    WATERDEPTH = p.waterDepth;
-    GAMMAWATER = p.gammaWater;
-    GAMMASOIL = p.gammaSoil;
-    ARF = p.arf;
-    PAPRESSURE = p.paPressure;
-    NKT = p.nkt;
-    DRILLOUTDEPTH = p.drillOutDepth;
-    PLOTINLEVEL = p.plotInLevel;
-    AVERAGEOPTION = p.averageOption;
-
-    int k = SELECTEDRECORD();
-    if (k < 1 || k > CPTFILENUM) return true;
-    SURFACELEVELALL(k) = SURFACELEVEL;
-    WATERDEPTHALL(k) = WATERDEPTH;
-    GAMMAWATERALL(k) = GAMMAWATER;
-    GAMMASOILALL(k) = GAMMASOIL;
-    ARFALL(k) = ARF;
-    PAPRESSUREALL(k) = PAPRESSURE;
-    NKTALL(k) = NKT;
-    AVERAGEOPTIONALL(k) = AVERAGEOPTION;
-    PLOTINLEVELALL(k) = PLOTINLEVEL;
-    DRILLOUTDEPTHALL(k) = DRILLOUTDEPTH;
+    for (int i = 0; i < RECORDSETTINGCOUNT; ++i)
+        RECORDSETTINGS[i].setCurrent(values[i]);
+    if (stored) PUTRECORDSETTINGS(k);
     return true;
 }

@@ -1,85 +1,114 @@
 #include "app/savemycptinputbinaryfile.h"
 #include "app/projectfileheader.h"
+#include "data/projectfilelayout.h"
+#include "data/recordsettings.h"
 #include "ui/system.h"
 #include "ui/trace.h"
 
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
-#include <vector>
 
 static_assert(std::endian::native == std::endian::little, "the project file is little-endian");
 
 namespace {
 
-// The whole file is built in memory and written in one call.
-class Bytes {
-  public:
-    template <typename T> void Put(const T &value) {
-        const char *p = reinterpret_cast<const char *>(&value);
-        data.insert(data.end(), p, p + sizeof value);
-    }
-    void Put(const Name &text) { data.insert(data.end(), text.c, text.c + Name::size()); }
-    std::vector<char> data;
+// One block at a time is laid out in memory: the project block, then each record's.
+struct Bytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
 };
 
+template <typename T> void PutAt(Bytes &b, size_t at, const T &value) {
+    std::memcpy(b.data.get() + at, &value, sizeof value);
+}
+
+void PutSetting(Bytes &b, size_t at, const RecordSetting &s, double value) {
+    if (s.all)
+        PutAt(b, at, value);
+    else
+        PutAt(b, at, static_cast<int>(value));
+}
+
 void PutProject(Bytes &b) {
-    b.Put(PROJECTFILEHEADER());
-    for (double v : {SURFACELEVEL, WATERDEPTH, GAMMAWATER, GAMMASOIL, ARF, PAPRESSURE, NKT})
-        b.Put(v);
-    b.Put(AVERAGEOPTION);
-    b.Put(PLOTINLEVEL);
-    b.Put(LIQUEANALYSISOPTION);
-    for (double v : {MAGNITUDE, AMAX, DEFAULTIC, FILLHEIGHT, FILLGAMMA, LIQUECUTDEPTH})
-        b.Put(v);
-    b.Put(DESIGNAPPROACH);
-    for (double v : {FACTORSHAFT, FACTORBASE, FACTORTOTAL, PHISHAFT, PHIBASE, UNSUPPORTEDLENGTH,
-                     PILEMS, PILEKE, PILEEB, PILELENGTH, PILEE, PILEHEADDEPTH})
-        b.Put(v);
+    b.size = PROJECTBLOCK;
+    std::memcpy(b.data.get(), PROJECTFILEHEADER().c, PROJECTTEXTWIDTH);
+    for (const RecordSetting &s : RECORDSETTINGS)
+        if (s.projectOffset) PutSetting(b, s.projectOffset, s, s.current());
+    for (const ProjectSetting &s : PROJECTSETTINGS) {
+        if (s.real)
+            PutAt(b, s.offset, *s.real);
+        else
+            PutAt(b, s.offset, *s.integer);
+    }
+    DebugTraceInteger("CPTFileNum = ", CPTFILENUM);
+    PutAt(b, PROJECTCOUNTOFFSET, CPTFILENUM);
 }
 
 void PutRecord(Bytes &b, int i) {
-    b.Put(CPTFILENAME(i));
     int p = CPTLINEALL(i);
-    b.Put(p);
-    for (int j = 1; j <= p; ++j)
-        for (double v : {CPTDEPTHALL(j, i), CPTQCALL(j, i), CPTFSALL(j, i), CPTFUALL(j, i)})
-            b.Put(v);
-    for (double v : {SURFACELEVELALL(i), WATERDEPTHALL(i), GAMMAWATERALL(i), GAMMASOILALL(i),
-                     ARFALL(i), PAPRESSUREALL(i), NKTALL(i)})
-        b.Put(v);
-    b.Put(AVERAGEOPTIONALL(i));
-    b.Put(PLOTINLEVELALL(i));
-    b.Put(DRILLOUTDEPTHALL(i));
+    b.size = RecordBlockSize(p);
+    std::memcpy(b.data.get(), CPTFILENAME(i).c, PROJECTTEXTWIDTH);
+    PutAt(b, RECORDCOUNTOFFSET, p);
+    char *point = b.data.get() + RECORDPOINTSOFFSET;
+    for (int j = 1; j <= p; ++j, point += RECORDPOINTWIDTH) {
+        std::memcpy(point, &CPTDEPTHALL(j, i), 8);
+        std::memcpy(point + 8, &CPTQCALL(j, i), 8);
+        std::memcpy(point + 16, &CPTFSALL(j, i), 8);
+        std::memcpy(point + 24, &CPTFUALL(j, i), 8);
+    }
+    size_t settings = RECORDPOINTSOFFSET + RECORDPOINTWIDTH * size_t(p);
+    for (const RecordSetting &s : RECORDSETTINGS)
+        PutSetting(b, settings + s.blockOffset, s, s.stored(i));
 }
 
-bool WriteFile(const std::string &path, const std::vector<char> &data) {
-    int handle = -1, moved = 0;
+bool WriteBlock(int handle, const Bytes &b) {
+    int moved = 0;
+    return IFileWrite(handle, b.data.get(), int(b.size), moved) == 0 && moved == int(b.size);
+}
+
+bool WriteFile(const std::string &path) {
+    int handle = -1;
     if (IFileOpen(path, FileCreate, handle) != 0 || handle < 0) return false;
-    bool written =
-        IFileWrite(handle, data.data(), int(data.size()), moved) == 0 && moved == int(data.size());
+    Bytes b;
+    b.data = std::make_unique_for_overwrite<char[]>(RecordBlockSize(MAXPOINTS));
+    PutProject(b);
+    bool written = WriteBlock(handle, b);
+    for (int i = 1; written && i <= CPTFILENUM; ++i) {
+        PutRecord(b, i);
+        written = WriteBlock(handle, b);
+    }
     bool closed = FileClose(handle) == 0;
     return written && closed;
+}
+
+// The file that a save replaces: the path itself, or the file its chain of symbolic links
+// ends at, so that saving through a link writes the link's target and keeps the link.
+bool SaveTarget(const std::string &path, std::filesystem::path &target) {
+    constexpr int MAXLINKS = 40;
+    target = path;
+    for (int hop = 0; hop < MAXLINKS; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(target, ec)) return true;
+        std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) return false;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return false;
 }
 
 } // namespace
 
 bool SAVEMYCPTINPUTBINARYFILE(const Name &INPUTFILENAME0, std::string &problem) {
-    Bytes b;
-    size_t size = 476;
-    for (int i = 1; i <= CPTFILENUM; ++i)
-        size += 332 + 32 * size_t(CPTLINEALL(i));
-    b.data.reserve(size);
-    PutProject(b);
-    DebugTraceInteger("CPTFileNum = ", CPTFILENUM);
-    b.Put(CPTFILENUM);
-    for (int i = 1; i <= CPTFILENUM; ++i)
-        PutRecord(b, i);
-
-    std::string target = IOsFullPathname(INPUTFILENAME0.str());
-    std::string temporary = target + ".saving";
-    if (!WriteFile(temporary, b.data)) {
+    std::filesystem::path target;
+    if (!SaveTarget(IOsFullPathname(INPUTFILENAME0.str()), target)) {
+        problem = "its symbolic link cannot be followed";
+        return false;
+    }
+    std::string temporary = target.string() + ".saving";
+    if (!WriteFile(temporary)) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         problem = "the file could not be written";

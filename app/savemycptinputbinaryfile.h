@@ -4,6 +4,7 @@
 #include <string>
 // Writes the project file: the working settings, the project settings and every record.
 // The bytes go to a temporary file beside the target, which replaces the target only once
-// all of them are written. On failure the target is untouched, problem says what went
-// wrong, and the result is false.
+// all of them are written; when the path is a symbolic link, the target is the file the
+// link leads to, and the link stays. On failure the target is untouched, problem says what
+// went wrong, and the result is false.
 bool SAVEMYCPTINPUTBINARYFILE(const Name &INPUTFILENAME0, std::string &problem);

@@ -1,20 +1,9 @@
 #include "engine/loadcptworkingset.h"
+#include "data/getrecordsettings.h"
 #include "data/variables.h"
 #include "engine/averagecptseries.h"
 
 namespace {
-
-void LoadSettings(int K) {
-    SURFACELEVEL = SURFACELEVELALL(K);
-    ARF = ARFALL(K);
-    GAMMASOIL = GAMMASOILALL(K);
-    GAMMAWATER = GAMMAWATERALL(K);
-    WATERDEPTH = WATERDEPTHALL(K);
-    PAPRESSURE = PAPRESSUREALL(K);
-    NKT = NKTALL(K);
-    AVERAGEOPTION = AVERAGEOPTIONALL(K);
-    PLOTINLEVEL = PLOTINLEVELALL(K);
-}
 
 void CopyPoints(int K, int n) {
     for (int i = 1; i <= n; ++i) {
@@ -30,7 +19,7 @@ void CopyPoints(int K, int n) {
 void LOADCPTWORKINGSET(int K) {
     const int n = CPTLINEALL(K);
     CPTLINE = n;
-    LoadSettings(K);
+    GETRECORDSETTINGS(K, true);
     CopyPoints(K, n);
     AVERAGECPTSERIES(CPTQCALL.column(K), n, AVERAGEOPTION, CPTQC.data());
     AVERAGECPTSERIES(CPTFSALL.column(K), n, AVERAGEOPTION, CPTFS.data());

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -196,13 +198,46 @@ TEST_F(ProjectFile, SaveAndOpenRestoreEveryValueBitForBit) {
 TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
     std::string good =
         Builder().Project(CURRENT, 2).Record("A", 3, true, 1).Record("B", 2, true, 2).bytes;
+    ASSERT_EQ(good.size(), 1300u);
     struct Case {
         const char *what;
         std::string bytes;
         const char *says;
     };
+    // Record A's block starts at 476 and its settings at 832; record B's block at 904, its
+    // points at 1164 and its settings at 1228.
+    auto patched = [&good](size_t at, auto value) {
+        std::string b = good;
+        std::memcpy(b.data() + at, &value, sizeof value);
+        return b;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     Builder many, negative, none, tooLong, negativePoints;
     const Case cases[] = {
+        {"a byte after the last record", good + "x", "goes on for 1 byte after its last record"},
+        {"last point count one too small", patched(904 + 256, 1),
+         "goes on for 32 bytes after its last record"},
+        {"record count one too small", patched(472, 1), "after its last record"},
+        {"water unit weight 0", patched(1228 + 16, 0.0),
+         "in record 2 (B), Water Unit Weight (kN/m^3) must be greater than 0"},
+        {"pa 0", patched(832 + 40, 0.0),
+         "in record 1 (A), Atmosphere Pressure, Pa (kPa) must be greater than 0"},
+        {"Nkt 0", patched(832 + 48, 0.0), "in record 1 (A), Cone Factor, Nkt must lie between 1"},
+        {"averaging INT_MIN", patched(1228 + 56, std::numeric_limits<int>::min()),
+         "in record 2 (B), Averaging Interval for qc Value must lie between 1 and 3"},
+        {"level flag", patched(832 + 60, 1077084160),
+         "in record 1 (A), Using Levels in Graphic Plots must lie between 0 and 1"},
+        {"negative drill-out depth", patched(1228 + 64, -1.0),
+         "in record 2 (B), Drill Out Depth (m) must not be negative"},
+        {"NaN depth", patched(1164 + 32, nan),
+         "in record 2 (B), the depth of point 2 is not a number"},
+        {"NaN surface level", patched(832, nan),
+         "in record 1 (A), Ground Surface Level (m) must be a number"},
+        {"working water unit weight 0", patched(272, 0.0),
+         "in the project settings, Water Unit Weight (kN/m^3) must be greater than 0"},
+        {"ground condition 7", patched(320, 7),
+         "in the project settings, the ground condition 7 is outside 1 to 3"},
+        {"design approach 0", patched(372, 0), "the pile design approach 0 is outside 1 to 3"},
         {"cut in the settings", good.substr(0, 300), "shorter than the project settings"},
         {"cut in the last record", good.substr(0, good.size() - 1), "ends inside record 2 of 2"},
         {"cut after a name", good.substr(0, 476 + 100), "ends inside record 1 of 2"},
@@ -241,6 +276,58 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
     std::string problem;
     EXPECT_FALSE(OPENMYCPTINPUTBINARYFILE(PathOf("missing.viZIV"), problem));
     EXPECT_EQ(problem, "the file cannot be opened");
+}
+
+TEST_F(ProjectFile, OnlyRegularFilesUpToTheLargestProjectAreRead) {
+    ASSERT_EQ(mkfifo("pipe.viZIV", 0600), 0);
+    std::filesystem::create_directory("folder.viZIV");
+    auto sparse = [](const char *path, uintmax_t size) {
+        std::ofstream(path, std::ios::binary).close();
+        std::filesystem::resize_file(path, size);
+    };
+    sparse("largest.viZIV", 32033676);
+    sparse("larger.viZIV", 32033677);
+    struct Case {
+        const char *path, *says;
+    };
+    const Case cases[] = {
+        {"pipe.viZIV", "not a regular file"},
+        {"folder.viZIV", "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {"larger.viZIV", "larger than the largest project"},
+        // Read, and refused for what it holds: no record.
+        {"largest.viZIV", "no CPT record"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string problem;
+        EXPECT_FALSE(OPENMYCPTINPUTBINARYFILE(PathOf(c.path), problem));
+        EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+        EXPECT_EQ(CPTFILENUM, 0);
+    }
+}
+
+TEST_F(ProjectFile, SaveThroughALinkWritesItsTarget) {
+    CPTFILENUM = 1;
+    CPTFILENAME(1).set("linked");
+    std::filesystem::create_directories("real/sub");
+    Spit("real/sub/p.viZIV", "old");
+    // A relative link to a relative link, from another folder.
+    std::filesystem::create_directory_symlink("real", "alias");
+    std::filesystem::create_symlink("sub/p.viZIV", "real/inner.viZIV");
+    std::filesystem::create_symlink("alias/inner.viZIV", "outer.viZIV");
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("outer.viZIV"), problem)) << problem;
+    EXPECT_TRUE(std::filesystem::is_symlink("outer.viZIV"));
+    EXPECT_TRUE(std::filesystem::is_symlink("real/inner.viZIV"));
+    std::string b = Slurp("real/sub/p.viZIV");
+    ASSERT_EQ(b.size(), 476u + 332);
+    EXPECT_EQ(b.substr(476, 6), "linked");
+    EXPECT_FALSE(std::filesystem::exists("real/sub/p.viZIV.saving"));
+
+    std::filesystem::create_symlink("loop.viZIV", "loop.viZIV");
+    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("loop.viZIV"), problem));
+    EXPECT_TRUE(std::filesystem::is_symlink("loop.viZIV"));
 }
 
 TEST_F(ProjectFile, FailedSaveKeepsTheEarlierFile) {

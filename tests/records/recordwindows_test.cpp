@@ -111,16 +111,28 @@ TEST_F(RecordWindows, SettingsPanelRefusesValuesTheEngineDividesBy) {
         {IDF_NKT, "0", "Cone Factor, Nkt"},
         {IDF_NKT, "50.5", "Cone Factor, Nkt"},
         {IDF_DRILLOUTDEPTH, "-1", "Drill Out Depth (m)"},
+        {IDF_SURFACELEVEL, "", "Ground Surface Level (m) must be a number."},
+        {IDF_WATERDEPTH, "abc", "Groundwater Depth (m) must be a number."},
+        {IDF_GAMMASOIL, "19,5", "Soil Unit Weight (kN/m^3) must be a number."},
+        {IDF_ARF, "0.8 0.9", "Cone Area Ratio must be a number."},
+        {IDF_ARF, "nan", "Cone Area Ratio must be a number."},
+        {IDF_GAMMASOIL, "1e400", "Soil Unit Weight (kN/m^3) must be a number."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         LOADCPTOPTIONDIALOG();
-        WDialogPutDouble(IDF_SURFACELEVEL, 5.0);
+        WDialogPutDouble(IDF_NKT, 20.0);
         WDialogPutString(c.field, c.text);
+        WDialogPutCheckBox(IDF_PLOTINLEVEL, 1);
         EXPECT_FALSE(SAVECPTOPTIONDIALOG());
+        int box = -1;
+        WDialogSelect(IDD_RECORDSETTINGS);
+        WDialogGetCheckBox(IDF_PLOTINLEVEL, box);
+        EXPECT_EQ(box, 0);
+        EXPECT_EQ(NKTALL(1), 14.0);
+        EXPECT_EQ(PLOTINLEVELALL(1), 0);
         EXPECT_NE(CommonDialogLastMessage().find(c.says), std::string::npos);
-        EXPECT_EQ(SURFACELEVELALL(1), 0.0);
-        EXPECT_EQ(SURFACELEVEL, 0.0);
+        EXPECT_EQ(NKT, 14.0);
     }
     LOADCPTOPTIONDIALOG();
     WDialogPutDouble(IDF_NKT, 50);
@@ -130,6 +142,25 @@ TEST_F(RecordWindows, SettingsPanelRefusesValuesTheEngineDividesBy) {
     EXPECT_EQ(NKTALL(1), 50.0);
     EXPECT_EQ(SURFACELEVELALL(1), -2.5);
     EXPECT_EQ(AVERAGEOPTIONALL(1), 3);
+}
+
+TEST_F(RecordWindows, SettingsPanelStoresUntouchedValuesUnchanged) {
+    Import("1 2 3 4\n", 1, 1, 1, 1);
+    const double values[] = {1234.5678, 0.1 + 0.2, 1.0 / 3.0, 9.80665, 1e-300, 0.8, 101.325, 14.5};
+    int i = 0;
+    for (double *v : {&SURFACELEVELALL(1), &WATERDEPTHALL(1), &GAMMASOILALL(1), &GAMMAWATERALL(1),
+                      &ARFALL(1), &DRILLOUTDEPTHALL(1), &PAPRESSUREALL(1), &NKTALL(1)})
+        *v = values[i++];
+    LOADCPTOPTIONDIALOG();
+    EXPECT_EQ(WDialogFieldText(IDD_RECORDSETTINGS, IDF_SURFACELEVEL), "1234.5678");
+    EXPECT_EQ(WDialogFieldText(IDD_RECORDSETTINGS, IDF_ARF), "1e-300");
+    WDialogPutCheckBox(IDF_PLOTINLEVEL, 1);
+    ASSERT_TRUE(SAVECPTOPTIONDIALOG());
+    i = 0;
+    for (double v : {SURFACELEVELALL(1), WATERDEPTHALL(1), GAMMASOILALL(1), GAMMAWATERALL(1),
+                     ARFALL(1), DRILLOUTDEPTHALL(1), PAPRESSUREALL(1), NKTALL(1)})
+        EXPECT_EQ(v, values[i++]);
+    EXPECT_EQ(PLOTINLEVELALL(1), 1);
 }
 
 TEST_F(RecordWindows, FullStoreOpensNoImport) {

@@ -2,6 +2,7 @@
 // from a script, one step a line, whenever the loop has nothing left to do.
 #include "app/loadmaingui.h"
 #include "app/velmo.h"
+#include "data/recordsettings.h"
 #include "data/variables.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
@@ -286,20 +287,21 @@ double Global(const Step &step, const std::string &name, int index) {
         {"CPTQC", [](int i) { return CPTQC(i); }},
         {"CPTFS", [](int i) { return CPTFS(i); }},
         {"CPTFU", [](int i) { return CPTFU(i); }},
-        {"NKT", [](int) { return NKT; }},
         {"CPTQT", [](int i) { return CPTQT(i); }},
         {"CPTIC", [](int i) { return CPTIC(i); }},
-        {"NKTALL", [](int i) { return NKTALL(i); }},
-        {"GAMMAWATERALL", [](int i) { return GAMMAWATERALL(i); }},
-        {"PLOTINLEVELALL", [](int i) { return PLOTINLEVELALL(i); }},
         {"PLOTTYPE", [](int i) { return PLOTTYPE(i); }},
         {"XDATAMIN", [](int i) { return XDATAMIN(i); }},
         {"XDATAMAX", [](int i) { return XDATAMAX(i); }},
         {"FIGID", [](int) { return FIGID; }},
     };
     auto it = globals.find(name);
-    if (it == globals.end()) Fail(step, "unknown global " + name);
-    return it->second(index);
+    if (it != globals.end()) return it->second(index);
+    // The record settings by their names, working copies and per-record values alike.
+    for (const RecordSetting &s : RECORDSETTINGS) {
+        if (name == s.name) return s.current();
+        if (name == std::string(s.name) + "ALL") return s.stored(index);
+    }
+    Fail(step, "unknown global " + name);
 }
 
 std::string FileBytes(const Step &step, const std::string &path) {

@@ -1,0 +1,3 @@
+#pragma once
+// Copies the settings of record from into record to.
+void COPYRECORDSETTINGS(int from, int to);

@@ -1,0 +1,3 @@
+#pragma once
+// Copies the ten working copies into the settings of record k.
+void PUTRECORDSETTINGS(int k);

@@ -1,0 +1,3 @@
+#pragma once
+// Gives record k the default settings.
+void SETDEFAULTRECORDSETTINGS(int k);
