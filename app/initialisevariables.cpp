@@ -2,6 +2,7 @@
 #include "data/recordsettings.h"
 #include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
+#include "plotdata/mainplotranges.h"
 
 namespace {
 
@@ -216,6 +217,7 @@ void INITIALISEVARIABLES() {
     LIQUEFACTIONPLOTTYPE = {1, 42, 43, 56, 55};
     STATICLIQUEFACTIONPLOTTYPE = {30, 29, 11, 58, 59};
     FIGID = 1;
+    MAINPLOTTICKS = {};
     SINGLEPLOTTYPE = 1;
     CPTDATAALL.fill(0.0);
     IMPORTCOLUMN = {1, 2, 3, 4};

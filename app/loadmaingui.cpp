@@ -24,7 +24,7 @@ void FillResultsTree() {
     WDialogTreeInsert(IDF_RESULTSTREE, 0, IDT_TREEROOT, "CPT Results");
     for (int code = 1; code <= TREEITEMCOUNT; ++code)
         WDialogTreeInsert(IDF_RESULTSTREE, IDT_TREEROOT, IDT_TREEROOT + code,
-                          RESULTSCAPTIONS[code - 1]);
+                          RESULTSCAPTIONS()[size_t(code - 1)]);
     WDialogTreeExpand(IDF_RESULTSTREE, IDT_TREEROOT);
 }
 

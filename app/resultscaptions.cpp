@@ -1,37 +1,8 @@
 #include "app/resultscaptions.h"
+#include "plotdata/plotcaptions.h"
+#include "plotdata/plotidfromsingleplotcode.h"
 
-const char *const RESULTSCAPTIONS[33] = {
-    "Tip resistance, qc (MPa)",
-    "Friction resistance, fs (kPa)",
-    "Pore water pressure, u2 (kPa)",
-    "Corrected tip resistance, qt (MPa)",
-    "Friction Ratio, Rf (%)",
-    "Total vertical stress, Sv (kPa)",
-    "Groundwater pressure, u0 (kPa)",
-    "Effective vertical stress, Sve (kPa)",
-    "Normalised Cone Resistance, Qt1",
-    "Normalised Friction Ratio, Fr (%)",
-    "Soil Behaviour Type Index, Ic",
-    "Normalised Cone Resistance, Qtn",
-    "Stress exponent, n",
-    "Normalised Soil Behaviour Type, SBTn",
-    "Shear wave velocity, Vs (m/s)",
-    "SPT-N60 (blows/30cm)",
-    "Total Soil Unit Weight, Gamma (kN/m^3)",
-    "Small strain Shear Modulus, G0 (MPa)",
-    "Coefficient of Permeability, K (m/s)",
-    "Effective Friction Angle, Phi' (deg)",
-    "Overconsolidation Ratio, OCR",
-    "In-Situ Stress Ratio, Ko",
-    "Relative Density, Dr (%)",
-    "Undrained Shear Strength, su (kPa)",
-    "Sensitivity Ratio, St",
-    "Fines Content, Fc (%)",
-    "Young's Modulus, Es (MPa)",
-    "Constrained Modulus, M (MPa)",
-    "Horizontal Subgrade Modulus, Ks (MN/m^3)",
-    "Pore Pressure Ratio, Bq",
-    "Preconsolidation Pressure, Pc' (kPa)",
-    "Effective Cohesion, c' (kPa)",
-    "Coefficient of Consolidation, Cv (m^2/yr)",
-};
+const std::vector<std::string> &RESULTSCAPTIONS() {
+    static const std::vector<std::string> captions = PLOTCAPTIONS(33, PLOTIDFROMSINGLEPLOTCODE);
+    return captions;
+}

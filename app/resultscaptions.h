@@ -1,3 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
+
 // Captions of the results tree, by single-plot code 1..33.
-extern const char *const RESULTSCAPTIONS[33];
+const std::vector<std::string> &RESULTSCAPTIONS();

@@ -1,17 +1,14 @@
 #include "plotdata/calculateuserxscale.h"
+#include "plotdata/plotcatalogue.h"
 
 #include <cmath>
 
 namespace {
 
-// Scale group of each plot id 1..64; ids outside that range pass through (group 5).
-constexpr int GROUP[64] = {1,  2, 2, 1, 3, 2, 2,  2,  2,  3,  4,  2, 5,  5,  2, 6,
-                           7,  2, 8, 1, 9, 9, 6,  10, 9,  9,  2,  2, 9,  11, 5, 5,
-                           12, 5, 5, 5, 5, 5, 5,  5,  5,  13, 14, 1, 11, 13, 2, 2,
-                           9,  9, 9, 9, 9, 9, 15, 16, 13, 13, 1,  2, 17, 9,  9, 9};
-
+// Ids outside the catalogue pass through (group 5).
 int ScaleGroup(int id) {
-    return id >= 1 && id <= 64 ? GROUP[id - 1] : 5;
+    const PlotIdEntry *entry = PLOTIDENTRY(id);
+    return entry ? entry->scaleGroup : 5;
 }
 
 // 0 to T in five equal steps, each tick the float nearest to its decimal value.

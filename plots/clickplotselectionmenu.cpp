@@ -1,4 +1,5 @@
 #include "plots/clickplotselectionmenu.h"
+#include "plotdata/plotcatalogue.h"
 #include "plotdata/plotidfromlayoutindex.h"
 #include "plots/layoutcaptions.h"
 #include "plots/seriesrange.h"
@@ -14,12 +15,7 @@ void CLICKPLOTSELECTIONMENU() {
     WDialogTitle(LAYOUTCAPTIONS()[size_t(m - 1)]);
     double low = 0.0, high = 0.0;
     SERIESRANGE(id, low, high);
-    if (id == 19) low = 1e-10;
-    if (id == 14) high = 8.0;
-    if (id == 11) {
-        low = 1.0;
-        high = 4.0;
-    }
-    WDialogPutDouble(IDF_LAYOUTMIN, low);
-    WDialogPutDouble(IDF_LAYOUTMAX, high);
+    const PlotIdEntry &entry = *PLOTIDENTRY(id);
+    WDialogPutDouble(IDF_LAYOUTMIN, entry.proposedMin.value_or(low));
+    WDialogPutDouble(IDF_LAYOUTMAX, entry.proposedMax.value_or(high));
 }

@@ -1,10 +1,11 @@
 #include "plots/closeplotselection.h"
-#include "data/variables.h"
 #include "plotdata/plotidfromlayoutindex.h"
+#include "plots/mainplotpage.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 
 void CLOSEPLOTSELECTION() {
+    const ProfilePage &page = MAINPLOTPAGE;
     WDialogSelect(IDD_PLOTLAYOUT);
     int m = 0;
     double low = 0.0, high = 0.0;
@@ -14,7 +15,8 @@ void CLOSEPLOTSELECTION() {
     // Only a parameter of the list is stored: no choice would leave the column without one.
     const int id = PLOTIDFROMLAYOUTINDEX(m);
     if (id == 0) return;
-    PLOTTYPE(FIGID) = id;
-    XDATAMIN(FIGID) = low;
-    XDATAMAX(FIGID) = high;
+    const int column = page.selected;
+    page.plotIds(column) = id;
+    page.ranges.xmin(column) = low;
+    page.ranges.xmax(column) = high;
 }

@@ -1,17 +1,19 @@
 #include "plots/openplotselection.h"
-#include "data/variables.h"
 #include "plotdata/layoutindexfromplotid.h"
+#include "plots/mainplotpage.h"
 #include "plots/showlayoutparameter.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/trace.h"
 
 void OPENPLOTSELECTION() {
+    const ProfilePage &page = MAINPLOTPAGE;
     WDialogSelect(IDD_PLOTLAYOUT);
-    const int id = PLOTTYPE(FIGID);
-    DebugTraceInteger("FigID = ", FIGID);
+    const int column = page.selected;
+    const int id = page.plotIds(column);
+    DebugTraceInteger("FigID = ", column);
     DebugTraceInteger("PlotID = ", id);
     SHOWLAYOUTPARAMETER(LAYOUTINDEXFROMPLOTID(id));
-    WDialogPutDouble(IDF_LAYOUTMIN, XDATAMIN(FIGID));
-    WDialogPutDouble(IDF_LAYOUTMAX, XDATAMAX(FIGID));
+    WDialogPutDouble(IDF_LAYOUTMIN, page.ranges.xmin(column));
+    WDialogPutDouble(IDF_LAYOUTMAX, page.ranges.xmax(column));
 }

@@ -1,6 +1,7 @@
 #include "plots/plotcptdatatab1.h"
-#include "plots/drawmainplotpage.h"
+#include "plots/drawprofilepage.h"
+#include "plots/mainplotpage.h"
 
 void PLOTCPTDATATAB1() {
-    DRAWMAINPLOTPAGE(MainPlotRange::Automatic);
+    DRAWPROFILEPAGE(MAINPLOTPAGE, ProfileRange::Automatic);
 }

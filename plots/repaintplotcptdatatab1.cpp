@@ -1,6 +1,7 @@
 #include "plots/repaintplotcptdatatab1.h"
-#include "plots/drawmainplotpage.h"
+#include "plots/drawprofilepage.h"
+#include "plots/mainplotpage.h"
 
 void REPAINTPLOTCPTDATATAB1() {
-    DRAWMAINPLOTPAGE(MainPlotRange::InForce);
+    DRAWPROFILEPAGE(MAINPLOTPAGE, ProfileRange::InForce);
 }

@@ -1,6 +1,6 @@
 #include "plots/resetminmax.h"
-#include "data/variables.h"
 #include "plotdata/layoutindexfromplotid.h"
+#include "plots/mainplotpage.h"
 #include "plots/seriesrange.h"
 #include "plots/showlayoutparameter.h"
 #include "resources/resourceids.h"
@@ -8,7 +8,7 @@
 
 void RESETMINMAX() {
     WDialogSelect(IDD_PLOTLAYOUT);
-    const int id = PLOTTYPE(FIGID);
+    const int id = MAINPLOTPAGE.plotIds(MAINPLOTPAGE.selected);
     SHOWLAYOUTPARAMETER(LAYOUTINDEXFROMPLOTID(id));
     double low = 0.0, high = 0.0;
     SERIESRANGE(id, low, high);

@@ -1,6 +1,7 @@
 #include "plots/updateplotcptdatatab1.h"
-#include "plots/drawmainplotpage.h"
+#include "plots/drawprofilepage.h"
+#include "plots/mainplotpage.h"
 
 void UPDATEPLOTCPTDATATAB1() {
-    DRAWMAINPLOTPAGE(MainPlotRange::Snapped);
+    DRAWPROFILEPAGE(MAINPLOTPAGE, ProfileRange::Snapped);
 }

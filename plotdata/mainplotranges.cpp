@@ -1,0 +1,5 @@
+#include "plotdata/mainplotranges.h"
+#include "data/variables.h"
+
+ProfileTicks MAINPLOTTICKS{};
+constinit const ProfileRanges MAINPLOTRANGES{XDATAMIN, XDATAMAX, MAINPLOTTICKS};

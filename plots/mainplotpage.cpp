@@ -1,0 +1,66 @@
+#include "plots/mainplotpage.h"
+#include "data/variables.h"
+#include "plotdata/mainplotranges.h"
+#include "plots/applyzerorule.h"
+#include "plots/drawdrilloutband.h"
+#include "plots/drawicbands.h"
+#include "plots/drawsbtnbars.h"
+#include "plots/drawwatertable.h"
+#include "plots/plotaxistitle.h"
+#include "resources/resourceids.h"
+#include "ui/chart.h"
+#include "ui/graphics.h"
+
+#include <string>
+
+namespace {
+
+void ZeroRule(std::span<float> X, double XMIN, double XMAX, int) {
+    APPLYZERORULE(X, XMIN, XMAX);
+}
+
+// Every column reloads the selected record's drill-out depth before it draws the band.
+void Bands(const PanelFrame &f) {
+    if (f.PLOTID == PlotIc) DRAWICBANDS(f);
+    if (f.PLOTID == PlotSbtn) DRAWSBTNBARS(f.X, f.Y, f.N);
+    DRILLOUTDEPTH = f.record >= 1 && f.record <= MAXRECORDS ? DRILLOUTDEPTHALL(f.record) : 0.0;
+    DRAWDRILLOUTBAND(f);
+}
+
+// The record's name above the middle column only.
+void Titles(const PanelFrame &f) {
+    GraphicsTextLayout({}, 0.0);
+    ChartTitleGap(0.5);
+    if (f.J == 3 && f.record >= 1 && f.record <= MAXRECORDS) {
+        std::string name = CPTFILENAME(f.record).str();
+        name.erase(0, name.find_first_not_of(' '));
+        ChartTitle(name, "C");
+    }
+    ChartXTitleGap(0.7);
+    const std::string title = PLOTAXISTITLE(f.PLOTID);
+    if (!title.empty()) ChartXTitle(title, "C");
+    ChartYTitleGap(0.15 / ((f.J - 1) + 0.2));
+    ChartYTitle(f.levels ? "Level (m)" : "Depth (m)", "C9");
+}
+
+void WaterTable(const PanelFrame &f) {
+    if (f.PLOTID == PlotU0 || f.PLOTID == PlotSve) DRAWWATERTABLE(f);
+}
+
+} // namespace
+
+constinit const ProfilePage MAINPLOTPAGE{
+    .dialog = IDD_MAINPLOT,
+    .field = IDF_MAINPLOT,
+    .plotIds = PLOTTYPE,
+    .selected = FIGID,
+    .ranges = MAINPLOTRANGES,
+    .ymode = ProfileYMode::Record,
+    .rectangle = {0.045f, 0.02f, 0.075f, 0.95f},
+    .drillOut = true,
+    .clip = ZeroRule,
+    .bands = Bands,
+    .titles = Titles,
+    .tickMode = PLOTTICKMODE,
+    .overlay = WaterTable,
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Arial at SCALE times a profile panel's character size.
+void PANELFONT(double SCALE);
