@@ -282,27 +282,31 @@ UiField *UiFindField(int dialogId, int fieldId) {
 
 UiDialog *UiBuildDialog(int dialogId, QWidget *parent) {
     const DialogTemplate *t = FindDialogTemplate(dialogId);
-    if (!t) return nullptr;
+    return t ? UiBuildDialog(*t, parent) : nullptr;
+}
+
+UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent) {
+    const int dialogId = t.id;
     UiDestroyDialog(dialogId);
     UiDialog &dialog = dialogs[dialogId];
     dialog.id = dialogId;
-    dialog.tmpl = t;
+    dialog.tmpl = &t;
     dialog.hosted = parent != nullptr;
     Qt::WindowFlags flags = Qt::Widget;
     if (!parent) {
         flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (t->style & StyleCloseBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        if (t.style & StyleCloseBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
         parent = UiMainWindow();
     }
     auto *widget = new DialogWidget(dialog, parent, flags);
     dialog.widget = widget;
-    widget->setWindowTitle(QString::fromUtf8(t->caption ? t->caption : ""));
-    widget->resize(UiUnitsX(t->w), UiUnitsY(t->h));
+    widget->setWindowTitle(QString::fromUtf8(t.caption ? t.caption : ""));
+    widget->resize(UiUnitsX(t.w), UiUnitsY(t.h));
     if (!dialog.hosted) widget->setMinimumSize(widget->size() / 2);
     QButtonGroup *group = nullptr;
     UiSilent++;
-    for (int i = 0; i < t->fieldCount; ++i) {
-        const FieldTemplate &ft = t->fields[i];
+    for (int i = 0; i < t.fieldCount; ++i) {
+        const FieldTemplate &ft = t.fields[i];
         UiField &field = dialog.fields[ft.id];
         field.id = ft.id;
         field.kind = ft.kind;
@@ -310,7 +314,7 @@ UiDialog *UiBuildDialog(int dialogId, QWidget *parent) {
         dialog.order.push_back(ft.id);
         field.widget = CreateField(dialog, field, widget, group);
         ApplyTemplateColour(field);
-        field.widget->setGeometry(FieldRect(ft, *t, widget->size()));
+        field.widget->setGeometry(FieldRect(ft, t, widget->size()));
     }
     // Frames go behind the fields they surround.
     for (int fieldId : dialog.order) {

@@ -34,6 +34,8 @@ UiField *UiFindField(int dialogId, int fieldId);
 UiField *UiCurrentField(int fieldId);
 // Creates the widgets of a dialog from its template; a hosted dialog gets the parent.
 UiDialog *UiBuildDialog(int dialogId, QWidget *parent);
+// The same from a template of the caller's own, such as a test's.
+UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent);
 void UiDestroyDialog(int dialogId);
 // Dialog units to pixels, from the font metrics.
 int UiUnitsX(int units);

@@ -158,3 +158,22 @@ TEST(PlotRanges, KoBelowOneIsAutomaticZeroToOneAndSnapsToZeroToTwoAndAHalf) {
     CALCULATEMAXMINXDATA(PLOTTYPE);
     EXPECT_EQ(Ranges()[2], Range(0, 1));
 }
+
+TEST(PlotRanges, StartUpClearsTheTickBuffersOfBothOperations) {
+    ThreePointRecord();
+    Layout(1, 2, 4, 22, 5);
+    CALCULATEMAXMINXDATA(PLOTTYPE);
+    SetRanges({{0, 250}, {0, 250}, {0, 250}, {0, 250}, {0, 250}});
+    Layout(3, 3, 3, 3, 3);
+    UPDATEMAXMINXDATA(PLOTTYPE);
+    // Start-up again: a column without a tick set meets zeros, not the ticks written above.
+    ThreePointRecord();
+    Layout(3, 2, 3, 4, 5);
+    CALCULATEMAXMINXDATA(PLOTTYPE);
+    EXPECT_EQ(Ranges()[0], Range(0, 0));
+    EXPECT_EQ(Ranges()[2], Range(0, 300));
+    SetRanges({{5, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}});
+    Layout(3, 3, 3, 3, 3);
+    UPDATEMAXMINXDATA(PLOTTYPE);
+    EXPECT_EQ(Ranges()[0], Range(0, 0));
+}
