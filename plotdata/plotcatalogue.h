@@ -7,12 +7,10 @@
 
 // Plot ids that pages and dialogs treat by name.
 enum PlotId : int {
-    PlotQc = 1,
     PlotU0 = 7,
     PlotSve = 8,
     PlotIc = 11,
     PlotSbtn = 14,
-    PlotPermeability = 19,
 };
 
 // How a plot id's series is made from its source arrays.

@@ -353,19 +353,21 @@ const FieldTemplate otherFields[] = {
     {9902, KindGraphics, 0, 0, 600, 300, nullptr, nullptr, 0, 0, OptStretch}};
 const DialogTemplate otherDialog = {9901, "Other page", 600, 300, 0, otherFields, 1};
 
-const ProfilePage OTHERPAGE{9901,
-                            9902,
-                            otherIds,
-                            otherSelected,
-                            otherRanges,
-                            ProfileYMode::Depth,
-                            {0.045f, 0.02f, 0.075f, 0.975f},
-                            false,
-                            AtMaximum,
-                            IcOnly,
-                            NamedDepth,
-                            AllExplicit,
-                            nullptr};
+const ProfilePage OTHERPAGE{
+    .dialog = 9901,
+    .field = 9902,
+    .plotIds = otherIds,
+    .selected = otherSelected,
+    .ranges = otherRanges,
+    .ymode = ProfileYMode::Depth,
+    .rectangle = {0.045f, 0.02f, 0.075f, 0.975f},
+    .drillOut = false,
+    .clip = AtMaximum,
+    .bands = IcOnly,
+    .titles = NamedDepth,
+    .tickMode = AllExplicit,
+    .overlay = nullptr,
+};
 
 TEST_F(MainPlot, ASecondPageDrawsFromItsOwnDescriptorAndLeavesTheMainPageAlone) {
     UiBuildDialog(otherDialog, nullptr);
