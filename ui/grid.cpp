@@ -185,6 +185,17 @@ class CornerHeading : public QObject {
     QAbstractButton *button;
 };
 
+// Column 0 is the row-label column, headed in the grid's corner.
+void LabelCorner(QTableView *view, const QString &heading) {
+    auto *corner = view->findChild<QAbstractButton *>();
+    if (!corner) return;
+    corner->setText(heading);
+    if (!corner->findChild<CornerHeading *>())
+        corner->installEventFilter(new CornerHeading(corner));
+    view->verticalHeader()->setMinimumWidth(view->fontMetrics().horizontalAdvance(heading) + 12);
+    corner->update();
+}
+
 std::string Quoted(const QString &text) {
     std::string s = text.toStdString();
     std::string out = "\"";
@@ -261,21 +272,6 @@ void WGridLabelRow(int fieldId, int row, const std::string &label) {
     model->rowLabels[row - 1] = QString::fromStdString(label);
     model->Touch();
 }
-
-namespace {
-
-// Column 0 is the row-label column, headed in the grid's corner.
-void LabelCorner(QTableView *view, const QString &heading) {
-    auto *corner = view->findChild<QAbstractButton *>();
-    if (!corner) return;
-    corner->setText(heading);
-    if (!corner->findChild<CornerHeading *>())
-        corner->installEventFilter(new CornerHeading(corner));
-    view->verticalHeader()->setMinimumWidth(view->fontMetrics().horizontalAdvance(heading) + 12);
-    corner->update();
-}
-
-} // namespace
 
 void WGridLabelColumn(int fieldId, int column, const std::string &heading) {
     GridModel *model = Model(fieldId);
