@@ -76,15 +76,16 @@ void YAxis(float xleft, bool levels) {
     ChartYTickStep(1, xleft);
     ChartYTickLength(1.0);
     ChartDecimals(1);
-    if (levels) {
-        ChartYTickValues(nullptr, 0);
-    } else {
-        const int n = std::min(NUSERY, MAXPOINTS);
-        std::vector<float> ticks(static_cast<size_t>(std::max(n, 0)));
-        for (int i = 1; i <= n; ++i)
-            ticks[static_cast<size_t>(i - 1)] = static_cast<float>(USERYC(i));
-        ChartYTickValues(ticks.data(), n);
+    // In levels the depth ticks count down from the surface level, so that the top of the
+    // axis carries its number as in depths.
+    const float top = levels ? static_cast<float>(SURFACELEVEL) : 0.0f;
+    const int n = std::min(NUSERY, MAXPOINTS);
+    std::vector<float> ticks(static_cast<size_t>(std::max(n, 0)));
+    for (int i = 1; i <= n; ++i) {
+        const float depth = static_cast<float>(USERYC(i));
+        ticks[static_cast<size_t>(i - 1)] = levels ? top - depth : depth;
     }
+    ChartYTickValues(ticks.data(), n);
     ChartYNumberAngle(0, 0);
     ChartNumberScale(1.5);
     ChartYNumbering("NT");

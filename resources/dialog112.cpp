@@ -12,8 +12,9 @@ const GridColumn points[] = {
 const FieldTemplate fields[] = {
     {IDF_EDITNAMELABEL, KindLabel, 8, 8, 60, 10, "CPT File Name"},
     {IDF_EDITNAME, KindString, 70, 6, 232, 13, nullptr, nullptr, 0, 0, OptStretchW},
-    {IDF_EDITGRID, KindGrid, 8, 26, 294, 236, nullptr, nullptr, 0, 10000, OptStretch, nullptr, 0,
-     nullptr, points, int(sizeof points / sizeof points[0])},
+    {IDF_EDITGRID, KindGrid, 8, 26, 294, 236, nullptr, nullptr, 0, 10000,
+     OptStretch | OptFitColumns | OptNoRowLabels, nullptr, 0, nullptr, points,
+     int(sizeof points / sizeof points[0])},
 };
 } // namespace
 

@@ -35,6 +35,12 @@ constexpr int OptStretchH = 128;
 constexpr int OptAnchorBottom = 256;
 constexpr int OptAnchorRight = 512;
 constexpr int OptStretch = OptStretchW | OptStretchH;
+// Grids: the columns share the visible width in the template's proportions.
+constexpr int OptFitColumns = 1024;
+// Grids: no row-label column.
+constexpr int OptNoRowLabels = 2048;
+// Grids: text columns widen to their longest cell; the grid scrolls sideways.
+constexpr int OptFitText = 4096;
 
 enum GridColumnKind { ColumnText, ColumnDouble, ColumnInteger, ColumnCheckBox };
 

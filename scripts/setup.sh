@@ -2,7 +2,8 @@
 # Installs what the build and the tests need on a Debian 12 machine, with apt-get only.
 set -euo pipefail
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
-          libgtest-dev libbenchmark-dev xvfb xauth python3-ezdxf fonts-dejavu-core locales)
+          libgtest-dev libbenchmark-dev xvfb xauth python3-ezdxf fonts-dejavu-core locales
+          libxcb1-dev x11-apps x11-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -161,6 +161,9 @@ QWidget *CreateTree(UiDialog &dialog, UiField &field, QWidget *parent) {
     auto *tree = new QTreeWidget(parent);
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
+    // Long captions widen the column and the tree scrolls sideways, rather than cut them.
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     int dialogId = dialog.id, fieldId = field.id;
     QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
                      [dialogId, fieldId] { UiPostField(dialogId, fieldId); });

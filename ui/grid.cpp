@@ -4,8 +4,12 @@
 #include "ui/numbers.h"
 #include "ui/uistate.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QTableView>
 #include <QTimer>
 #include <fstream>
@@ -136,6 +140,62 @@ void ApplyWidths(QTableView *view, const GridModel &model) {
         view->setColumnWidth(int(c), UiUnitsX(model.columns[c].width) * 3 / 2);
 }
 
+// Keeps the columns of a grid filling its visible width, in the template's proportions.
+class FitColumns : public QObject {
+  public:
+    FitColumns(QTableView *view, const GridModel &model) : QObject(view), v(view), m(model) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Resize) Fit();
+        return false;
+    }
+
+  private:
+    QTableView *v;
+    const GridModel &m;
+    void Fit() {
+        int total = 0;
+        for (const GridModel::Column &c : m.columns)
+            total += c.width;
+        int width = v->viewport()->width(), used = 0;
+        for (size_t c = 0; total > 0 && c < m.columns.size(); ++c) {
+            int w = c + 1 < m.columns.size() ? width * m.columns[c].width / total : width - used;
+            v->setColumnWidth(int(c), w);
+            used += w;
+        }
+    }
+};
+
+// Writes the heading of the row-label column, the corner button's text, into the corner.
+class CornerHeading : public QObject {
+  public:
+    explicit CornerHeading(QAbstractButton *corner) : QObject(corner), button(corner) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::Paint) return false;
+        QStyleOptionHeader option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.textAlignment = Qt::AlignCenter;
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        QStylePainter painter(button);
+        painter.drawControl(QStyle::CE_Header, option);
+        return true;
+    }
+
+  private:
+    QAbstractButton *button;
+};
+
+// Column 0 is the row-label column, headed in the grid's corner.
+void LabelCorner(QTableView *view, const QString &heading) {
+    auto *corner = view->findChild<QAbstractButton *>();
+    if (!corner) return;
+    corner->setText(heading);
+    if (!corner->findChild<CornerHeading *>())
+        corner->installEventFilter(new CornerHeading(corner));
+    view->verticalHeader()->setMinimumWidth(view->fontMetrics().horizontalAdvance(heading) + 12);
+    corner->update();
+}
+
 std::string Quoted(const QString &text) {
     std::string s = text.toStdString();
     std::string out = "\"";
@@ -168,6 +228,17 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     ApplyWidths(view, *model);
+    if (t.options & OptFitColumns) {
+        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->viewport()->installEventFilter(new FitColumns(view, *model));
+    }
+    if (t.options & OptNoRowLabels) view->verticalHeader()->hide();
+    if (t.options & OptFitText) {
+        view->horizontalHeader()->setResizeContentsPrecision(-1);
+        for (int c = 0; c < t.columnCount; ++c)
+            if (t.columns[c].kind == ColumnText)
+                view->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
     models[view] = model;
     QObject::connect(view, &QObject::destroyed, [view] { models.erase(view); });
     return view;
@@ -204,6 +275,7 @@ void WGridLabelRow(int fieldId, int row, const std::string &label) {
 
 void WGridLabelColumn(int fieldId, int column, const std::string &heading) {
     GridModel *model = Model(fieldId);
+    if (model && column == 0) LabelCorner(View(fieldId), QString::fromStdString(heading));
     if (!model || column < 1 || column > int(model->columns.size())) return;
     model->columns[column - 1].heading = QString::fromStdString(heading);
     emit model->headerDataChanged(Qt::Horizontal, column - 1, column - 1);

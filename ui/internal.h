@@ -29,6 +29,8 @@ void UiPost(int kind, const KitMessage &message);
 QWidget *UiTopWindow();
 // Called whenever the loop waits with nothing to do; the scenario runner feeds it.
 void UiSetIdleHook(std::function<void()> hook);
+// On an X server, every window of the default visual takes the screen's colormap.
+void UiShareScreenColormap();
 
 // Packed colours are red + 256 green + 65536 blue.
 inline QColor UiColour(int packed) {

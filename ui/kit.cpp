@@ -33,6 +33,7 @@ void KitInit() {
     QLocale::setDefault(QLocale::c());
     application = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    UiShareScreenColormap();
     queue.clear();
     enabledKinds.clear();
 }

@@ -149,6 +149,17 @@ TEST_F(MainPlot, DrillOutBandAndLevelsFollowTheSelectedRecord) {
     EXPECT_EQ(bands, 5);
 }
 
+// In levels the surface level heads the axis with its number, as 0 heads it in depths.
+TEST_F(MainPlot, LevelAxisNumbersTheSurfaceLevel) {
+    PLOTINLEVEL = 1;
+    SURFACELEVEL = 12.5;
+    PLOTCPTDATATAB1();
+    EXPECT_EQ(CountText(Page(), "12.5"), 5);
+    PLOTINLEVEL = 0;
+    PLOTCPTDATATAB1();
+    EXPECT_EQ(CountText(Page(), "0.0"), 5);
+}
+
 // Column 1 drawn alone into a list of the test's own.
 class Panel : public MainPlot {
   protected:

@@ -5,6 +5,7 @@
 #include "plots/selectedrecord.h"
 #include "recordfixture.h"
 #include "resources/resourceids.h"
+#include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/grid.h"
 
@@ -74,6 +75,34 @@ TEST_F(PointEditor, TypedValuesStoredEmptiedCellsKept) {
     EXPECT_EQ(CPTQCALL(2, k), 3.0);
     EXPECT_EQ(CPTFUALL(2, k), 100.0);
     EXPECT_EQ(CPTDEPTHALL(2, k), 1.0);
+}
+
+TEST_F(PointEditor, CellsThatAreNoNumberAreNamedAndKeepTheirValue) {
+    std::vector<PointValues> points;
+    for (int j = 1; j <= 12; ++j)
+        points.push_back({0.1 * j, 2.0, 20.0, 5.0});
+    int k = AddRecord("A", points);
+    LOADCPTDATAEDITDIALOG();
+    Type(3, 2, "1,5");
+    Type(5, 1, "abc");
+    Type(4, 3, "2 3");
+    Type(4, 4, "7.5");
+    for (int j = 5; j <= 12; ++j)
+        Type(3, j, "x");
+    Close();
+    EXPECT_EQ(CPTQCALL(2, k), 2.0);
+    EXPECT_EQ(CPTFUALL(1, k), 5.0);
+    EXPECT_EQ(CPTFSALL(3, k), 20.0);
+    EXPECT_EQ(CPTFSALL(4, k), 7.5);
+    std::string message = CommonDialogLastMessage();
+    EXPECT_NE(message.find("Point 1, u2 (kPa): \"abc\""), std::string::npos) << message;
+    EXPECT_NE(message.find("Point 2, qc (MPa): \"1,5\""), std::string::npos) << message;
+    EXPECT_NE(message.find("Point 3, fs (kPa): \"2 3\""), std::string::npos) << message;
+    EXPECT_EQ(message.find("Point 4,"), std::string::npos) << message;
+    // Eleven refused cells: ten named, one counted.
+    EXPECT_NE(message.find("Point 11, qc (MPa)"), std::string::npos) << message;
+    EXPECT_EQ(message.find("Point 12,"), std::string::npos) << message;
+    EXPECT_NE(message.find("and 1 more."), std::string::npos) << message;
 }
 
 TEST_F(PointEditor, QcEditReinterpretsThatPoint) {

@@ -11,8 +11,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTreeWidget>
+#include <algorithm>
 #include <clocale>
 #include <gtest/gtest.h>
 
@@ -132,4 +135,49 @@ TEST_F(Dialogs, DrawingIntoAFieldRaisesNoPaintButShowingDoes) {
     ASSERT_FALSE(resized.empty());
     EXPECT_EQ(resized.back().first, MsgResize);
     EXPECT_EQ(resized.back().second.Value1, field->width());
+}
+
+// A caption wider than the results tree is shown whole, by scrolling, not cut off.
+TEST_F(Dialogs, TreeCaptionsAreNotCut) {
+    WDialogLoad(IDD_RESULTSTREE);
+    WDialogSelect(IDD_RESULTSTREE);
+    WDialogTreeInsert(IDF_RESULTSTREE, 0, 10001, "CPT Results");
+    const QString caption = "Total Soil Unit Weight, Gamma (kN/m^3) of a very long caption";
+    WDialogTreeInsert(IDF_RESULTSTREE, 10001, 10018, caption.toStdString());
+    WDialogTreeExpand(IDF_RESULTSTREE, 10001);
+    WDialogShow(-1, -1, 0, ShowModeless);
+    auto *tree = dynamic_cast<QTreeWidget *>(UiCurrentField(IDF_RESULTSTREE)->widget);
+    ASSERT_NE(tree, nullptr);
+    QApplication::processEvents();
+    // A child item sits two indentations in, below the root's branch.
+    EXPECT_GE(tree->header()->sectionSize(0),
+              2 * tree->indentation() + tree->fontMetrics().horizontalAdvance(caption));
+    EXPECT_GT(tree->header()->sectionSize(0), tree->viewport()->width());
+    WDialogHide();
+}
+
+// The About box leaves no band across its frame empty: every stretch of the frame's height
+// without a field stays under a fifth of it.
+TEST(AboutBox, NoEmptyBandAcrossTheFrame) {
+    const DialogTemplate *about = FindDialogTemplate(IDD_ABOUT);
+    ASSERT_NE(about, nullptr);
+    const FieldTemplate *frame = nullptr;
+    std::vector<std::pair<int, int>> spans;
+    for (int i = 0; i < about->fieldCount; ++i) {
+        const FieldTemplate &f = about->fields[i];
+        if (f.kind == KindGroup)
+            frame = &f;
+        else
+            spans.emplace_back(f.y, f.y + f.h);
+    }
+    ASSERT_NE(frame, nullptr);
+    std::sort(spans.begin(), spans.end());
+    int covered = frame->y, widest = 0;
+    for (auto [top, bottom] : spans) {
+        if (top >= frame->y + frame->h) break;
+        widest = std::max(widest, top - covered);
+        covered = std::max(covered, bottom);
+    }
+    widest = std::max(widest, frame->y + frame->h - covered);
+    EXPECT_LT(widest, frame->h / 5);
 }
