@@ -1,5 +1,6 @@
 #include "app/routetables.h"
 #include "app/approutes.h"
+#include "pile/pileroutes.h"
 #include "plots/plotroutes.h"
 #include "plots/sbtnroutes.h"
 #include "wickdrain/wickdrainroutes.h"
@@ -10,6 +11,7 @@ namespace {
 const RouteTable tables[] = {
     APPROUTES,
     PLOTROUTES,
+    PILEROUTES,
     WICKDRAINROUTES,
     SBTNROUTES,
 };
