@@ -6,7 +6,8 @@
 namespace {
 
 constexpr float XS[] = {-3, -11, -11, 11, 11, 3, 3, 11, 11, -11, -11, -3};
-constexpr float YS[] = {12.5f, 12.5f, 16, 16, 12.5f, 12.5f, -12.5f, -12.5f, -16, -16, -12.5f, -12.5f};
+constexpr float YS[] = {12.5f,  12.5f,  16,  16,  12.5f,  12.5f,
+                        -12.5f, -12.5f, -16, -16, -12.5f, -12.5f};
 constexpr SketchShape SHAPES[] = {{false, 0, 0, 0, XS, YS, 12, 240, 240, 240}};
 constexpr SketchLine LINES[] = {
     {-11, 19, 11, 19, true},
@@ -20,7 +21,10 @@ constexpr SketchLine LINES[] = {
     {14.5f, 12.5f, 17.5f, 12.5f, false},
     {-3, 0, 3, 0, true},
 };
-constexpr SketchLabel LABELS[] = {{0, 21.5f, "Width,B", 0, 1}, {-21, 0, "Height,H", 90, 1}, {17.5f, 13, "T", 0, 0}, {0, 1.5f, "t", 0, 1}};
+constexpr SketchLabel LABELS[] = {{0, 21.5f, "Width,B", 0, 1},
+                                  {-21, 0, "Height,H", 90, 1},
+                                  {17.5f, 13, "T", 0, 0},
+                                  {0, 1.5f, "t", 0, 1}};
 
 } // namespace
 

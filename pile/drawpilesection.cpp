@@ -7,9 +7,9 @@
 #include "pile/drawrectangularsection.h"
 
 namespace {
-constexpr void (*SKETCHES[])() = {DRAWCIRCULARSECTION, DRAWRECTANGULARSECTION,
+constexpr void (*SKETCHES[])() = {DRAWCIRCULARSECTION,   DRAWRECTANGULARSECTION,
                                   DRAWOCTANGONALSECTION, DRAWHSECTION,
-                                  DRAWPIPESECTION,      DRAWGENERALSECTION};
+                                  DRAWPIPESECTION,       DRAWGENERALSECTION};
 } // namespace
 
 void DRAWPILESECTION(int ITEM) {

@@ -5,8 +5,6 @@
 
 namespace {
 
-
-
 void Outline(const SketchShape &s) {
     if (s.circle)
         IGrCircle(s.cx, s.cy, s.radius);
@@ -52,7 +50,8 @@ void DRAWPILESKETCH(const PileSketch &SKETCH) {
     IGrColourN(SKETCH.blueLines ? GraphicsRGB(0, 0, 255) : GraphicsRGB(0, 0, 0));
     for (int i = 0; i < SKETCH.lineCount; ++i)
         Line(SKETCH.lines[i]);
-    WGrTextFont(100, 0, SKETCH.charWidth, SKETCH.charHeight, "Arial");
+    // The toolkit's characters come out larger than the sizes were chosen for.
+    WGrTextFont(100, 0, 0.7 * SKETCH.charWidth, 0.7 * SKETCH.charHeight, "Arial");
     GraphicsTextAttribute(3, 3);
     IGrColourN(GraphicsRGB(0, 0, 255));
     for (int i = 0; i < SKETCH.labelCount; ++i) {

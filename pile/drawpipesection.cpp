@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr SketchShape SHAPES[] = {{true, 0, 0, 19, nullptr, nullptr, 0, 202, 202, 255}, {true, 0, 0, 15, nullptr, nullptr, 0, 240, 240, 240}};
+constexpr SketchShape SHAPES[] = {{true, 0, 0, 19, nullptr, nullptr, 0, 202, 202, 255},
+                                  {true, 0, 0, 15, nullptr, nullptr, 0, 240, 240, 240}};
 constexpr SketchLine LINES[] = {
     {-19, 21, 19, 21, true},
     {-19, 19, -19, 23, false},

@@ -29,14 +29,16 @@ void LOADPILEANALYSIS() {
     const int num = SELECTEDRECORD();
     if (num < 1 || num > CPTFILENUM) return;
     CloseEarlierWindow();
-    WINDOW = WindowOpenChild(TITLE + CPTFILENAME(num).str(), IDD_PILETOOL, IDM_PILETOOL,
-                             IDTB_PILETOOL);
+    WINDOW =
+        WindowOpenChild(TITLE + CPTFILENAME(num).str(), IDD_PILETOOL, IDM_PILETOOL, IDTB_PILETOOL);
     WDialogSelect(IDD_PILETOOL);
-    WDialogPutMenu(IDF_PILECATEGORY,
-                   std::vector<std::string>(std::begin(PILECATEGORYNAMES), std::end(PILECATEGORYNAMES)),
-                   PILECATEGORY);
-    WDialogPutMenu(IDF_PILEKCGROUP,
-                   std::vector<std::string>(std::begin(PILEKCGROUPNAMES), std::end(PILEKCGROUPNAMES)),
-                   PILEKCGROUP);
+    WDialogPutMenu(
+        IDF_PILECATEGORY,
+        std::vector<std::string>(std::begin(PILECATEGORYNAMES), std::end(PILECATEGORYNAMES)),
+        PILECATEGORY);
+    WDialogPutMenu(
+        IDF_PILEKCGROUP,
+        std::vector<std::string>(std::begin(PILEKCGROUPNAMES), std::end(PILEKCGROUPNAMES)),
+        PILEKCGROUP);
     LOADPILEINFO();
 }

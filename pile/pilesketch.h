@@ -4,10 +4,10 @@
 
 struct SketchShape {
     bool circle;
-    float cx, cy, radius;           // circle
-    const float *xs, *ys;           // polygon
-    int count;                      // polygon corners
-    int red, green, blue;           // fill
+    float cx, cy, radius; // circle
+    const float *xs, *ys; // polygon
+    int count;            // polygon corners
+    int red, green, blue; // fill
 };
 
 struct SketchLine {

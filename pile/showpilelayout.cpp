@@ -14,9 +14,10 @@ void SHOWPILELAYOUT(PileCaptions LIST) {
     WDialogSelect(IDD_PILELAYOUT);
     const int item = PILEITEMFROMPLOTID(PILEPLOTTYPE(FIGID));
     const std::vector<std::string> items = PILELAYOUTCAPTIONS(LIST, DESIGNAPPROACH);
-    if (!items.empty()) WDialogPutMenu(IDF_PILELAYOUTLIST, items, item <= int(items.size()) ? item : 0);
-    const std::vector<std::string> names =
-        item >= 1 && item <= int(items.size()) ? items
+    if (!items.empty())
+        WDialogPutMenu(IDF_PILELAYOUTLIST, items, item <= int(items.size()) ? item : 0);
+    const std::vector<std::string> names = item >= 1 && item <= int(items.size())
+                                               ? items
                                                : PILELAYOUTCAPTIONS(PileCaptions::Change, 1);
     if (item >= 1 && item <= int(names.size())) WDialogTitle(names[size_t(item - 1)]);
     CALCULATEMAXMINXPILEDATA(PILEPLOTTYPE);

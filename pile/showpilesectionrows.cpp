@@ -10,9 +10,10 @@
 
 void SHOWPILESECTIONROWS() {
     WDialogSelect(IDD_PILETOOL);
-    WDialogPutMenu(IDF_PILESECTIONTYPE,
-                   std::vector<std::string>(std::begin(PILESECTIONNAMES), std::end(PILESECTIONNAMES)),
-                   PILESECTIONTYPE);
+    WDialogPutMenu(
+        IDF_PILESECTIONTYPE,
+        std::vector<std::string>(std::begin(PILESECTIONNAMES), std::end(PILESECTIONNAMES)),
+        PILESECTIONTYPE);
     if (PILESECTIONTYPE < 1 || PILESECTIONTYPE > PILESECTIONTYPES) return;
     for (int r = 0; r < 4; ++r) {
         const int state = PILESECTIONROWS[PILESECTIONTYPE - 1][r] ? FieldEnabled : FieldHidden;

@@ -29,8 +29,8 @@ enum class TickMode { Explicit, Automatic, Logarithmic };
 struct PlotIdEntry {
     SeriesRule rule;
     const RealPoints *source = nullptr;
-    const RealPoints *robertson = nullptr; // the array of any method but the first
-    const RealPoints *averaged = nullptr;  // the array a masked series is tested on
+    const RealPoints *robertson = nullptr;  // the array of any method but the first
+    const RealPoints *averaged = nullptr;   // the array a masked series is tested on
     const RealPoints *limitState = nullptr; // the array of design approaches other than 1
     const IntPoints *integers = nullptr;
     double lowest = 0.0;                 // masked: smallest averaged value that passes

@@ -17,10 +17,6 @@ const FieldTemplate fields[] = {
 };
 } // namespace
 
-extern const DialogTemplate DIALOG_PILELAYOUT = {IDD_PILELAYOUT,
-                                                 "CPT Pile Capacity Analysis Plot Layout",
-                                                 324,
-                                                 129,
-                                                 StyleCloseBox,
-                                                 fields,
-                                                 int(sizeof fields / sizeof fields[0])};
+extern const DialogTemplate DIALOG_PILELAYOUT = {
+    IDD_PILELAYOUT, "CPT Pile Capacity Analysis Plot Layout", 324, 129, StyleCloseBox,
+    fields,         int(sizeof fields / sizeof fields[0])};

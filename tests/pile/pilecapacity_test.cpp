@@ -65,8 +65,8 @@ TEST_F(PileCapacity, HeadDepthAndUnsupportedLength) {
         double head, unsupported;
         int first; // first point that carries load
     };
-    const Case cases[] = {{1.0, 0.0, 4}, {0.0, 1.0, 4}, {0.5, 0.25, 3}, {0.25, 0.0, 2},
-                          {2.0, 0.0, 6}, {1.5, 1.0, 6}};
+    const Case cases[] = {{1.0, 0.0, 4},  {0.0, 1.0, 4}, {0.5, 0.25, 3},
+                          {0.25, 0.0, 2}, {2.0, 0.0, 6}, {1.5, 1.0, 6}};
     for (const Case &c : cases) {
         PILEHEADDEPTH = c.head;
         UNSUPPORTEDLENGTH = c.unsupported;
