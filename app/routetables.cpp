@@ -9,11 +9,7 @@ namespace {
 
 // A new window registers its table here.
 const RouteTable tables[] = {
-    APPROUTES,
-    PLOTROUTES,
-    PILEROUTES,
-    WICKDRAINROUTES,
-    SBTNROUTES,
+    APPROUTES, PLOTROUTES, PILEROUTES, WICKDRAINROUTES, SBTNROUTES,
 };
 
 } // namespace
