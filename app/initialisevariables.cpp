@@ -2,6 +2,7 @@
 #include "data/recordsettings.h"
 #include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
+#include "pile/pileplotranges.h"
 #include "plotdata/mainplotranges.h"
 
 namespace {
@@ -218,6 +219,7 @@ void INITIALISEVARIABLES() {
     STATICLIQUEFACTIONPLOTTYPE = {30, 29, 11, 58, 59};
     FIGID = 1;
     MAINPLOTTICKS = {};
+    PILEPLOTTICKS = {};
     SINGLEPLOTTYPE = 1;
     CPTDATAALL.fill(0.0);
     IMPORTCOLUMN = {1, 2, 3, 4};

@@ -9,6 +9,8 @@
 #include "app/save.h"
 #include "app/startcptimport.h"
 #include "app/velmo.h"
+#include "pile/calculatepilecapacity.h"
+#include "pile/loadpileanalysis.h"
 #include "plots/copygraphicsfield.h"
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"
@@ -55,6 +57,12 @@ void Plaxis(int &) {
 }
 void Manual(int &) {
     OPENUSERMANUAL();
+}
+void PileTool(int &) {
+    LOADPILEANALYSIS();
+}
+void PileRun(int &) {
+    CALCULATEPILECAPACITY();
 }
 void ExportGrid(int &) {
     EXPORTGENERALCPTDATA();
@@ -118,6 +126,8 @@ constexpr Table MakeTable() {
     t.Set(IDC_TBDELETECPT, Remove);
     t.Set(IDC_PLAXIS, Plaxis);
     t.Set(IDC_MANUAL, Manual);
+    t.Set(IDC_PILETOOL, PileTool);
+    t.Set(IDC_TBRUNPILE, PileRun);
     t.Set(IDC_EXPORTGRID, ExportGrid);
     t.Set(IDC_EXPORTDXF, ExportDxf);
     t.Set(IDC_WICKDRAINTOOL, WickDrainTool);

@@ -1,5 +1,6 @@
 #include "app/routetables.h"
 #include "app/approutes.h"
+#include "pile/pileroutes.h"
 #include "plots/plotroutes.h"
 #include "plots/sbtnroutes.h"
 #include "wickdrain/wickdrainroutes.h"
@@ -8,10 +9,7 @@ namespace {
 
 // A new window registers its table here.
 const RouteTable tables[] = {
-    APPROUTES,
-    PLOTROUTES,
-    WICKDRAINROUTES,
-    SBTNROUTES,
+    APPROUTES, PLOTROUTES, PILEROUTES, WICKDRAINROUTES, SBTNROUTES,
 };
 
 } // namespace

@@ -65,5 +65,7 @@ void CALCULATECPTPLOTDATA(std::span<float> X1DATA, int COUNT, int PLOTID) {
         return Percent(X1DATA, n, ByMethod(*entry));
     case SeriesRule::SumToLast:
         return SumToLast(X1DATA, n, ByMethod(*entry));
+    case SeriesRule::Approach:
+        return Copy(X1DATA, n, DESIGNAPPROACH == 1 ? *entry->source : *entry->limitState);
     }
 }

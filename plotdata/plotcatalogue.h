@@ -21,6 +21,7 @@ enum class SeriesRule {
     Masked,    // source, but 0 where averaged is below lowest or not a number
     Percent,   // method switch, times 100
     SumToLast, // method switch, summed from each point to the last
+    Approach,  // source under working-load design, limitState under the limit-state designs
 };
 
 enum class TickMode { Explicit, Automatic, Logarithmic };
@@ -28,8 +29,9 @@ enum class TickMode { Explicit, Automatic, Logarithmic };
 struct PlotIdEntry {
     SeriesRule rule;
     const RealPoints *source = nullptr;
-    const RealPoints *robertson = nullptr; // the array of any method but the first
-    const RealPoints *averaged = nullptr;  // the array a masked series is tested on
+    const RealPoints *robertson = nullptr;  // the array of any method but the first
+    const RealPoints *averaged = nullptr;   // the array a masked series is tested on
+    const RealPoints *limitState = nullptr; // the array of design approaches other than 1
     const IntPoints *integers = nullptr;
     double lowest = 0.0;                 // masked: smallest averaged value that passes
     const char *caption = "";            // the layout and single-plot lists' caption

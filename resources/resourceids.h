@@ -122,6 +122,29 @@ constexpr int IDF_WICKMAXTIME = 1174;
 constexpr int IDF_SBTNLEGEND = 1016;
 constexpr int IDF_SBTNLEGENDTEXT[9] = {1008, 1009, 1010, 1011, 1015, 1019, 1022, 1025, 1026};
 constexpr int IDF_SBTNLEGENDSWATCH[9] = {1074, 1083, 1076, 1077, 1078, 1079, 1080, 1081, 1082};
+// Pile tool page 124: section group, category and kc-group lists, buttons.
+constexpr int IDF_PILESECTIONTYPE = 1308;
+constexpr int IDF_PILESKETCH = 1453;
+constexpr int IDF_PILEDIM1 = 1061;
+constexpr int IDF_PILEDIM2 = 1063;
+constexpr int IDF_PILEDIM3 = 1064;
+constexpr int IDF_PILEDIM4 = 1067;
+constexpr int IDF_PILEDIMLABEL1 = 1355;
+constexpr int IDF_PILEDIMLABEL2 = 1363;
+constexpr int IDF_PILEDIMLABEL3 = 1383;
+constexpr int IDF_PILEDIMLABEL4 = 1386;
+constexpr int IDF_PILECATEGORY = 1071;
+constexpr int IDF_PILEKCGROUP = 1073;
+constexpr int IDF_PILECALCULATE = 1075;
+constexpr int IDF_PILETABLE = 1105;
+// Pile plot layout dialog 122.
+constexpr int IDD_PILELAYOUT = 122;
+constexpr int IDF_PILELAYOUTLIST = 1109;
+constexpr int IDF_PILELAYOUTMIN = 1032;
+constexpr int IDF_PILELAYOUTMAX = 1033;
+constexpr int IDF_PILELAYOUTRESET = 1110;
+constexpr int IDF_PILELAYOUTAPPLY = 1107;
+constexpr int IDF_PILELAYOUTOK = 1108;
 
 // Results tree items: the root, then root + single-plot code.
 constexpr int IDT_TREEROOT = 10001;
@@ -149,6 +172,8 @@ constexpr int IDTB_CYCLICTOOL = 30104;
 
 // Bitmaps.
 constexpr int IDB_LOGO = 2007;
+// Title-bar icon of the pile plot layout dialog.
+constexpr int IDI_PILELAYOUT = 2006;
 
 // Commands.
 constexpr int IDC_FIRST = 40002;

@@ -94,8 +94,6 @@ TEST(PlotSeries, EveryCopiedIdReadsItsOwnArray) {
                             {49, &CPTPILEFSULS},
                             {50, &CPTPILEFBULS},
                             {51, &CPTPILEULS},
-                            {52, &CPTPILEFACTORED},
-                            {53, &CPTPILEPARTIAL},
                             {54, &CPTPILEOVERALL},
                             {57, &CPTPEAKSURATIO},
                             {58, &CPTLIQUEFSURATIO},
@@ -224,4 +222,22 @@ TEST(PlotSeries, PileIdsBeforeAnyPileCalculation) {
         const float expected = id == 45 ? 60.0f : id == 46 ? 0.4f : 0.0f;
         EXPECT_EQ(Series(id, 1)[0], expected) << id;
     }
+}
+
+// Qa1 and Qa2 draw what the results table names so under working-load design; the
+// limit-state designs draw their factored capacity under id 52.
+TEST(PlotSeries, PileWorkingLoadsFollowTheDesignApproach) {
+    INITIALISEVARIABLES();
+    CPTPILEPARTIAL(1) = 1.0;
+    CPTPILEOVERALL(1) = 2.0;
+    CPTPILEFACTORED(1) = 3.0;
+    const struct {
+        int approach, id;
+        float value;
+    } cases[] = {{1, 52, 1.0f}, {1, 53, 2.0f}, {2, 52, 3.0f}, {3, 52, 3.0f}, {3, 53, 2.0f}};
+    for (const auto &c : cases) {
+        DESIGNAPPROACH = c.approach;
+        EXPECT_EQ(Series(c.id, 1)[0], c.value) << c.approach << " " << c.id;
+    }
+    DESIGNAPPROACH = 1;
 }

@@ -25,14 +25,14 @@ TEST(PlotCatalogue, SelectorsCaptionTheirItemsByTheirOwnNumbering) {
 TEST(PlotCatalogue, AxisTitlesAndTickModes) {
     DESIGNAPPROACH = 1;
     const std::pair<int, const char *> titles[] = {
-        {1, "qc (MPa)"},         {19, "K (m/s)"}, {22, "Ko"}, {52, "Qa-partial (kN)"},
-        {54, "Qa-Overall (kN)"}, {55, "PL"},      {56, ""},   {59, ""},
+        {1, "qc (MPa)"},         {19, "K (m/s)"}, {22, "Ko"}, {52, "Qa-partial (MN)"},
+        {54, "Qa-Overall (MN)"}, {55, "PL"},      {56, ""},   {59, ""},
         {64, "cv' (m^2/yr)"},    {0, ""},         {65, ""}};
     for (const auto &[id, title] : titles)
         EXPECT_EQ(PLOTAXISTITLE(id), title) << id;
     DESIGNAPPROACH = 3;
-    EXPECT_EQ(PLOTAXISTITLE(52), "Rd,g (kN)");
-    EXPECT_EQ(PLOTAXISTITLE(53), "Qa-overall (kN)");
+    EXPECT_EQ(PLOTAXISTITLE(52), "Rd,g (MN)");
+    EXPECT_EQ(PLOTAXISTITLE(53), "Qa-overall (MN)");
     DESIGNAPPROACH = 1;
 
     EXPECT_EQ(PLOTTICKMODE(19), TickMode::Logarithmic);

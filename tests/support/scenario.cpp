@@ -293,6 +293,13 @@ double Global(const Step &step, const std::string &name, int index) {
         {"XDATAMIN", [](int i) { return XDATAMIN(i); }},
         {"XDATAMAX", [](int i) { return XDATAMAX(i); }},
         {"FIGID", [](int) { return FIGID; }},
+        {"PILEPLOTTYPE", [](int i) { return PILEPLOTTYPE(i); }},
+        {"XDATAPILEMIN", [](int i) { return XDATAPILEMIN(i); }},
+        {"XDATAPILEMAX", [](int i) { return XDATAPILEMAX(i); }},
+        {"PILESECTIONTYPE", [](int) { return PILESECTIONTYPE; }},
+        {"PILECATEGORY", [](int) { return PILECATEGORY; }},
+        {"PILEKCGROUP", [](int) { return PILEKCGROUP; }},
+        {"PILEE", [](int) { return PILEE; }},
     };
     auto it = globals.find(name);
     if (it != globals.end()) return it->second(index);
@@ -409,7 +416,9 @@ void Expectations(const Step &step) {
     } else if (word == "expect-cell") {
         Expect(step, CellText(step), Rest(step, 5));
     } else if (word == "expect-title") {
-        Expect(step, Window(step, step.words.at(1))->windowTitle().toStdString(), Rest(step, 2));
+        // A page hosted in a tool window gives the window's title.
+        Expect(step, Window(step, step.words.at(1))->window()->windowTitle().toStdString(),
+               Rest(step, 2));
     } else if (word == "expect-visible") {
         QWidget *widget = UiDialogWidget(Number(step, 1));
         if ((widget && widget->isVisible()) != (Number(step, 2) != 0))

@@ -1,0 +1,3 @@
+#pragma once
+// Circular section: a circle with its diameter.
+void DRAWCIRCULARSECTION();

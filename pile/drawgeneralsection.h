@@ -1,0 +1,3 @@
+#pragma once
+// User defined section: a circle named by its perimeter and toe area.
+void DRAWGENERALSECTION();

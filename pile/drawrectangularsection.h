@@ -1,0 +1,3 @@
+#pragma once
+// Rectangular section: width and height.
+void DRAWRECTANGULARSECTION();

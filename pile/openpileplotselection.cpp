@@ -1,0 +1,6 @@
+#include "pile/openpileplotselection.h"
+#include "pile/showpilelayout.h"
+
+void OPENPILEPLOTSELECTION() {
+    SHOWPILELAYOUT(PileCaptions::Opening);
+}

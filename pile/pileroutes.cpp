@@ -1,0 +1,91 @@
+#include "pile/pileroutes.h"
+#include "data/variables.h"
+#include "pile/calculatepilecapacity.h"
+#include "pile/clickpileplotselectionmenu.h"
+#include "pile/closepileplotselection.h"
+#include "pile/drawpilesection.h"
+#include "pile/loadpileinfo.h"
+#include "pile/openpileplotselection.h"
+#include "pile/pilesectiondefaults.h"
+#include "pile/plotcptpileresults.h"
+#include "pile/readpilepage.h"
+#include "pile/resetpileminmax.h"
+#include "plotdata/calculatemaxminxdata.h"
+#include "plots/pickcolumn.h"
+#include "resources/resourceids.h"
+#include "ui/dialog.h"
+
+namespace {
+
+void Calculate(const KitMessage &) {
+    CALCULATEPILECAPACITY();
+}
+
+// The new type's defaults fill the section group, whose fill ends with a calculation.
+void SectionChanged(const KitMessage &) {
+    WDialogSelect(IDD_PILETOOL);
+    WDialogGetOption(IDF_PILESECTIONTYPE, PILESECTIONTYPE);
+    PILESECTIONDEFAULTS(PILESECTIONTYPE);
+    LOADPILEINFO();
+}
+
+void SketchOfTheList() {
+    WDialogSelect(IDD_PILETOOL);
+    int item = 0;
+    WDialogGetOption(IDF_PILESECTIONTYPE, item);
+    DRAWPILESECTION(item);
+}
+
+// A repaint recalculates, restoring the automatic ranges; dimensions that cannot be used
+// redraw the results as they stand, without a message at every repaint.
+void PlotPainted(const KitMessage &) {
+    PilePage page;
+    if (READPILEPAGE(page).empty())
+        CALCULATEPILECAPACITY();
+    else
+        PLOTCPTPILERESULTS();
+    SketchOfTheList();
+}
+
+// Esc on the page hides it; the tool window stays.
+void PageCancelled(const KitMessage &message) {
+    RouteHide(message);
+    CALCULATEMAXMINXDATA(PLOTTYPE);
+}
+
+// A dialog already shown is refilled in place, so the next OK reads the one the user sees.
+void OpenLayout(const KitMessage &message) {
+    PICKCOLUMN(IDD_PILETOOL, IDF_PILEPLOT, message.X);
+    if (!WDialogVisible(IDD_PILELAYOUT)) WDialogLoad(IDD_PILELAYOUT);
+    WDialogSelect(IDD_PILELAYOUT);
+    OPENPILEPLOTSELECTION();
+    WDialogShow(-1, -1, 0, ShowSemiModeless);
+}
+
+void LayoutDone(const KitMessage &message) {
+    RouteHide(message);
+    CLOSEPILEPLOTSELECTION();
+    PLOTCPTPILERESULTS();
+}
+
+constexpr Route routes[] = {
+    {MsgButton, IDD_PILETOOL, IDF_PILECALCULATE, Calculate},
+    {MsgButton, IDD_PILETOOL, IDF_CLOSE, PageCancelled},
+    {MsgFieldChange, IDD_PILETOOL, IDF_PILESECTIONTYPE, SectionChanged},
+    {MsgFieldChange, IDD_PILETOOL, IDF_PILECATEGORY, Calculate},
+    {MsgFieldChange, IDD_PILETOOL, IDF_PILEKCGROUP, Calculate},
+    {MsgPaint, IDD_PILETOOL, IDF_PILEPLOT, PlotPainted},
+    {MsgPaint, IDD_PILETOOL, IDF_PILESKETCH, [](const KitMessage &) { SketchOfTheList(); }},
+    {MsgDoubleClick, IDD_PILETOOL, IDF_PILEPLOT, OpenLayout},
+    {MsgFieldChange, IDD_PILELAYOUT, IDF_PILELAYOUTLIST,
+     [](const KitMessage &) { CLICKPILEPLOTSELECTIONMENU(); }},
+    {MsgButton, IDD_PILELAYOUT, IDF_PILELAYOUTRESET, [](const KitMessage &) { RESETPILEMINMAX(); }},
+    {MsgButton, IDD_PILELAYOUT, IDF_PILELAYOUTAPPLY,
+     [](const KitMessage &) { OPENPILEPLOTSELECTION(); }},
+    {MsgButton, IDD_PILELAYOUT, IDF_PILELAYOUTOK, LayoutDone},
+    {MsgButton, IDD_PILELAYOUT, IDF_CLOSE, LayoutDone},
+};
+
+} // namespace
+
+constinit const RouteTable PILEROUTES = routes;

@@ -1,0 +1,3 @@
+#pragma once
+// Draws the five pile result panels with the ranges in force.
+void PLOTCPTPILERESULTS();

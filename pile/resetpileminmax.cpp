@@ -1,0 +1,6 @@
+#include "pile/resetpileminmax.h"
+#include "pile/showpilelayout.h"
+
+void RESETPILEMINMAX() {
+    SHOWPILELAYOUT(PileCaptions::Reset);
+}

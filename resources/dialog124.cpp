@@ -1,0 +1,33 @@
+#include "resources/resourceids.h"
+#include "resources/templates.h"
+
+namespace {
+const FieldTemplate fields[] = {
+    {1127, KindGroup, 4, 2, 143, 81, "Cross Section"},
+    {1126, KindLabel, 78, 13, 64, 10, "Section Type"},
+    {IDF_PILESECTIONTYPE, KindComboBox, 78, 24, 64, 13, nullptr},
+    {IDF_PILESKETCH, KindGraphics, 9, 13, 65, 65, nullptr},
+    {1039, KindGroup, 4, 91, 143, 74, "Section Properties"},
+    {IDF_PILEDIMLABEL1, KindLabel, 10, 100, 93, 12, ""},
+    {IDF_PILEDIM1, KindDouble, 99, 99, 44, 12, "1.200", "(F13.3)", 0, 0},
+    {IDF_PILEDIMLABEL2, KindLabel, 10, 116, 93, 12, ""},
+    {IDF_PILEDIM2, KindDouble, 104, 115, 39, 12, "1.000", "(F13.3)", 0, 0},
+    {IDF_PILEDIMLABEL3, KindLabel, 10, 131, 93, 12, ""},
+    {IDF_PILEDIM3, KindDouble, 104, 130, 39, 12, "1.000", "(F13.3)", 0, 0},
+    {IDF_PILEDIMLABEL4, KindLabel, 10, 146, 93, 12, ""},
+    {IDF_PILEDIM4, KindDouble, 104, 145, 39, 12, "1.000", "(F13.3)", 0, 0},
+    {1041, KindGroup, 4, 173, 143, 41, "Friction Coefficient, alpha"},
+    {1070, KindLabel, 10, 184, 110, 11, "Category Selection:"},
+    {IDF_PILECATEGORY, KindComboBox, 10, 197, 133, 13, nullptr},
+    {1042, KindGroup, 4, 223, 143, 42, "Bearing Capacity Factor, kc"},
+    {1072, KindLabel, 10, 234, 110, 11, "Group Selection:"},
+    {IDF_PILEKCGROUP, KindComboBox, 10, 247, 133, 13, nullptr},
+    {IDF_PILECALCULATE, KindButton, 4, 281, 143, 14, "Calculate Pile Capacity", nullptr, 0, 0,
+     OptDefault},
+    {IDF_PILETABLE, KindButton, 4, 303, 143, 14, "Tabulated Results"},
+    {IDF_PILEPLOT, KindGraphics, 155, 5, 620, 360, nullptr, nullptr, 0, 0, OptStretch},
+};
+} // namespace
+
+extern const DialogTemplate DIALOG_PILETOOL = {
+    IDD_PILETOOL, "", 779, 368, StyleChild, fields, int(sizeof fields / sizeof fields[0])};
