@@ -1,5 +1,6 @@
 #include "app/opencptfile.h"
 #include "app/blankseparators.h"
+#include "app/nextcptfileline.h"
 #include "data/inputpara.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int MAXLINES = 10000;
-constexpr int LINEWIDTH = 256;
 constexpr int GRIDLINES = 245 + 256 * 245 + 65536 * 245;
 
 const char *const filters[] = {"CPT File|*.txt|", "CPT File|*.DAT|", "CPT File|*.GEF|",
@@ -27,11 +27,8 @@ int ReadPreviewLines(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     int n = 0;
-    while (n < MAXLINES && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > LINEWIDTH) line.resize(LINEWIDTH);
+    while (n < MAXLINES && NEXTCPTFILELINE(in, line))
         CPTLINETXT(++n).set(line);
-    }
     return n;
 }
 

@@ -1,5 +1,6 @@
 #include "app/readcptdatafile.h"
 #include "app/blankseparators.h"
+#include "app/nextcptfileline.h"
 #include "app/readcptdataline.h"
 #include "data/inputpara.h"
 
@@ -9,15 +10,6 @@
 namespace {
 
 constexpr int MAXLINES = 10000;
-constexpr int LINEWIDTH = 256;
-
-// A line as the reader sees it: CR LF ends a line like LF, and only 256 characters count.
-bool NextLine(std::ifstream &in, std::string &line) {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > LINEWIDTH) line.resize(LINEWIDTH);
-    return true;
-}
 
 } // namespace
 
@@ -27,7 +19,7 @@ int READCPTDATAFILE() {
     int n = 0;
     std::ifstream in(IMPORTFILEPATH.str(), std::ios::binary);
     std::string line;
-    for (int l = 1; l <= MAXLINES && NextLine(in, line); ++l) {
+    for (int l = 1; l <= MAXLINES && NEXTCPTFILELINE(in, line); ++l) {
         if (l < IMPORTSTARTLINE) continue;
         std::string text = BLANKSEPARATORS(line);
         double values[8];

@@ -18,9 +18,10 @@ double SubgradeModulus(double es) {
     return (0.65 / d) * std::pow(r, 1.0 / 12.0) * (es / 0.91);
 }
 
-// A negative stress or modulus has no real power; such a point gets no pressure.
+// A negative stress or modulus has no real power; such a point gets no pressure, nor does
+// an undefined modulus (0 x infinity for an extreme qc).
 double PreconsolidationPressure(double g0, double sve) {
-    if (g0 < 0.0 || sve < 0.0) return 0.0;
+    if (!(g0 >= 0.0) || sve < 0.0) return 0.0;
     return 0.101 * std::pow(PAPRESSURE, 0.102) * std::pow(1000.0 * g0, 0.478) * std::pow(sve, 0.42);
 }
 

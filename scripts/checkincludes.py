@@ -17,6 +17,7 @@ ALLOWED = {
     "app": None,
     "tests": None,
     "bench": None,
+    "fuzz": None,
 }
 for page in PAGES:
     ALLOWED[page] = PROGRAM - {"app"}

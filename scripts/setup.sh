@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on a Debian 12 machine, with apt-get only.
+# Installs what the build and the tests need on a Debian 12 machine, with apt-get only;
+# with --fuzz also clang and its libFuzzer and sanitizer runtimes.
 set -euo pipefail
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
           libgtest-dev libbenchmark-dev xvfb xauth python3-ezdxf fonts-dejavu-core locales
-          libxcb1-dev x11-apps x11-utils)
+          libxcb1-dev x11-apps x11-utils clang-format)
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

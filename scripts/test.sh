@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test (unit tests and end-to-end scenarios).
+# Sets up, builds with AddressSanitizer, UBSan and assertions into build-test/ and runs every
+# test (unit tests and end-to-end scenarios), leaks included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh -DTERVOX_TESTS=ON
-cd build
+BUILD_DIR=build-test scripts/build.sh -DTERVOX_TESTS=ON -DTERVOX_SANITIZE=ON -DTERVOX_ASSERTS=ON
+cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

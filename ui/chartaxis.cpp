@@ -10,9 +10,12 @@ namespace {
 struct Tick {
     double value;
     bool major;
+    bool numbered = major;
 };
 
 const double Tolerance = 1e-6;
+// Single-precision ends lie a few 1e-8 off their decade in log10.
+const double LogTolerance = 1e-6;
 
 bool Has(const std::string &options, char c) {
     return std::any_of(options.begin(), options.end(),
@@ -41,17 +44,16 @@ std::vector<Tick> LinearTicks(double lo, double hi) {
 }
 
 std::vector<Tick> LogTicks(double lo, double hi) {
-    const int k1 = int(std::ceil(std::log10(lo) - 1e-9)),
-              k2 = int(std::floor(std::log10(hi) + 1e-9));
+    const int k1 = int(std::ceil(std::log10(lo) - LogTolerance)),
+              k2 = int(std::floor(std::log10(hi) + LogTolerance));
     if (k2 < k1) return LinearTicks(lo, hi);
-    const int stride = std::max(1, (k2 - k1) / 10 + 1);
+    const double low = lo * (1.0 - 3.0 * LogTolerance), high = hi * (1.0 + 3.0 * LogTolerance);
     std::vector<Tick> ticks;
     for (int k = k1 - 1; k <= k2; ++k) {
         const double decade = std::pow(10.0, k);
-        if (k >= k1 && (k - k1) % stride == 0) ticks.push_back({decade, true});
-        for (int m = 2; stride == 1 && m <= 9; ++m)
-            if (m * decade >= lo * (1 - 1e-9) && m * decade <= hi * (1 + 1e-9))
-                ticks.push_back({m * decade, false});
+        if (k >= k1) ticks.push_back({decade, true});
+        for (int m = 2; m <= 9; ++m)
+            if (m * decade >= low && m * decade <= high) ticks.push_back({m * decade, false});
     }
     return ticks;
 }
@@ -105,6 +107,27 @@ std::vector<std::string> Numbers(const std::vector<Tick> &ticks, int decimals, b
                                        : Text(v, std::chars_format::fixed, d));
     }
     return texts;
+}
+
+// Decades of a log axis pixels long keep a number one in so many, at the powers of ten
+// that are multiples of that many, so that no two numbers touch; the ticks between decades
+// go too. A number takes room for its characters at the capital height of its font (as wide
+// as a DXF reader draws them) and half a one as a gap; across the axis, a line and a half.
+void ThinLogNumbers(std::vector<Tick> &ticks, const ChartAxisRange &range, double pixels,
+                    int decimals, bool along) {
+    const double font = ChartCharHeight() * GraphicsSelectedSize().height();
+    const std::vector<std::string> texts = Numbers(ticks, decimals, true);
+    double room = 0.0;
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        if (ticks[i].numbered)
+            room =
+                std::max(room, along ? 0.7 * font * (double(texts[i].size()) + 0.5) : 1.5 * font);
+    const double decade = pixels / std::abs(std::log10(range.to / range.from));
+    if (!(decade > 0.0) || !(room > decade)) return;
+    const int every = int(std::min(std::ceil(room / decade), 1000.0));
+    for (Tick &t : ticks)
+        if (t.numbered) t.numbered = int(std::lround(std::log10(t.value))) % every == 0;
+    std::erase_if(ticks, [](const Tick &t) { return !t.major; });
 }
 
 void Segment(QPointF a, QPointF b, int colour, int lineType, int width) {
@@ -167,7 +190,9 @@ void ChartDrawXAxis(int gridLineType, std::optional<int> gridColour) {
     const int width = GraphicsCurrentLineWidth();
     const double h = ChartCharHeight(), length = c.xTickLength * 0.35 * h;
     const double out = Has(options, 'T') ? length : 0.0, in = Has(options, 'I') ? length : 0.0;
-    const std::vector<Tick> ticks = AxisTicks(xr, c.xTicks);
+    std::vector<Tick> ticks = AxisTicks(xr, c.xTicks);
+    if (xr.log && c.xTicks.empty())
+        ThinLogNumbers(ticks, xr, r.width() * GraphicsSelectedSize().width(), c.decimals, true);
     const std::vector<std::string> texts = Numbers(ticks, c.decimals, xr.log);
     Segment(QPointF(r.left(), y), QPointF(r.right(), y), colour, 0, width);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
@@ -179,7 +204,7 @@ void ChartDrawXAxis(int gridLineType, std::optional<int> gridColour) {
         if (out + in > 0.0)
             Segment(QPointF(x, y - side * in * scale), QPointF(x, y + side * out * scale), colour,
                     0, width);
-        if (ticks[i].major && Has(options, 'N'))
+        if (ticks[i].numbered && Has(options, 'N'))
             Label(QPointF(x, y + side * (out + c.numberGap * h)), texts[i], 1,
                   side < 0 ? TextBase::Top : TextBase::Bottom, c.xNumberAngle, 0);
     }
@@ -197,7 +222,9 @@ void ChartDrawYAxis(int gridLineType, std::optional<int> gridColour) {
     const double h = ChartCharHeight() * ChartAspect(), length = c.yTickLength * 0.35 * h;
     const double out = Has(c.yNumbering, 'T') ? length : 0.0;
     const double in = Has(c.yNumbering, 'I') ? length : 0.0;
-    const std::vector<Tick> ticks = AxisTicks(yr, c.yTicks);
+    std::vector<Tick> ticks = AxisTicks(yr, c.yTicks);
+    if (yr.log && c.yTicks.empty())
+        ThinLogNumbers(ticks, yr, r.height() * GraphicsSelectedSize().height(), c.decimals, false);
     const std::vector<std::string> texts = Numbers(ticks, c.decimals, yr.log);
     Segment(QPointF(x, r.top()), QPointF(x, r.bottom()), colour, 0, width);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
@@ -209,7 +236,7 @@ void ChartDrawYAxis(int gridLineType, std::optional<int> gridColour) {
         if (out + in > 0.0)
             Segment(QPointF(x - side * in * scale, y), QPointF(x + side * out * scale, y), colour,
                     0, width);
-        if (ticks[i].major && Has(c.yNumbering, 'N'))
+        if (ticks[i].numbered && Has(c.yNumbering, 'N'))
             Label(QPointF(x + side * (out + c.numberScale * 0.1 * h), y), texts[i],
                   side < 0 ? 2 : 0, TextBase::Centre, c.yNumberAngle, 0);
     }

@@ -1,4 +1,5 @@
 #include "ui/displaylist.h"
+#include "ui/internal.h"
 #include "ui/output.h"
 
 #include <QFont>
@@ -33,7 +34,8 @@ std::array<std::array<int, 3>, 256> AciTable() {
         const double h = hue / 60.0, x = 1.0 - std::abs(std::fmod(h, 2.0) - 1.0);
         double rgb[3] = {0, 0, 0};
         const int sector = int(h) % 6;
-        const int order[6][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}};
+        // The full and the partial primary of each 60-degree sector, red to magenta.
+        const int order[6][3] = {{0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {2, 1, 0}, {2, 0, 1}, {0, 2, 1}};
         rgb[order[sector][0]] = 1.0;
         rgb[order[sector][1]] = x;
         for (int k = 0; k < 3; ++k) {
@@ -49,7 +51,8 @@ std::array<std::array<int, 3>, 256> AciTable() {
 
 int Aci(int packed) {
     static const auto table = AciTable();
-    const int r = packed & 255, g = (packed >> 8) & 255, b = (packed >> 16) & 255;
+    const QColor c = UiColour(packed);
+    const int r = c.red(), g = c.green(), b = c.blue();
     if (r == 0 && g == 0 && b == 0) return 7; // black on a white sheet, white on a dark one
     int best = 1;
     long bestDistance = -1;
@@ -63,6 +66,10 @@ int Aci(int packed) {
         }
     }
     return best;
+}
+
+int TrueColour(int packed) {
+    return int(UiColour(packed).rgb() & 0xFFFFFF);
 }
 
 const char *LineTypeName(int type) {
@@ -93,6 +100,9 @@ class DxfOut {
         Group(8, "0");
         Group(6, LineTypeName(p.lineType));
         Group(62, Aci(p.colour));
+        // The index is coarse; readers that know true colour take the exact one. Black keeps
+        // the index alone, so that it shows white on a dark screen.
+        if (const int rgb = TrueColour(p.colour)) Group(420, rgb);
     }
     void Line(const Primitive &p, const QPointF &a, const QPointF &b) {
         Entity("LINE", p);

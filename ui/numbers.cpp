@@ -71,12 +71,26 @@ long long LeadingExponent(std::string_view s) {
     return position + exponent;
 }
 
+// An exponent far beyond the range of a double is cut to one that still overflows or
+// underflows whatever the mantissa of this length, so that no exponent sum can overflow.
+void ClampExponent(std::string &s) {
+    size_t at = s.find('e');
+    if (at == std::string::npos) return;
+    if (++at < s.size() && IsSign(s[at])) ++at;
+    const long long limit = static_cast<long long>(s.size()) + 400;
+    long long exponent = 0;
+    for (size_t i = at; i < s.size() && exponent <= limit; ++i)
+        exponent = 10 * exponent + (s[i] - '0');
+    if (exponent > limit) s.replace(at, std::string::npos, std::to_string(limit));
+}
+
 int Convert(std::string_view s, double &value) {
     int code = CheckNumber(s);
     if (code != ErrNone) return code;
     std::string copy(s[0] == '+' ? s.substr(1) : s);
     for (char &c : copy)
         if (c == 'D' || c == 'd') c = 'e';
+    ClampExponent(copy);
     auto [end, ec] =
         std::from_chars(copy.data(), copy.data() + copy.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {

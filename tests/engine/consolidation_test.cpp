@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 void Point(int zone, double es, double g0, double sve) {
@@ -45,6 +47,7 @@ TEST(EngineConsolidation, PreconsolidationCohesionAndConsolidation) {
         // No real power of a negative stress or modulus: no pressure either.
         {3, 54.55, -5.0, 0.0, 0.0, 16.073394},
         {3, -1.0, 100.0, 0.0, 0.0, 16.073394},
+        {3, std::nan(""), 100.0, 0.0, 0.0, 16.073394},
     };
     for (const Case &c : cases) {
         Point(c.zone, 10.0, c.g0, c.sve);

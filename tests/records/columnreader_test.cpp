@@ -94,6 +94,37 @@ TEST_F(DataFile, HeaderLinesSkippedAndCrLfReadLikeLf) {
     EXPECT_EQ(CPTDATAALL(1, 5), 0.0);
 }
 
+TEST_F(DataFile, LineEndsOfCommonEditorsAndAByteOrderMark) {
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char *what;
+        std::string text;
+        int start;
+    };
+    const Case cases[] = {
+        {"CR only", "Depth qc\r0.1 1\r0.2 4\r", 2},
+        {"CR only, no last end", "Depth qc\r0.1 1\r0.2 4", 2},
+        {"mixed ends", "Depth qc\n0.1 1\r\n0.2 4\r", 2},
+        {"mark before data", mark + "0.1 1\r\n0.2 4\r\n", 1},
+        {"mark before a header", mark + "Depth qc\r0.1 1\r0.2 4\r", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Read(c.text, c.start), 2);
+        EXPECT_EQ(IMPORTERROR, 0);
+        EXPECT_EQ(CPTDATAALL(1, 1), 0.1);
+        EXPECT_EQ(CPTDATAALL(2, 2), 4.0);
+    }
+    // Only a mark at the start of the file is skipped; CR CR is a blank line between.
+    EXPECT_EQ(Read("0.1 1\n" + mark + "0.2 4\n", 1), 0);
+    EXPECT_EQ(IMPORTERRORLINE, 2);
+    EXPECT_EQ(Read("0.1 1\r\r0.2 4\r", 1), 0);
+    EXPECT_EQ(IMPORTERRORLINE, 2);
+    // The mark does not count in the 256 characters of a line.
+    EXPECT_EQ(Read(mark + "1" + std::string(254, ' ') + "2 3\n", 1), 1);
+    EXPECT_EQ(CPTDATAALL(1, 2), 2.0);
+}
+
 TEST_F(DataFile, UnreadableLinesNameTheirLine) {
     struct Case {
         const char *what;

@@ -69,6 +69,22 @@ TEST_F(RecordWindows, UnitsConvertToMpaAndKpa) {
     EXPECT_EQ(CPTFUALL(1, 4), 0.0);
 }
 
+TEST_F(RecordWindows, PreviewAndImportSplitTheSameLines) {
+    std::ofstream("cr.txt", std::ios::binary) << "\xEF\xBB\xBF"
+                                                 "Depth qc fs u2\r1 2 3 4\r2 3 4 5\r";
+    CommonDialogQueueFile("cr.txt");
+    OPENCPTFILE(1);
+    WDialogSelect(IDD_LOADCPTFILE);
+    int lines = 0;
+    WDialogGetInteger(IDF_LINECOUNT, lines);
+    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(CPTLINETXT(1).str(), "Depth qc fs u2");
+    WDialogPutInteger(IDF_STARTLINE, 2);
+    IMPORTCPTFILE();
+    ASSERT_EQ(CPTFILENUM, 1);
+    EXPECT_EQ(CPTDEPTHALL(2, 1), 2.0);
+}
+
 TEST_F(RecordWindows, NewRecordGetsTheDefaultSettingsNotThoseLeftAtItsIndex) {
     NKTALL(1) = 33;
     DRILLOUTDEPTHALL(1) = 4;

@@ -1,16 +1,22 @@
 #include "chartfixture.h"
+#include "ui/chart.h"
 #include "ui/graphics.h"
 #include "ui/kit.h"
 #include "ui/output.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -27,16 +33,41 @@ for k, v in counts.items():
     print(k, v)
 )py";
 
+// Per entity: the colour the reader shows, and the colour of the index alone.
+const char *Colours = R"py(import sys, ezdxf
+from ezdxf.colors import aci2rgb
+from ezdxf.addons.drawing.properties import RenderContext
+doc = ezdxf.readfile(sys.argv[1])
+context = RenderContext(doc)
+for e in doc.modelspace():
+    shown = int(context.resolve_color(e)[1:7], 16)
+    r, g, b = aci2rgb(e.dxf.color)
+    print(shown, e.dxf.color, (r << 16) | (g << 8) | b)
+)py";
+
+// Per text: its point, capital height, vertical alignment and words.
+const char *Texts = R"py(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for e in doc.modelspace().query("TEXT"):
+    at = e.dxf.align_point if e.dxf.halign or e.dxf.valign else e.dxf.insert
+    print(at.x, at.y, e.dxf.height, e.dxf.valign, e.dxf.text)
+)py";
+
 bool HaveEzdxf() {
     return std::system("/usr/bin/python3 -c 'import ezdxf' 2>/dev/null") == 0;
 }
 
-// Runs the independent reader over a file; words of its report by first word.
-std::map<std::string, std::string> ReadBack(const std::string &path) {
-    std::ofstream("audit.py") << Audit;
-    const std::string command = "/usr/bin/python3 audit.py " + path + " > audit.txt 2>&1";
+// Runs a script of the independent reader over a file; its report.
+std::ifstream RunReader(const char *script, const std::string &path) {
+    std::ofstream("reader.py") << script;
+    const std::string command = "/usr/bin/python3 reader.py " + path + " > reader.txt 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in("audit.txt");
+    return std::ifstream("reader.txt");
+}
+
+// The audit's report by first word.
+std::map<std::string, std::string> ReadBack(const std::string &path) {
+    std::ifstream in = RunReader(Audit, path);
     std::map<std::string, std::string> report;
     std::string line;
     while (std::getline(in, line)) {
@@ -148,6 +179,161 @@ TEST_F(DxfTest, NothingIsWrittenWithoutACapture) {
     IGrHardcopy("S");
     EXPECT_FALSE(QFile::exists("other.dxf"));
     HardcopyDevice(1, HardcopyDxf);
+}
+
+struct ReadColour {
+    int shown, index, indexShown;
+};
+
+std::vector<ReadColour> ReadColours(const std::string &path) {
+    std::ifstream in = RunReader(Colours, path);
+    std::vector<ReadColour> colours;
+    ReadColour c{};
+    while (in >> c.shown >> c.index >> c.indexShown)
+        colours.push_back(c);
+    return colours;
+}
+
+// Distance in RGB between a packed colour and a reader's 0xRRGGBB.
+double Distance(int packed, int rgb) {
+    const int dr = (packed & 255) - (rgb >> 16), dg = ((packed >> 8) & 255) - ((rgb >> 8) & 255),
+              db = ((packed >> 16) & 255) - (rgb & 255);
+    return std::sqrt(double(dr * dr + dg * dg + db * db));
+}
+
+TEST_F(DxfTest, ColoursReadBackAsDrawn) {
+    // What the pages draw: titles, curves, bands, grid, zones and their shading.
+    std::vector<int> palette = {
+        GraphicsRGB(0, 0, 128),     GraphicsRGB(0, 0, 255),     GraphicsRGB(0, 191, 0),
+        GraphicsRGB(128, 0, 255),   GraphicsRGB(255, 128, 64),  GraphicsRGB(0, 0, 191),
+        GraphicsRGB(255, 255, 0),   GraphicsRGB(192, 192, 192), GraphicsRGB(218, 218, 218),
+        GraphicsRGB(246, 246, 246), GraphicsRGB(219, 219, 255), GraphicsRGB(255, 255, 255),
+        GraphicsRGB(215, 34, 25),   GraphicsRGB(180, 101, 60),  GraphicsRGB(70, 85, 116),
+        GraphicsRGB(64, 142, 129),  GraphicsRGB(119, 199, 126), GraphicsRGB(187, 159, 94),
+        GraphicsRGB(236, 151, 70),  GraphicsRGB(145, 145, 145), GraphicsRGB(239, 155, 73),
+        GraphicsRGB(192, 162, 100), GraphicsRGB(124, 197, 161), GraphicsRGB(68, 146, 133),
+        GraphicsRGB(73, 87, 120),   GraphicsRGB(183, 104, 62)};
+    // Every hue sector: the corners and mid-points of the colour cube have an index of their
+    // own, so the index alone must come close too.
+    const std::size_t cube = palette.size();
+    const int levels[3] = {0, 128, 255};
+    for (int r : levels)
+        for (int g : levels)
+            for (int b : levels)
+                if (r + g + b > 0) palette.push_back(GraphicsRGB(r, g, b));
+    HardcopyDevice(1, HardcopyDxf);
+    IGrHardcopy("colours.dxf");
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    GraphicsColourModel(ColourModelRGB);
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        IGrColourN(palette[i]);
+        GraphicsMoveTo(0.1, 0.01 * double(i));
+        GraphicsLineBy(0.5, 0.0);
+    }
+    IGrColourN(0);
+    GraphicsMoveTo(0.1, 0.9);
+    GraphicsLineBy(0.5, 0.0);
+    IGrHardcopy("S");
+    const std::vector<ReadColour> read = ReadColours("colours.dxf");
+    ASSERT_EQ(read.size(), palette.size() + 1);
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "colour " << std::hex << palette[i]);
+        EXPECT_LE(Distance(palette[i], read[i].shown), 1.0);
+        if (i >= cube) {
+            EXPECT_LE(Distance(palette[i], read[i].indexShown), 3.0);
+        }
+    }
+    // Black stays the index that shows black on paper and white on a dark screen.
+    EXPECT_EQ(read.back().index, 7);
+}
+
+// Numbers along an axis, in pixels: their centres and their extents along it.
+struct Spot {
+    double at, extent;
+};
+
+// No two neighbours overlap.
+void ExpectApart(std::vector<Spot> spots, const char *what) {
+    std::sort(spots.begin(), spots.end(), [](Spot a, Spot b) { return a.at < b.at; });
+    for (std::size_t i = 1; i < spots.size(); ++i)
+        EXPECT_GE(spots[i].at - spots[i - 1].at, 0.5 * (spots[i].extent + spots[i - 1].extent))
+            << what << " " << i;
+}
+
+// The permeability column's axes: single-precision ends, eleven decades, in a panel 0.135 of
+// the field wide, and the same decades up a short chart.
+void DrawLogColumn() {
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    GraphicsClearArea();
+    ChartNewGraph(6, 1, 0);
+    ChartUnits(1e-10f, 1e-10f, 1.0, 1.0);
+    ChartAxisTypes("LOG", "LOG");
+    ChartArea(0.045, 0.5, 0.18, 0.65);
+    WGrTextFont(100, 0, 0.95 * 0.006534, 0.95 * 0.02267, "Arial");
+    ChartDecimals(-1);
+    ChartXTickLength(0.5);
+    ChartXTickValues();
+    ChartXNumbering("NT");
+    ChartDrawXAxis(0, GraphicsRGB(192, 192, 192));
+    ChartYTickValues();
+    ChartYNumbering("NT");
+    ChartDrawYAxis(0, GraphicsRGB(192, 192, 192));
+}
+
+TEST_F(DxfTest, LogAxisNumbersNeverTouch) {
+    for (const QSize size : {QSize(1000, 728), QSize(1366, 768), QSize(800, 500)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        list.size = size;
+        HardcopyDevice(1, HardcopyDxf);
+        IGrHardcopy("log.dxf");
+        DrawLogColumn();
+        IGrHardcopy("S");
+        // A tick on every decade from the lowest end: no decade lost to rounding.
+        int ticks = 0;
+        bool lowest = false;
+        for (const Primitive *line : Items(list, PrimKind::Line)) {
+            const QPointF a = line->points[0], b = line->points[1];
+            if (a.x() != b.x() || std::abs(a.y() - 0.5) > 0.02 || std::abs(b.y() - 0.5) > 0.02)
+                continue;
+            ++ticks;
+            lowest |= std::abs(a.x() - 0.045) < 1e-9;
+        }
+        EXPECT_EQ(ticks, 11);
+        EXPECT_TRUE(lowest);
+        // On screen, in the font the field paints with, and as wide as a DXF reader's
+        // monospaced letters of the capital height.
+        std::vector<Spot> across, up;
+        for (const Primitive *t : Items(list, PrimKind::Text)) {
+            QFont font(t->face);
+            font.setPixelSize(int(std::lround(t->charHeight * size.height())));
+            const QFontMetricsF metrics(font);
+            const double monospaced = 0.7 * t->charHeight * size.height() * double(t->text.size());
+            if (t->base == TextBase::Centre)
+                up.push_back({t->points[0].y() * size.height(), metrics.height()});
+            else
+                across.push_back({t->points[0].x() * size.width(),
+                                  std::max(metrics.horizontalAdvance(t->text), monospaced)});
+        }
+        EXPECT_GE(across.size(), 2u);
+        EXPECT_GE(up.size(), 2u);
+        ExpectApart(across, "x, list");
+        ExpectApart(up, "y, list");
+        std::ifstream in = RunReader(Texts, "log.dxf");
+        std::vector<Spot> dxfAcross, dxfUp;
+        double x = 0.0, y = 0.0, height = 0.0;
+        int valign = 0;
+        std::string text;
+        while (in >> x >> y >> height >> valign >> text) {
+            if (valign == 2)
+                dxfUp.push_back({y, height});
+            else
+                dxfAcross.push_back({x, height * double(text.size())});
+        }
+        EXPECT_EQ(dxfAcross.size(), across.size());
+        EXPECT_EQ(dxfUp.size(), up.size());
+        ExpectApart(dxfAcross, "x, DXF");
+        ExpectApart(dxfUp, "y, DXF");
+    }
 }
 
 } // namespace

@@ -60,6 +60,12 @@ const ReaderCase readerCases[] = {
     {"-2e308", 0.0, ErrOverflow},
     {"1.5e308", 0.0, ErrOverflow},
     {"12345678901234567890e300", 0.0, ErrOverflow},
+    // Exponents beyond any integer type: too large is refused, too small reads as 0.
+    {"10e9223372036854775807", 0.0, ErrOverflow},
+    {"1e+99999999999999999999999", 0.0, ErrOverflow},
+    {"0.001e-9223372036854775807", 0.0, ErrNone},
+    {"-5D-99999999999999999999999", 0.0, ErrNone},
+    {"0e9223372036854775807", 0.0, ErrNone},
     {"", 0.0, ErrEndOfText},
     {"     ", 0.0, ErrEndOfText},
 };
