@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -16,7 +17,9 @@ std::string path;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    path = "/tmp/tervox-fuzz-column-" + std::to_string(getpid());
+    // Memory, not disk: the file is written on every run.
+    const char *folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    path = std::string(folder) + "/tervox-fuzz-column-" + std::to_string(getpid());
     INITIALISEVARIABLES();
     return 0;
 }

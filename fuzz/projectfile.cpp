@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -15,7 +16,9 @@ std::string path;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    path = "/tmp/tervox-fuzz-project-" + std::to_string(getpid());
+    // Memory, not disk: the file is written on every run.
+    const char *folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    path = std::string(folder) + "/tervox-fuzz-project-" + std::to_string(getpid());
     INITIALISEVARIABLES();
     return 0;
 }

@@ -12,7 +12,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
 cmake --build build-fuzz -j "$(nproc)" --target "fuzz_$target"
 corpus="build-fuzz/corpus/$target"
 mkdir -p "$corpus"
-seeds=()
+seeds=(fuzz/seeds/projectfile)
 [ "$target" = columnreader ] && seeds=(tests/fixtures)
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 exec "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
