@@ -5,5 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 BUILD_DIR=build-test scripts/build.sh -DTERVOX_TESTS=ON -DTERVOX_SANITIZE=ON -DTERVOX_ASSERTS=ON
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
