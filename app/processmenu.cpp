@@ -9,11 +9,16 @@
 #include "app/save.h"
 #include "app/startcptimport.h"
 #include "app/velmo.h"
+#include "liquefaction/displayliquefactioncptdata.h"
+#include "liquefaction/displaystaticliquefactioncptdata.h"
+#include "liquefaction/loadliquefactiontool.h"
+#include "liquefaction/loadstaticliquefactiontool.h"
 #include "pile/calculatepilecapacity.h"
 #include "pile/loadpileanalysis.h"
 #include "plots/copygraphicsfield.h"
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"
+#include "plots/exportresultsgrid.h"
 #include "plots/showsbtnplot.h"
 #include "resources/resourceids.h"
 #include "wickdrain/displaywickdraindata.h"
@@ -79,6 +84,24 @@ void WickDrainTable(int &) {
 void ViewSbtn(int &) {
     SHOWSBTNPLOT();
 }
+void CyclicTool(int &) {
+    LOADLIQUEFACTIONTOOL();
+}
+void CyclicTable(int &) {
+    DISPLAYLIQUEFACTIONCPTDATA();
+}
+void CyclicCsv(int &) {
+    EXPORTRESULTSGRID(IDD_CYCLICRESULTS, IDF_CYCLICGRID, DISPLAYLIQUEFACTIONCPTDATA);
+}
+void FlowTool(int &) {
+    LOADSTATICLIQUEFACTIONTOOL();
+}
+void FlowTable(int &) {
+    DISPLAYSTATICLIQUEFACTIONCPTDATA();
+}
+void FlowCsv(int &) {
+    EXPORTRESULTSGRID(IDD_FLOWRESULTS, IDF_FLOWGRID, DISPLAYSTATICLIQUEFACTIONCPTDATA);
+}
 template <int K> void Recent(int &) {
     OPENRECENTFILE(K);
 }
@@ -133,6 +156,13 @@ constexpr Table MakeTable() {
     t.Set(IDC_WICKDRAINTOOL, WickDrainTool);
     t.Set(IDC_WICKDRAINTABLE, WickDrainTable);
     t.Set(IDC_VIEWSBTN, ViewSbtn);
+    t.Set(IDC_CYCLICTOOL, CyclicTool);
+    t.Set(IDC_CYCLICTABLE, CyclicTable);
+    t.Set(IDC_TBCYCLICTABLE, CyclicTable);
+    t.Set(IDC_CYCLICCSV, CyclicCsv);
+    t.Set(IDC_FLOWTOOL, FlowTool);
+    t.Set(IDC_FLOWTABLE, FlowTable);
+    t.Set(IDC_FLOWCSV, FlowCsv);
     t.Set(IDC_RECENT1, Recent<1>);
     t.Set(IDC_RECENT2, Recent<2>);
     t.Set(IDC_RECENT3, Recent<3>);

@@ -146,6 +146,30 @@ constexpr int IDF_PILELAYOUTRESET = 1110;
 constexpr int IDF_PILELAYOUTAPPLY = 1107;
 constexpr int IDF_PILELAYOUTOK = 1108;
 
+// Cyclic liquefaction tool page 125 and its results table 111.
+constexpr int IDD_CYCLICRESULTS = 111;
+constexpr int IDF_CYCLICGRID = 1036;
+constexpr int IDF_LIQMETHOD = 1121;
+constexpr int IDF_LIQCALCULATE = 1122;
+constexpr int IDF_LIQTABLE = 1123;
+constexpr int IDF_LIQMAGNITUDE = 1124;
+constexpr int IDF_LIQAMAX = 1057;
+constexpr int IDF_LIQDEFAULTIC = 1125;
+constexpr int IDF_LIQFLATGROUND = 1128;
+constexpr int IDF_LIQEMBANKMENT = 1129;
+constexpr int IDF_LIQEXCAVATION = 1130;
+constexpr int IDF_LIQFILLHEIGHTLABEL = 1143;
+constexpr int IDF_LIQFILLHEIGHT = 1146;
+constexpr int IDF_LIQFILLGAMMALABEL = 1144;
+constexpr int IDF_LIQFILLGAMMA = 1131;
+constexpr int IDF_LIQCUTDEPTHLABEL = 1145;
+constexpr int IDF_LIQCUTDEPTH = 1132;
+// Flow liquefaction tool page 143 and its results table 147.
+constexpr int IDD_FLOWRESULTS = 147;
+constexpr int IDF_FLOWGRID = 1159;
+constexpr int IDF_FLOWPLOTRESULTS = 1157;
+constexpr int IDF_FLOWTABLEBUTTON = 1158;
+
 // Results tree items: the root, then root + single-plot code.
 constexpr int IDT_TREEROOT = 10001;
 constexpr int TREEITEMCOUNT = 33;

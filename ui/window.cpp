@@ -189,6 +189,12 @@ void WindowCloseChild(int number) {
     if (current == number) current = 0;
 }
 
+int WindowOfDialog(int dialogId) {
+    for (const auto &[number, w] : windows)
+        if (number != 0 && w.frame && w.dialog == dialogId) return number;
+    return 0;
+}
+
 void WindowMakeCurrent(int number) {
     if (windows.count(number)) current = number;
 }

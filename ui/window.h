@@ -17,6 +17,8 @@ void WindowRevert();
 // Opens a tool window hosting a dialog; returns its number.
 int WindowOpenChild(const std::string &title, int dialogId, int menuId, int toolbarId);
 void WindowCloseChild(int window);
+// The tool window hosting dialogId, or 0 when none does.
+int WindowOfDialog(int dialogId);
 void WindowMakeCurrent(int window);
 int WindowCurrent();
 void WindowTitle(const std::string &title);

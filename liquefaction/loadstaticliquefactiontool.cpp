@@ -1,0 +1,14 @@
+#include "liquefaction/loadstaticliquefactiontool.h"
+#include "data/variables.h"
+#include "liquefaction/calculatemaxminxstaticliquefactiondata.h"
+#include "liquefaction/openliquefactionwindow.h"
+#include "liquefaction/plotcptstaticliquefactionresults.h"
+#include "resources/resourceids.h"
+
+void LOADSTATICLIQUEFACTIONTOOL() {
+    if (!OPENLIQUEFACTIONWINDOW("Flow Liquefaction Analysis Tool - ", IDD_FLOWTOOL, IDM_FLOWTOOL,
+                                0))
+        return;
+    CALCULATEMAXMINXSTATICLIQUEFACTIONDATA(STATICLIQUEFACTIONPLOTTYPE);
+    PLOTCPTSTATICLIQUEFACTIONRESULTS();
+}

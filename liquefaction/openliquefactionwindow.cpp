@@ -1,0 +1,15 @@
+#include "liquefaction/openliquefactionwindow.h"
+#include "data/variables.h"
+#include "plots/selectedrecord.h"
+#include "ui/dialog.h"
+#include "ui/window.h"
+
+bool OPENLIQUEFACTIONWINDOW(const std::string &TITLE, int DIALOG, int MENU, int TOOLBAR) {
+    const int NUM = SELECTEDRECORD();
+    if (NUM < 1 || NUM > CPTFILENUM) return false;
+    // One page per dialog id: a second opening replaces the window.
+    if (const int open = WindowOfDialog(DIALOG)) WindowCloseChild(open);
+    WindowOpenChild(TITLE + CPTFILENAME(NUM).str(), DIALOG, MENU, TOOLBAR);
+    WDialogSelect(DIALOG);
+    return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+// Opens the tool window around page DIALOG with menu bar MENU and toolbar TOOLBAR (0: none),
+// titled TITLE followed by the selected record's name, and selects the page. A window that
+// already hosts the page is closed first. Nothing opens, and false is returned, when no
+// record is selected.
+bool OPENLIQUEFACTIONWINDOW(const std::string &TITLE, int DIALOG, int MENU, int TOOLBAR);

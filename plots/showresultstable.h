@@ -1,0 +1,19 @@
+#pragma once
+// A results table of the working set: one row per point, one column per array.
+#include "data/variables.h"
+
+#include <span>
+#include <string>
+
+struct ResultsColumn {
+    const char *heading;
+    const RealPoints *source;
+    const char *format;
+    int width;
+};
+
+// Loads DIALOG afresh, fills its grid GRID with COLUMNS for points 1..CPTLINE (row headings
+// in "(I4)"), shades the first SHADED columns as inputs, titles the dialog TITLE unless it is
+// empty, and shows it without blocking.
+void SHOWRESULTSTABLE(int DIALOG, int GRID, std::span<const ResultsColumn> COLUMNS, int SHADED,
+                      const std::string &TITLE = {});

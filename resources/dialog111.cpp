@@ -1,0 +1,17 @@
+#include "resources/resourceids.h"
+#include "resources/templates.h"
+
+namespace {
+// The columns are laid out anew at every display.
+const FieldTemplate fields[] = {
+    {IDF_CYCLICGRID, KindGrid, 0, 0, 595, 337, nullptr, nullptr, 0, 10000, OptStretch},
+};
+} // namespace
+
+extern const DialogTemplate DIALOG_CYCLICRESULTS = {IDD_CYCLICRESULTS,
+                                                    "Cyclic Liquefaction analysis results",
+                                                    600,
+                                                    341,
+                                                    StyleCloseBox,
+                                                    fields,
+                                                    int(sizeof fields / sizeof fields[0])};
