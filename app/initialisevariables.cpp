@@ -3,6 +3,7 @@
 #include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
 #include "pile/pileplotranges.h"
+#include "plotdata/liquefactionranges.h"
 #include "plotdata/mainplotranges.h"
 
 namespace {
@@ -220,6 +221,8 @@ void INITIALISEVARIABLES() {
     FIGID = 1;
     MAINPLOTTICKS = {};
     PILEPLOTTICKS = {};
+    LIQUEFACTIONTICKS = {};
+    STATICLIQUEFACTIONTICKS = {};
     SINGLEPLOTTYPE = 1;
     CPTDATAALL.fill(0.0);
     IMPORTCOLUMN = {1, 2, 3, 4};

@@ -2,17 +2,18 @@
 #include "resources/templates.h"
 
 namespace {
+// The labels are wider and taller than the numbers alone would need, for their captions to fit.
 // Number fields without a format of their own show five significant digits.
 constexpr const char *G5 = "(G12.5)";
 const FieldTemplate fields[] = {
     {1127, KindGroup, 4, 2, 155, 34, "Liquefaction Analysis Method"},
     {IDF_LIQMETHOD, KindComboBox, 8, 14, 146, 14, nullptr},
     {1039, KindGroup, 4, 42, 155, 65, "Liquefaction Analysis Properties"},
-    {1055, KindLabel, 9, 57, 85, 8, "Earthquake Magnitude, M"},
+    {1055, KindLabel, 9, 57, 94, 10, "Earthquake Magnitude, M"},
     {IDF_LIQMAGNITUDE, KindDouble, 104, 54, 50, 14, "7.5000", G5},
-    {1058, KindLabel, 9, 73, 85, 8, "Maximum Acceleration (g)"},
+    {1058, KindLabel, 9, 73, 94, 10, "Maximum Acceleration (g)"},
     {IDF_LIQAMAX, KindDouble, 104, 70, 50, 14, "0.080", "(F8.3)"},
-    {1062, KindLabel, 9, 89, 85, 8, "Default Ic Value"},
+    {1062, KindLabel, 9, 89, 94, 10, "Default Ic Value"},
     {IDF_LIQDEFAULTIC, KindDouble, 104, 86, 50, 14, "2.600", "(F8.3)"},
     {1040, KindGroup, 4, 111, 155, 107, "Liquefaction Analysis Option"},
     {IDF_LIQFLATGROUND, KindRadio, 7, 119, 105, 14, "Flat Ground"},

@@ -118,7 +118,9 @@ void Usable(const Step &step, QWidget *widget) {
 QWidget *Window(const Step &step, const std::string &name) {
     QWidget *widget = name == "main" ? UiMainWindow() : UiDialogWidget(std::stoi(name));
     if (!widget) Fail(step, "no window " + name);
-    return widget;
+    // A page hosted in a tool window stands for that window; panes stand for themselves.
+    QWidget *top = widget->window();
+    return top != UiMainWindow() ? top : widget;
 }
 
 void Button(const Step &step) {
@@ -300,6 +302,18 @@ double Global(const Step &step, const std::string &name, int index) {
         {"PILECATEGORY", [](int) { return PILECATEGORY; }},
         {"PILEKCGROUP", [](int) { return PILEKCGROUP; }},
         {"PILEE", [](int) { return PILEE; }},
+        {"MAGNITUDE", [](int) { return MAGNITUDE; }},
+        {"AMAX", [](int) { return AMAX; }},
+        {"DEFAULTIC", [](int) { return DEFAULTIC; }},
+        {"LIQUEANALYSISMETHOD", [](int) { return LIQUEANALYSISMETHOD; }},
+        {"LIQUEANALYSISOPTION", [](int) { return LIQUEANALYSISOPTION; }},
+        {"FILLHEIGHT", [](int) { return FILLHEIGHT; }},
+        {"FILLGAMMA", [](int) { return FILLGAMMA; }},
+        {"LIQUECUTDEPTH", [](int) { return LIQUECUTDEPTH; }},
+        {"XDATALIQUEFACTIONMIN", [](int i) { return XDATALIQUEFACTIONMIN(i); }},
+        {"XDATALIQUEFACTIONMAX", [](int i) { return XDATALIQUEFACTIONMAX(i); }},
+        {"XDATASTATICLIQUEFACTIONMIN", [](int i) { return XDATASTATICLIQUEFACTIONMIN(i); }},
+        {"XDATASTATICLIQUEFACTIONMAX", [](int i) { return XDATASTATICLIQUEFACTIONMAX(i); }},
     };
     auto it = globals.find(name);
     if (it != globals.end()) return it->second(index);
@@ -395,6 +409,16 @@ void ExpectCurves(const Step &step) {
     }
 }
 
+// expect-bands DIALOG FIELD R G B N: N filled polygons of that colour.
+void ExpectBands(const Step &step) {
+    const int colour = Number(step, 3) + 256 * Number(step, 4) + 65536 * Number(step, 5);
+    int count = 0;
+    for (const Primitive &p : Drawing(step).items)
+        if (p.kind == PrimKind::Polygon && !p.colours.empty() && p.colours.front() == colour)
+            ++count;
+    if (count != Number(step, 6)) Fail(step, "the field holds " + std::to_string(count));
+}
+
 // expect-text DIALOG FIELD TEXT: the field shows TEXT as one of its texts.
 void ExpectText(const Step &step) {
     const QString wanted = QString::fromStdString(Rest(step, 3));
@@ -478,6 +502,12 @@ void Expectations(const Step &step) {
         ExpectCurves(step);
     } else if (word == "expect-text") {
         ExpectText(step);
+    } else if (word == "expect-bands") {
+        ExpectBands(step);
+    } else if (word == "expect-shown") {
+        UiField &field = Field(step, Number(step, 1), Number(step, 2));
+        if (field.widget->isVisibleTo(field.widget->window()) != (Number(step, 3) != 0))
+            Fail(step, field.widget->isVisibleTo(field.widget->window()) ? "shown" : "hidden");
     } else if (word == "expect-same-file") {
         if (FileBytes(step, step.words.at(1)) != FileBytes(step, step.words.at(2)))
             Fail(step, "the files differ");
@@ -513,6 +543,11 @@ void Feed() {
             return;
         }
         if (word == "run") continue;
+        // close DIALOG: the close box of the window that shows the dialog.
+        if (word == "close") {
+            Window(step, step.words.at(1))->close();
+            return;
+        }
         if (word == "answer-file") {
             std::string path = Rest(step, 1);
             if (path == "cancel")

@@ -1,0 +1,9 @@
+#include "liquefaction/liquefactionclip.h"
+#include "plots/applyzerorule.h"
+
+void LIQUEFACTIONCLIP(std::span<float> X, double XMIN, double XMAX, int PLOTID) {
+    if (PLOTID == 42)
+        for (float &x : X)
+            if (x > XMAX) x = float(XMAX);
+    APPLYZERORULE(X, XMIN, XMAX);
+}

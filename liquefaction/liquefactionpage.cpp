@@ -1,0 +1,68 @@
+#include "liquefaction/liquefactionpage.h"
+#include "data/variables.h"
+#include "liquefaction/drawcsrcurve.h"
+#include "liquefaction/drawliquefactionbands.h"
+#include "liquefaction/liquefactionaxistitle.h"
+#include "liquefaction/liquefactionclip.h"
+#include "plotdata/liquefactionranges.h"
+#include "plots/drawtoolpaneltitles.h"
+#include "plots/panelfont.h"
+#include "plots/panelrecordname.h"
+#include "plots/toolpanel.h"
+#include "resources/resourceids.h"
+#include "ui/chart.h"
+#include "ui/graphics.h"
+#include "ui/numbers.h"
+
+#include <string>
+
+namespace {
+
+// No layout dialog picks a panel of this page.
+int selectedPanel = 1;
+
+std::string Trimmed(const std::string &text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// Magnitude, acceleration, method and record at the top left of the field.
+void Annotation(const PanelFrame &f) {
+    const char *method =
+        LIQUEANALYSISMETHOD == 1 ? "Boulanger and Idriss (2014)" : "Robertson (2009)";
+    std::string line = "MAG = " + Trimmed(IDoubleToString(MAGNITUDE, "(F6.3)")) +
+                       "  PGA = " + Trimmed(IDoubleToString(AMAX, "(F6.3)")) +
+                       "  Liquefaction assessment method = " + method + " - " +
+                       PANELRECORDNAME(f.record);
+    line = Trimmed(line.substr(0, 256));
+    PANELFONT(1.05);
+    GraphicsTextLayout(0);
+    GraphicsText(0.05, 0.98, line);
+    PANELFONT(1.1);
+}
+
+void Titles(const PanelFrame &f) {
+    ChartTitleGap(0.5);
+    if (f.J == 1) Annotation(f);
+    DRAWTOOLPANELTITLES(f, LIQUEFACTIONAXISTITLE(f.PLOTID));
+}
+
+} // namespace
+
+constinit const ProfilePage LIQUEFACTIONPAGE{
+    .dialog = IDD_CYCLICTOOL,
+    .field = IDF_CYCLICPLOT,
+    .plotIds = LIQUEFACTIONPLOTTYPE,
+    .selected = selectedPanel,
+    .ranges = LIQUEFACTIONRANGES,
+    .ymode = ProfileYMode::Record,
+    .rectangle = {TOOLPANELRECTANGLE.left, TOOLPANELRECTANGLE.right, TOOLPANELRECTANGLE.bottom,
+                  0.95f},
+    .drillOut = true,
+    .clip = LIQUEFACTIONCLIP,
+    .bands = DRAWLIQUEFACTIONBANDS,
+    .titles = Titles,
+    .tickMode = TOOLPANELTICKS,
+    .overlay = DRAWCSRCURVE,
+};

@@ -1,0 +1,37 @@
+#include "liquefaction/staticliquefactionpage.h"
+#include "data/variables.h"
+#include "liquefaction/drawcsrcurve.h"
+#include "liquefaction/drawliquefactionbands.h"
+#include "liquefaction/liquefactionaxistitle.h"
+#include "liquefaction/liquefactionclip.h"
+#include "plotdata/liquefactionranges.h"
+#include "plots/drawtoolpaneltitles.h"
+#include "plots/toolpanel.h"
+#include "resources/resourceids.h"
+
+namespace {
+
+// No layout dialog picks a panel of this page.
+int selectedPanel = 1;
+
+void Titles(const PanelFrame &f) {
+    DRAWTOOLPANELTITLES(f, LIQUEFACTIONAXISTITLE(f.PLOTID));
+}
+
+} // namespace
+
+constinit const ProfilePage STATICLIQUEFACTIONPAGE{
+    .dialog = IDD_FLOWTOOL,
+    .field = IDF_FLOWPLOT,
+    .plotIds = STATICLIQUEFACTIONPLOTTYPE,
+    .selected = selectedPanel,
+    .ranges = STATICLIQUEFACTIONRANGES,
+    .ymode = ProfileYMode::Record,
+    .rectangle = TOOLPANELRECTANGLE,
+    .drillOut = true,
+    .clip = LIQUEFACTIONCLIP,
+    .bands = DRAWLIQUEFACTIONBANDS,
+    .titles = Titles,
+    .tickMode = TOOLPANELTICKS,
+    .overlay = DRAWCSRCURVE,
+};

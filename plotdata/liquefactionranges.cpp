@@ -1,0 +1,8 @@
+#include "plotdata/liquefactionranges.h"
+#include "data/variables.h"
+
+ProfileTicks LIQUEFACTIONTICKS{}, STATICLIQUEFACTIONTICKS{};
+constinit const ProfileRanges LIQUEFACTIONRANGES{XDATALIQUEFACTIONMIN, XDATALIQUEFACTIONMAX,
+                                                 LIQUEFACTIONTICKS};
+constinit const ProfileRanges STATICLIQUEFACTIONRANGES{
+    XDATASTATICLIQUEFACTIONMIN, XDATASTATICLIQUEFACTIONMAX, STATICLIQUEFACTIONTICKS};

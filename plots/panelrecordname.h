@@ -1,0 +1,5 @@
+#pragma once
+#include <string>
+
+// The name of record RECORD without its leading and trailing blanks; empty outside 1..100.
+std::string PANELRECORDNAME(int RECORD);
