@@ -3,11 +3,9 @@
 #include "pile/pileaxistitle.h"
 #include "pile/pileplotranges.h"
 #include "plots/drawicbands.h"
+#include "plots/drawtoolpaneltitles.h"
+#include "plots/toolpanel.h"
 #include "resources/resourceids.h"
-#include "ui/chart.h"
-#include "ui/graphics.h"
-
-#include <string>
 
 namespace {
 
@@ -22,14 +20,7 @@ void Bands(const PanelFrame &f) {
 }
 
 void Titles(const PanelFrame &f) {
-    ChartXTitleGap(0.7);
-    const std::string title = PILEAXISTITLE(f.PLOTID, DESIGNAPPROACH);
-    if (!title.empty()) ChartXTitle(title, "C");
-    ChartYTitleGap(0.175 / ((f.J - 1) + 0.2));
-    std::string name;
-    if (f.record >= 1 && f.record <= MAXRECORDS) name = CPTFILENAME(f.record).str();
-    name.erase(0, name.find_first_not_of(' '));
-    ChartYTitle((f.levels ? "Level (m) - " : "Depth (m) - ") + name, "C9");
+    DRAWTOOLPANELTITLES(f, PILEAXISTITLE(f.PLOTID, DESIGNAPPROACH));
 }
 
 } // namespace
@@ -41,11 +32,11 @@ constinit const ProfilePage PILEPLOTPAGE{
     .selected = FIGID,
     .ranges = PILEPLOTRANGES,
     .ymode = ProfileYMode::Record,
-    .rectangle = {0.045f, 0.02f, 0.075f, 0.975f},
+    .rectangle = TOOLPANELRECTANGLE,
     .drillOut = false,
     .clip = ZeroOutside,
     .bands = Bands,
     .titles = Titles,
-    .tickMode = [](int) { return TickMode::Explicit; },
+    .tickMode = TOOLPANELTICKS,
     .overlay = nullptr,
 };
