@@ -4,6 +4,7 @@
 #include "app/initialisevariables.h"
 #include "app/loadmaingui.h"
 #include "app/putrecordlist.h"
+#include "bench/benchsounding.h"
 #include "data/variables.h"
 #include "liquefaction/loadliquefactiontool.h"
 #include "liquefaction/updateliquefactiontool.h"
@@ -14,11 +15,9 @@
 #include "ui/window.h"
 
 #include <benchmark/benchmark.h>
-#include <cmath>
 
 namespace {
 
-// A full-size sounding: soft clay over sand with a thin clay lens, water at 2 m.
 void FullSounding() {
     static bool done = false;
     if (done) return;
@@ -27,18 +26,7 @@ void FullSounding() {
     KitInit();
     WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
     LOADMAINGUI();
-    CPTFILENUM = 1;
-    CPTLINEALL(1) = MAXPOINTS;
-    CPTFILENAME(1).set("CPT-BENCH");
-    for (int i = 1; i <= MAXPOINTS; ++i) {
-        const double z = 0.005 * i;
-        const bool sand = z > 20.0 && !(z > 35.0 && z < 37.0);
-        const double qc = sand ? 12.0 + 4.0 * std::sin(z) : 0.5 + 0.04 * z;
-        CPTDEPTHALL(i, 1) = z;
-        CPTQCALL(i, 1) = qc;
-        CPTFSALL(i, 1) = qc * (sand ? 6.0 : 40.0);
-        CPTFUALL(i, 1) = std::max(0.0, z - 2.0) * 9.81 + (sand ? 0.0 : 300.0 * qc);
-    }
+    STOREBENCHSOUNDING();
     ARFALL(1) = 0.8;
     GAMMASOILALL(1) = 19.0;
     GAMMAWATERALL(1) = 9.81;
