@@ -9,6 +9,7 @@
 #include "app/save.h"
 #include "app/startcptimport.h"
 #include "app/velmo.h"
+#include "multiplot/loadcptmultipleplot.h"
 #include "pile/calculatepilecapacity.h"
 #include "pile/loadpileanalysis.h"
 #include "plots/copygraphicsfield.h"
@@ -79,6 +80,9 @@ void WickDrainTable(int &) {
 void ViewSbtn(int &) {
     SHOWSBTNPLOT();
 }
+void MultiplePlots(int &) {
+    LOADCPTMULTIPLEPLOT();
+}
 template <int K> void Recent(int &) {
     OPENRECENTFILE(K);
 }
@@ -133,6 +137,7 @@ constexpr Table MakeTable() {
     t.Set(IDC_WICKDRAINTOOL, WickDrainTool);
     t.Set(IDC_WICKDRAINTABLE, WickDrainTable);
     t.Set(IDC_VIEWSBTN, ViewSbtn);
+    t.Set(IDC_MULTIPLEPLOT, MultiplePlots);
     t.Set(IDC_RECENT1, Recent<1>);
     t.Set(IDC_RECENT2, Recent<2>);
     t.Set(IDC_RECENT3, Recent<3>);

@@ -1,5 +1,6 @@
 #include "app/routetables.h"
 #include "app/approutes.h"
+#include "multiplot/multiplotroutes.h"
 #include "pile/pileroutes.h"
 #include "plots/plotroutes.h"
 #include "plots/sbtnroutes.h"
@@ -9,7 +10,7 @@ namespace {
 
 // A new window registers its table here.
 const RouteTable tables[] = {
-    APPROUTES, PLOTROUTES, PILEROUTES, WICKDRAINROUTES, SBTNROUTES,
+    APPROUTES, PLOTROUTES, PILEROUTES, WICKDRAINROUTES, SBTNROUTES, MULTIPLOTROUTES,
 };
 
 } // namespace
