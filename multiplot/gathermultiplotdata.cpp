@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-void GATHERMULTIPLOTDATA(const std::vector<int> &RECORDS, int INDEX, int ROWS, MultiPlotData &DATA) {
+void GATHERMULTIPLOTDATA(const std::vector<int> &RECORDS, int INDEX, int ROWS,
+                         MultiPlotData &DATA) {
     DATA = MultiPlotData();
     DATA.LINENUMMAX = std::max(ROWS, 0);
     DATA.NSETS = static_cast<int>(RECORDS.size());

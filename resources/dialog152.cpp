@@ -11,8 +11,8 @@ const FieldTemplate fields[] = {
     {1019, KindLabel, 4, 6, 117, 8, "CPT Results Plot Selection"},
     {IDF_MULTIPARAMETER, KindComboBox, 136, 4, 297, 30, nullptr},
     {IDF_MULTIPLOT, KindGraphics, 4, 24, 270, 354, nullptr},
-    {IDF_MULTIGRID, KindGrid, 280, 24, 157, 354, nullptr, nullptr, 0, 10000, 0, nullptr, 0,
-     nullptr, columns, int(sizeof columns / sizeof columns[0])},
+    {IDF_MULTIGRID, KindGrid, 280, 24, 157, 354, nullptr, nullptr, 0, 10000, 0, nullptr, 0, nullptr,
+     columns, int(sizeof columns / sizeof columns[0])},
     {1012, KindGroup, 444, 1, 143, 110, "Plot Setting"},
     {1022, KindLabel, 451, 15, 50, 8, "CPT Name"},
     {IDF_MULTIRECORD, KindComboBox, 507, 13, 76, 30, nullptr},
@@ -35,10 +35,6 @@ const FieldTemplate fields[] = {
 };
 } // namespace
 
-extern const DialogTemplate DIALOG_MULTIPLOT = {IDD_MULTIPLOT,
-                                                "Plots for multiple CPT records",
-                                                591,
-                                                382,
-                                                StyleCloseBox,
-                                                fields,
-                                                int(sizeof fields / sizeof fields[0])};
+extern const DialogTemplate DIALOG_MULTIPLOT = {
+    IDD_MULTIPLOT, "Plots for multiple CPT records",     591, 382, StyleCloseBox,
+    fields,        int(sizeof fields / sizeof fields[0])};
