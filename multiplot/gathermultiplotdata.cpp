@@ -1,7 +1,9 @@
 #include "multiplot/gathermultiplotdata.h"
 #include "data/variables.h"
 #include "engine/calculatemultipledisplaycptdata.h"
+#include "engine/loadcptworkingset.h"
 #include "multiplot/multiplotkeyname.h"
+#include "multiplot/multiplotparameter.h"
 #include "multiplot/multiplotvalue.h"
 #include "plots/selectedrecord.h"
 
@@ -12,6 +14,10 @@ void GATHERMULTIPLOTDATA(const std::vector<int> &RECORDS, int INDEX, int ROWS,
     DATA = MultiPlotData();
     DATA.LINENUMMAX = std::max(ROWS, 0);
     DATA.NSETS = static_cast<int>(RECORDS.size());
+    // The inputs as read need the record loaded, not interpreted.
+    const MultiPlotParameter *parameter = MULTIPLOTPARAMETER(INDEX);
+    const bool raw = parameter && parameter->rule != MultiPlotRule::Copy &&
+                     parameter->rule != MultiPlotRule::Integer;
     const size_t cells = static_cast<size_t>(DATA.LINENUMMAX) * RECORDS.size();
     DATA.XDATA.assign(cells, 0.0f);
     DATA.YDATA.assign(cells, 0.0f);
@@ -24,13 +30,17 @@ void GATHERMULTIPLOTDATA(const std::vector<int> &RECORDS, int INDEX, int ROWS,
         DATA.LINETHK.push_back(MULTIPLOTLINETHK(k));
         DATA.LINETYPE.push_back(CPTLINETYPE(k));
         DATA.NAME.push_back(MULTIPLOTKEYNAME(k));
-        CALCULATEMULTIPLEDISPLAYCPTDATA(k);
+        if (raw)
+            LOADCPTWORKINGSET(k);
+        else
+            CALCULATEMULTIPLEDISPLAYCPTDATA(k);
         for (int j = 1; j <= c; ++j) {
             DATA.X(j, i) = MULTIPLOTVALUE(INDEX, j);
             DATA.Y(j, i) = static_cast<float>(CPTDEPTH(j));
         }
     }
-    const int selected = SELECTEDRECORD();
-    const bool held = !RECORDS.empty() && RECORDS.back() == selected;
-    if (selected >= 1 && selected <= CPTFILENUM && !held) CALCULATEMULTIPLEDISPLAYCPTDATA(selected);
+    if (RECORDS.empty()) return;
+    int kept = SELECTEDRECORD();
+    if (kept < 1 || kept > CPTFILENUM) kept = RECORDS.back();
+    if (raw || kept != RECORDS.back()) CALCULATEMULTIPLEDISPLAYCPTDATA(kept);
 }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr double CHHGT = 0.036666665;
 constexpr double CHWID = 0.013333;
-constexpr double FONTSIZERATIO = 1.3;
+// Half the scale of the other plots: this field is narrow, and the key must hold the names.
+constexpr double FONTSIZERATIO = 0.65;
 constexpr int PERMEABILITY = 18;
 
 void Font(double heightScale) {

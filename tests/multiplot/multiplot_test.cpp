@@ -104,6 +104,11 @@ TEST(MultiPlotGather, ZeroFilledColumnsOfTheTickedRecordsAndTheSelectedRecordRel
     // The last record gathered was 3; the working set is the selected record 1 again.
     EXPECT_EQ(CPTLINE, 3);
     EXPECT_DOUBLE_EQ(CPTQCIN(3), 1.3);
+    EXPECT_NEAR(CPTQT(3), 1.3 + 5.0 * (1.0 - 0.8) / 1000.0, 1e-9);
+    // A derived parameter: qt = qc + u2 (1 - a), u2 in kPa.
+    GATHERMULTIPLOTDATA({2}, 4, 5, data);
+    EXPECT_NEAR(data.X(5, 1), 10.5 + 0.001, 1e-5);
+    EXPECT_EQ(CPTLINE, 3);
 }
 
 TEST(MultiPlotGather, NoRowsWithoutRecords) {
