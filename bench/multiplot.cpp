@@ -3,6 +3,7 @@
 #include "app/initialisevariables.h"
 #include "app/loadmaingui.h"
 #include "app/putrecordlist.h"
+#include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
 #include "multiplot/loadcptmultipleplot.h"
 #include "resources/resourceids.h"
@@ -32,13 +33,8 @@ void FullStore() {
     for (int k = 1; k <= MAXRECORDS; ++k) {
         CPTLINEALL(k) = MAXPOINTS;
         CPTFILENAME(k).set("CPT-" + std::to_string(k));
+        SETDEFAULTRECORDSETTINGS(k);
         WATERDEPTHALL(k) = 1.5;
-        GAMMAWATERALL(k) = 9.81;
-        GAMMASOILALL(k) = 19.0;
-        ARFALL(k) = 0.8;
-        PAPRESSUREALL(k) = 100.0;
-        NKTALL(k) = 14.0;
-        AVERAGEOPTIONALL(k) = 1;
         for (int i = 1; i <= MAXPOINTS; ++i) {
             const double z = 0.002 * i;
             const double layer = std::sin(z / 1.7 + 0.05 * k);

@@ -4,6 +4,7 @@
 #include "app/loadmaingui.h"
 #include "app/putrecordlist.h"
 #include "app/routetables.h"
+#include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
 #include "multiplot/drawmultiplot.h"
 #include "multiplot/gathermultiplotdata.h"
@@ -37,12 +38,7 @@ int AddRecord(const std::string &name, int N, double QC0) {
         CPTFSALL(i, k) = 20.0;
         CPTFUALL(i, k) = 5.0;
     }
-    GAMMAWATERALL(k) = 9.81;
-    GAMMASOILALL(k) = 19.0;
-    ARFALL(k) = 0.8;
-    PAPRESSUREALL(k) = 100.0;
-    NKTALL(k) = 14.0;
-    AVERAGEOPTIONALL(k) = 1;
+    SETDEFAULTRECORDSETTINGS(k);
     return k;
 }
 
