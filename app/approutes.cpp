@@ -112,7 +112,6 @@ constexpr Route routes[] = {
     {MsgMouseUp, IDD_CYCLICTOOL, IDF_CYCLICPLOT, RoutePopup<IDM_POPUPCYCLIC>},
     {MsgMouseUp, IDD_FLOWTOOL, IDF_FLOWPLOT, RoutePopup<IDM_POPUPFLOW>},
     {MsgMouseUp, IDD_SINGLEPLOT, IDF_SINGLEPLOT, RoutePopup<IDM_POPUPSINGLE>},
-    {MsgMouseUp, IDD_MULTIPLOT, IDF_MULTIPLOT, RoutePopup<IDM_POPUPMULTIPLE>},
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "liquefaction/displaystaticliquefactioncptdata.h"
 #include "liquefaction/loadliquefactiontool.h"
 #include "liquefaction/loadstaticliquefactiontool.h"
+#include "multiplot/loadcptmultipleplot.h"
 #include "pile/calculatepilecapacity.h"
 #include "pile/loadpileanalysis.h"
 #include "plots/copygraphicsfield.h"
@@ -102,6 +103,9 @@ void FlowTable(int &) {
 void FlowCsv(int &) {
     EXPORTRESULTSGRID(IDD_FLOWRESULTS, IDF_FLOWGRID, DISPLAYSTATICLIQUEFACTIONCPTDATA);
 }
+void MultiplePlots(int &) {
+    LOADCPTMULTIPLEPLOT();
+}
 template <int K> void Recent(int &) {
     OPENRECENTFILE(K);
 }
@@ -163,6 +167,7 @@ constexpr Table MakeTable() {
     t.Set(IDC_FLOWTOOL, FlowTool);
     t.Set(IDC_FLOWTABLE, FlowTable);
     t.Set(IDC_FLOWCSV, FlowCsv);
+    t.Set(IDC_MULTIPLEPLOT, MultiplePlots);
     t.Set(IDC_RECENT1, Recent<1>);
     t.Set(IDC_RECENT2, Recent<2>);
     t.Set(IDC_RECENT3, Recent<3>);

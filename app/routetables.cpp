@@ -1,6 +1,7 @@
 #include "app/routetables.h"
 #include "app/approutes.h"
 #include "liquefaction/liquefactionroutes.h"
+#include "multiplot/multiplotroutes.h"
 #include "pile/pileroutes.h"
 #include "plots/plotroutes.h"
 #include "plots/sbtnroutes.h"
@@ -10,7 +11,8 @@ namespace {
 
 // A new window registers its table here.
 const RouteTable tables[] = {
-    APPROUTES, PLOTROUTES, PILEROUTES, LIQUEFACTIONROUTES, WICKDRAINROUTES, SBTNROUTES,
+    APPROUTES,       PLOTROUTES, PILEROUTES,      LIQUEFACTIONROUTES,
+    WICKDRAINROUTES, SBTNROUTES, MULTIPLOTROUTES,
 };
 
 } // namespace

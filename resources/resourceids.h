@@ -103,6 +103,21 @@ constexpr int IDF_PSCOPY = 1182;
 constexpr int IDF_PSPRINT = 1183;
 constexpr int IDF_WICKDRAINPLOT = 1155;
 constexpr int IDF_MULTIPLOT = 1175;
+// Multiple-record plot window 152.
+constexpr int IDF_MULTIPARAMETER = 1177;
+constexpr int IDF_MULTIGRID = 1176;
+constexpr int IDF_MULTIRECORD = 1185;
+constexpr int IDF_MULTISWATCH = 1187;
+constexpr int IDF_MULTICOLOUR = 1190;
+constexpr int IDF_MULTITHICKNESS = 1189;
+constexpr int IDF_MULTILINETYPE = 1191;
+constexpr int IDF_MULTIMIN = 1180;
+constexpr int IDF_MULTIMAX = 1184;
+constexpr int IDF_MULTICUSTOMERDATA = 1091;
+constexpr int IDF_MULTISELECTALL = 1192;
+constexpr int IDF_MULTISELECTNONE = 1193;
+constexpr int IDF_MULTIAPPLY = 1178;
+constexpr int IDF_MULTIOK = 1179;
 // Wick drain tool page 148 and its results table 149.
 constexpr int IDD_WICKDRAINTABLE = 149;
 constexpr int IDF_WICKWIDTH = 1162;

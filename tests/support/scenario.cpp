@@ -182,8 +182,23 @@ void Select(const Step &step) {
     }
 }
 
+// check DIALOG GRID COLUMN ROW 0|1 ticks or clears a check box cell of a grid.
+void CheckCell(const Step &step, QTableView *view) {
+    Usable(step, view);
+    QModelIndex index = view->model()->index(Number(step, 4) - 1, Number(step, 3) - 1);
+    if (!(view->model()->flags(index) & Qt::ItemIsUserCheckable)) Fail(step, "not a check box");
+    view->model()->setData(index, int(Number(step, 5) != 0 ? Qt::Checked : Qt::Unchecked),
+                           Qt::CheckStateRole);
+}
+
 void Check(const Step &step) {
     UiField &field = Field(step, Number(step, 1), Number(step, 2));
+    if (step.words.size() > 4) {
+        auto *view = dynamic_cast<QTableView *>(field.widget);
+        if (!view) Fail(step, "not a grid");
+        CheckCell(step, view);
+        return;
+    }
     auto *box = dynamic_cast<QCheckBox *>(field.widget);
     if (!box) Fail(step, "not a check box");
     Usable(step, box);
@@ -314,6 +329,11 @@ double Global(const Step &step, const std::string &name, int index) {
         {"XDATALIQUEFACTIONMAX", [](int i) { return XDATALIQUEFACTIONMAX(i); }},
         {"XDATASTATICLIQUEFACTIONMIN", [](int i) { return XDATASTATICLIQUEFACTIONMIN(i); }},
         {"XDATASTATICLIQUEFACTIONMAX", [](int i) { return XDATASTATICLIQUEFACTIONMAX(i); }},
+        {"CPTCOLOR", [](int i) { return CPTCOLOR(i); }},
+        {"MULTIPLOTLINETHK", [](int i) { return MULTIPLOTLINETHK(i); }},
+        {"CPTLINETYPE", [](int i) { return CPTLINETYPE(i); }},
+        {"CPTPLOTSELECT", [](int i) { return CPTPLOTSELECT(i); }},
+        {"MULTIPLOTID", [](int) { return MULTIPLOTID; }},
     };
     auto it = globals.find(name);
     if (it != globals.end()) return it->second(index);

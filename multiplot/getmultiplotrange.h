@@ -1,0 +1,5 @@
+#pragma once
+// Reads the x range from the Min and Max fields of dialog 152, which is made current, as 32-bit
+// floats. A field that still shows the automatic range gives that range's own value rather than
+// its four-decimal text, so the extremes stay inside the range.
+void GETMULTIPLOTRANGE(float &MINX, float &MAXX);

@@ -1,0 +1,95 @@
+#include "multiplot/multipleplotcptdata.h"
+#include "multiplot/multiplotparameter.h"
+#include "ui/chart.h"
+#include "ui/graphics.h"
+#include "ui/trace.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr double CHHGT = 0.036666665;
+constexpr double CHWID = 0.013333;
+// Half the scale of the other plots: this field is narrow, and the key must hold the names.
+constexpr double FONTSIZERATIO = 0.65;
+constexpr int PERMEABILITY = 18;
+
+void Font(double heightScale) {
+    WGrTextFont(100, 0, FONTSIZERATIO * CHWID, heightScale * FONTSIZERATIO * CHHGT, "Arial");
+}
+
+void Titles(int INDEX) {
+    Font(1.1);
+    GraphicsColourModel(ColourModelRGB);
+    IGrColourN(0);
+    ChartXTitleGap(0.7);
+    if (const MultiPlotParameter *p = MULTIPLOTPARAMETER(INDEX)) ChartXTitle(p->title, "C");
+    ChartYTitleGap(0.8);
+    ChartYTitle("Depth (m)", "C9");
+}
+
+void XAxis(float ylower, int INDEX) {
+    const int grey = GraphicsRGB(192, 192, 192);
+    ChartXTickStep(1, ylower);
+    ChartXTickLength(0.5);
+    ChartDecimals(-1);
+    ChartXTickValues(nullptr, 0);
+    ChartXNumberAngle(0, 0);
+    ChartNumberGap(0.28);
+    ChartAxisTypes(INDEX == PERMEABILITY ? "LOG" : "LIN", "LIN");
+    ChartXNumbering("NT");
+    IGrColourN(grey);
+    ChartDrawXAxis(0, grey);
+    IGrColourN(0);
+}
+
+void YAxis(float xleft) {
+    ChartYTickStep(1, xleft);
+    ChartYTickLength(1.0);
+    ChartDecimals(-1);
+    ChartYTickValues(nullptr, 0);
+    ChartYNumberAngle(0, 0);
+    ChartNumberScale(1.5);
+    ChartYNumbering("NT");
+    const int grey = GraphicsRGB(192, 192, 192);
+    IGrColourN(grey);
+    ChartDrawYAxis(0, grey);
+    IGrColourN(0);
+    ChartDrawBorder();
+}
+
+} // namespace
+
+void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int INDEX) {
+    const int savedAttribute = GraphicsInfo(InfoTextAttribute3);
+    GraphicsTextAttribute(3, 3);
+    ChartNewGraph(6, DATA.NSETS, DATA.LINENUMMAX, 0, 1);
+    ChartGraphOption("G", 1);
+    for (int i = 1; i <= DATA.NSETS; ++i) {
+        const size_t s = static_cast<size_t>(i - 1);
+        ChartSetStyle(i, DATA.LINETYPE[s], 0, 0, DATA.COLOUR[s], DATA.COLOUR[s], DATA.LINETHK[s]);
+    }
+    float ylower = -std::numeric_limits<float>::max();
+    for (float y : DATA.YDATA)
+        if (y > ylower) ylower = y;
+    DebugTraceReal("XRight = ", MAXX);
+    DebugTraceReal("YLower = ", ylower);
+    ChartUnits(MINX, ylower, MAXX, 0.0);
+    ChartArea(0.1, 0.075, 0.65, 0.975);
+    Titles(INDEX);
+    Font(1.0);
+    IGrColourN(0);
+    ChartDrawBorder();
+    XAxis(ylower, INDEX);
+    YAxis(MINX);
+    for (int i = 1; i <= DATA.NSETS; ++i) {
+        const size_t s = static_cast<size_t>(i - 1);
+        const int n = std::clamp(DATA.PLOTNUM[s], 0, DATA.LINENUMMAX);
+        const size_t from = s * static_cast<size_t>(DATA.LINENUMMAX);
+        ChartPlotData(DATA.XDATA.data() + from, DATA.YDATA.data() + from, n);
+    }
+    ChartKeyArea(0.65, 0.075, 0.995, 0.975);
+    ChartDrawKey(DATA.NAME, "");
+    GraphicsTextAttribute(3, savedAttribute);
+}

@@ -1,0 +1,3 @@
+#include "multiplot/multiplotshownrange.h"
+
+MultiPlotShownRange MULTIPLOTSHOWNRANGE;

@@ -1,0 +1,3 @@
+#pragma once
+// Tells the user that no record is ticked for the multiple-record plot.
+void WARNNOMULTIPLOTRECORD();

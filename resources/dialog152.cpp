@@ -1,0 +1,40 @@
+#include "resources/resourceids.h"
+#include "resources/templates.h"
+
+namespace {
+// Column template 151.
+const GridColumn columns[] = {
+    {ColumnText, 80, "CPT Record", nullptr},
+    {ColumnCheckBox, 40, "Select", nullptr},
+};
+const FieldTemplate fields[] = {
+    {1019, KindLabel, 4, 6, 117, 8, "CPT Results Plot Selection"},
+    {IDF_MULTIPARAMETER, KindComboBox, 136, 4, 297, 13, nullptr},
+    {IDF_MULTIPLOT, KindGraphics, 4, 24, 270, 354, nullptr},
+    {IDF_MULTIGRID, KindGrid, 280, 24, 157, 354, nullptr, nullptr, 0, 10000, 0, nullptr, 0, nullptr,
+     columns, int(sizeof columns / sizeof columns[0])},
+    {1012, KindGroup, 444, 1, 143, 110, "Plot Setting"},
+    {1022, KindLabel, 451, 15, 50, 8, "CPT Name"},
+    {IDF_MULTIRECORD, KindComboBox, 507, 13, 76, 13, nullptr},
+    {1009, KindLabel, 451, 31, 50, 8, "Line Color"},
+    {IDF_MULTISWATCH, KindColour, 507, 31, 40, 8, nullptr},
+    {IDF_MULTICOLOUR, KindButton, 554, 29, 30, 12, "Color"},
+    {1010, KindLabel, 451, 45, 55, 8, "Line Thickness"},
+    {IDF_MULTITHICKNESS, KindSpin, 507, 43, 40, 12, "1", nullptr, 1, 2147483647},
+    {1025, KindLabel, 451, 61, 50, 8, "Line Type"},
+    {IDF_MULTILINETYPE, KindComboBox, 507, 59, 76, 13, nullptr},
+    {1011, KindLabel, 451, 78, 50, 8, "Min Value"},
+    {IDF_MULTIMIN, KindDouble, 507, 76, 60, 12, "0.0000", "(F13.4)"},
+    {1015, KindLabel, 451, 95, 50, 8, "Max Value"},
+    {IDF_MULTIMAX, KindDouble, 507, 93, 60, 14, "0.0000", "(F13.4)"},
+    {IDF_MULTICUSTOMERDATA, KindButton, 445, 121, 141, 14, "Customer Data"},
+    {IDF_MULTISELECTALL, KindButton, 450, 146, 50, 14, "Select all"},
+    {IDF_MULTISELECTNONE, KindButton, 532, 146, 50, 14, "Select none"},
+    {IDF_MULTIAPPLY, KindButton, 497, 363, 40, 14, "Apply", nullptr, 0, 0, OptDefault},
+    {IDF_MULTIOK, KindButton, 544, 363, 40, 14, "OK"},
+};
+} // namespace
+
+extern const DialogTemplate DIALOG_MULTIPLOT = {
+    IDD_MULTIPLOT, "Plots for multiple CPT records",     591, 382, StyleCloseBox,
+    fields,        int(sizeof fields / sizeof fields[0])};

@@ -1,0 +1,197 @@
+// The multiple-record plot: copy rules of its parameters, the gather of the records into
+// zero-filled matrices, the automatic range and the zero rule, and the drawing.
+#include "../support/programwindows.h"
+#include "app/loadmaingui.h"
+#include "app/putrecordlist.h"
+#include "app/routetables.h"
+#include "data/setdefaultrecordsettings.h"
+#include "data/variables.h"
+#include "multiplot/drawmultiplot.h"
+#include "multiplot/gathermultiplotdata.h"
+#include "multiplot/multiplotrange.h"
+#include "multiplot/multiplotvalue.h"
+#include "multiplot/multiplotzerorule.h"
+#include "resources/resourceids.h"
+#include "ui/dialog.h"
+#include "ui/displaylist.h"
+#include "ui/internal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+
+// Appends a record of N points, 0.1 m apart, with qc = QC0 + point number / 10.
+int AddRecord(const std::string &name, int N, double QC0) {
+    const int k = ++CPTFILENUM;
+    CPTFILENAME(k).set(name);
+    CPTLINEALL(k) = N;
+    for (int i = 1; i <= N; ++i) {
+        CPTDEPTHALL(i, k) = 0.1 * i;
+        CPTQCALL(i, k) = QC0 + 0.1 * i;
+        CPTFSALL(i, k) = 20.0;
+        CPTFUALL(i, k) = 5.0;
+    }
+    SETDEFAULTRECORDSETTINGS(k);
+    return k;
+}
+
+// Three records of 3, 5 and 2 points, the first selected in the record list.
+void ThreeRecords() {
+    StartProgramWindows();
+    AddRecord("   first", 3, 1.0);
+    AddRecord("second", 5, 10.0);
+    AddRecord("a record name of forty characters long..", 2, 20.0);
+    LOADMAINGUI();
+    PUTRECORDLIST(1);
+    CPTCOLOR(3) = 255;
+    MULTIPLOTLINETHK(3) = 4;
+    CPTLINETYPE(3) = 2;
+}
+
+TEST(MultiPlotCopy, EachRuleOnItsEdgeValues) {
+    struct Case {
+        int index;
+        double value;
+        float plotted;
+    };
+    const Case cases[] = {
+        {1, 2.5, 2.5f},       {1, 0.0, 0.0f},         {1, -0.1, 0.0f},       {1, NaN, 0.0f},
+        {2, 1e-50, 0.0f},     {3, -1000.0, -1000.0f}, {3, -1000.0001, 0.0f}, {3, NaN, 0.0f},
+        {3, -999.5, -999.5f}, {4, -3.25, -3.25f},     {31, 0.1, 0.1f},       {0, 7.0, 0.0f},
+        {32, 7.0, 0.0f},
+    };
+    for (const Case &c : cases) {
+        // The same value in every source array the cases read.
+        CPTQCIN(1) = CPTFSIN(1) = CPTFUIN(1) = CPTQT(1) = CPTCV(1) = c.value;
+        EXPECT_EQ(MULTIPLOTVALUE(c.index, 1), c.plotted)
+            << "index " << c.index << " value " << c.value;
+    }
+    CPTQT(1) = NaN;
+    EXPECT_TRUE(std::isnan(MULTIPLOTVALUE(4, 1)));
+    CPTN60(1) = 17;
+    EXPECT_EQ(MULTIPLOTVALUE(15, 1), 17.0f);
+}
+
+TEST(MultiPlotGather, ZeroFilledColumnsOfTheTickedRecordsAndTheSelectedRecordReloaded) {
+    ThreeRecords();
+    MultiPlotData data;
+    GATHERMULTIPLOTDATA({1, 3}, 1, 5, data);
+    ASSERT_EQ(data.NSETS, 2);
+    ASSERT_EQ(data.XDATA.size(), 10u);
+    const std::vector<float> x = {1.1f, 1.2f, 1.3f, 0, 0, 20.1f, 20.2f, 0, 0, 0};
+    const std::vector<float> y = {0.1f, 0.2f, 0.3f, 0, 0, 0.1f, 0.2f, 0, 0, 0};
+    for (size_t i = 0; i < x.size(); ++i) {
+        EXPECT_FLOAT_EQ(data.XDATA[i], x[i]) << "element " << i;
+        EXPECT_FLOAT_EQ(data.YDATA[i], y[i]) << "element " << i;
+    }
+    EXPECT_EQ(data.PLOTNUM, (std::vector<int>{3, 2}));
+    EXPECT_EQ(data.NAME[0], "first" + std::string(30, ' '));
+    EXPECT_EQ(data.NAME[1], "a record name of forty characters l");
+    EXPECT_EQ(data.COLOUR[1], 255);
+    EXPECT_EQ(data.LINETHK[1], 4);
+    EXPECT_EQ(data.LINETYPE[1], 2);
+    // The last record gathered was 3; the working set is the selected record 1 again.
+    EXPECT_EQ(CPTLINE, 3);
+    EXPECT_DOUBLE_EQ(CPTQCIN(3), 1.3);
+    EXPECT_NEAR(CPTQT(3), 1.3 + 5.0 * (1.0 - 0.8) / 1000.0, 1e-9);
+    // A derived parameter: qt = qc + u2 (1 - a), u2 in kPa.
+    GATHERMULTIPLOTDATA({2}, 4, 5, data);
+    EXPECT_NEAR(data.X(5, 1), 10.5 + 0.001, 1e-5);
+    EXPECT_EQ(CPTLINE, 3);
+}
+
+TEST(MultiPlotGather, NoRowsWithoutRecords) {
+    ThreeRecords();
+    MultiPlotData data;
+    GATHERMULTIPLOTDATA({}, 1, std::numeric_limits<int>::min(), data);
+    EXPECT_EQ(data.LINENUMMAX, 0);
+    EXPECT_TRUE(data.XDATA.empty());
+    float minx = 0, maxx = 0;
+    MULTIPLOTRANGE(data.XDATA, minx, maxx);
+    EXPECT_EQ(minx, std::numeric_limits<float>::max());
+    EXPECT_EQ(maxx, -std::numeric_limits<float>::max());
+}
+
+TEST(MultiPlotRange, NaNNeverAnEndAndOnlyValuesStrictlyOutsideBecomeZero) {
+    MultiPlotData data;
+    data.LINENUMMAX = 4;
+    data.NSETS = 1;
+    data.PLOTNUM = {3};
+    data.XDATA = {NaN, 15.0f, 22.0f, 9.0f};
+    data.YDATA = {1, 2, 3, 0};
+    float minx = 0, maxx = 0;
+    MULTIPLOTRANGE(data.XDATA, minx, maxx);
+    EXPECT_EQ(minx, 9.0f);
+    EXPECT_EQ(maxx, 22.0f);
+    MULTIPLOTZERORULE(data, 15.0f, 21.9f);
+    // Row 4 lies below the set's point count and is left alone.
+    EXPECT_TRUE(std::isnan(data.XDATA[0]));
+    EXPECT_EQ(data.XDATA[1], 15.0f);
+    EXPECT_EQ(data.XDATA[2], 0.0f);
+    EXPECT_EQ(data.XDATA[3], 9.0f);
+}
+
+// Two sets of 50 and 200 points: each curve as long as its set, the key in set order, and
+// the x axis logarithmic for permeability alone.
+TEST(MultiPlotDrawing, CurvesKeyAndAxisKind) {
+    StartProgramWindows();
+    WDialogLoad(IDD_MULTIPLOT);
+    MultiPlotData data;
+    data.LINENUMMAX = 200;
+    data.NSETS = 2;
+    data.PLOTNUM = {50, 200};
+    data.COLOUR = {255, 65280};
+    data.LINETHK = {1, 2};
+    data.LINETYPE = {0, 2};
+    data.NAME = {"zeta", "alpha"};
+    data.XDATA.assign(400, 0.0f);
+    data.YDATA.assign(400, 0.0f);
+    for (int j = 1; j <= 200; ++j) {
+        data.X(j, 1) = data.X(j, 2) = 1e-6f;
+        data.Y(j, 1) = data.Y(j, 2) = 0.05f * static_cast<float>(j);
+    }
+    const DisplayList &list = *UiGraphicsList(IDD_MULTIPLOT, IDF_MULTIPLOT);
+    struct Case {
+        int index;
+        double x; // of the curves in the field
+        const char *title;
+    };
+    for (const Case c : {Case{18, 0.375, "K (m/s)"}, Case{1, 0.1, "qc (MPa)"}, Case{32, 0.1, ""}}) {
+        DRAWMULTIPLOT(data, c.index == 18 ? 1e-9f : 0.0f, 1e-3f, c.index);
+        std::vector<const Primitive *> curves;
+        std::vector<QString> texts;
+        for (const Primitive &p : list.items) {
+            if (p.kind == PrimKind::Polyline) curves.push_back(&p);
+            if (p.kind == PrimKind::Text) texts.push_back(p.text);
+        }
+        ASSERT_EQ(curves.size(), 2u) << c.index;
+        EXPECT_EQ(curves[0]->points.size(), 50u);
+        EXPECT_EQ(curves[1]->points.size(), 200u);
+        EXPECT_EQ(curves[0]->colour, 255);
+        EXPECT_EQ(curves[1]->lineType, 2);
+        EXPECT_NEAR(curves[1]->points.front().x(), c.x, 1e-3) << c.index;
+        // Depth 10 m at the bottom of the plot area, 0 at its top.
+        EXPECT_NEAR(curves[1]->points.back().y(), 0.075, 1e-4);
+        const bool titled = std::find(texts.begin(), texts.end(), c.title) != texts.end();
+        EXPECT_EQ(titled, *c.title != '\0') << c.index;
+        const auto zeta = std::find(texts.begin(), texts.end(), "zeta");
+        EXPECT_LT(zeta, std::find(texts.begin(), texts.end(), "alpha"));
+    }
+}
+
+// Nothing redraws on a paint: the field replays its last drawing itself.
+TEST(MultiPlotRoutes, APaintGathersNothing) {
+    KitMessage paint;
+    paint.SourceId = IDD_MULTIPLOT;
+    paint.FieldId = IDF_MULTIPLOT;
+    EXPECT_EQ(RouteFind(ROUTETABLES, MsgPaint, paint), nullptr);
+}
+
+} // namespace
