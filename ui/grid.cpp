@@ -70,8 +70,7 @@ class GridModel : public QAbstractTableModel {
         if (role == Qt::CheckStateRole && c.kind == GridCheckBox) {
             checks[at] = value.toInt() == Qt::Checked;
         } else if (role == Qt::EditRole && c.editable) {
-            cells[at] = value.toString().trimmed();
-            held[at] = Text;
+            PutText(at) = value.toString().trimmed();
         } else {
             return false;
         }
@@ -118,10 +117,13 @@ class GridModel : public QAbstractTableModel {
         beginResetModel();
         rows = newRows;
         columns.resize(newColumns);
-        cells.assign(size_t(rows) * newColumns, QString());
-        checks.assign(size_t(rows) * newColumns, 0);
-        values.assign(size_t(rows) * newColumns, 0.0);
-        held.assign(size_t(rows) * newColumns, Text);
+        const size_t count = size_t(rows) * newColumns;
+        // Only cells that held text need clearing; a number is gone once its cell is marked.
+        if (texts || cells.size() != count) cells.assign(count, QString());
+        texts = false;
+        checks.assign(count, 0);
+        values.resize(count);
+        held.assign(count, Text);
         rowLabels.assign(size_t(rows), QString());
         endResetModel();
     }
@@ -137,8 +139,15 @@ class GridModel : public QAbstractTableModel {
         });
     }
 
+    QString &PutText(size_t at) {
+        texts = true;
+        held[at] = Text;
+        return cells[at];
+    }
+
   private:
     bool pending = false;
+    bool texts = false;
 };
 
 std::map<QWidget *, GridModel *> models;
@@ -325,7 +334,7 @@ void WGridPutCellDouble(int fieldId, int column, int row, double value, const st
     model->values[at] = value;
     model->held[at] = model->FormatOf(format);
     if (model->held[at] == GridModel::Text)
-        model->cells[at] = QString::fromStdString(IDoubleToString(value, format)).trimmed();
+        model->PutText(at) = QString::fromStdString(IDoubleToString(value, format)).trimmed();
     model->Touch();
 }
 
@@ -342,8 +351,7 @@ void WGridPutCellString(int fieldId, int column, int row, const std::string &tex
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;
     size_t at = model->Cell(column, row);
-    model->cells[at] = QString::fromStdString(text);
-    model->held[at] = GridModel::Text;
+    model->PutText(at) = QString::fromStdString(text);
     model->Touch();
 }
 
