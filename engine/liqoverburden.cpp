@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int PASSLIMIT = 20;
+
 double OverburdenFactor(double sve0, double m) {
     const double cn = sve0 > 1e-8 ? std::pow(PAPRESSURE / sve0, m) : 1.7;
     return cn >= 1.7 ? 1.7 : cn;
@@ -16,38 +18,71 @@ double FinesFactor(double fc) {
     return std::exp(1.63 - 9.7 / (fc + 2.0) - r * r);
 }
 
-} // namespace
+// The working values of a point with qc of 0 or more.
+struct Work {
+    int point;
+    double sve0, qt, fines, nn;
+};
 
-// Overburden correction of point I: CN and its exponent m iterated with the fines increment
-// always applied; the Ic cut-off only removes the increment from the final values.
-void LIQOVERBURDEN(int I) {
-    if (CPTQC(I) < 0.0) {
-        CPTCN(I) = 0.0;
-        CPTCM(I) = 0.0;
-        CPTQC1N(I) = 0.0;
-        CPTDQC1N(I) = 0.0;
-        CPTQC1NCS(I) = 0.0;
-        return;
+Work work[MAXPOINTS];
+int live[MAXPOINTS];
+
+// Gathers the points to iterate; a negative qc gets zeros at once.
+int Start(int first, int last) {
+    int count = 0;
+    for (int I = first; I <= last; ++I) {
+        if (CPTQC(I) < 0.0) {
+            CPTCN(I) = 0.0;
+            CPTCM(I) = 0.0;
+            CPTQC1N(I) = 0.0;
+            CPTDQC1N(I) = 0.0;
+            CPTQC1NCS(I) = 0.0;
+            continue;
+        }
+        work[count] = {I, CPTSVE0(I), CPTQT(I) * 1000.0 / PAPRESSURE, FinesFactor(CPTFC(I)), 0.5};
+        live[count] = count;
+        ++count;
     }
-    const double sve0 = CPTSVE0(I);
-    const double qt = CPTQT(I) * 1000.0 / PAPRESSURE;
-    const double fines = FinesFactor(CPTFC(I));
-    double nn = 0.5;
-    double dn = 1.0;
-    for (int k = 1; dn >= 0.01;) {
-        const double qc1n = OverburdenFactor(sve0, nn) * qt;
-        const double qc1ncs = qc1n + (11.9 + qc1n / 14.6) * fines;
+    return count;
+}
+
+// One pass for every point whose exponent still moves by 1 % or more; returns how many do.
+int Pass(int count) {
+    int kept = 0;
+    for (int j = 0; j < count; ++j) {
+        Work &w = work[live[j]];
+        const double qc1n = OverburdenFactor(w.sve0, w.nn) * w.qt;
+        const double qc1ncs = qc1n + (11.9 + qc1n / 14.6) * w.fines;
         const double tempnn = 1.338 - 0.249 * std::pow(qc1ncs, 0.264);
-        dn = std::fabs(tempnn - nn) / nn;
-        nn = (nn + tempnn) / 2.0;
-        if (++k >= 20) break;
+        const double dn = std::fabs(tempnn - w.nn) / w.nn;
+        w.nn = (w.nn + tempnn) / 2.0;
+        if (dn >= 0.01) live[kept++] = live[j];
     }
-    const double cn = OverburdenFactor(sve0, nn);
-    const double qc1n = cn * qt;
-    const double dqc1n = CPTIC(I) >= DEFAULTIC ? 0.0 : (11.9 + qc1n / 14.6) * fines;
+    return kept;
+}
+
+void Store(const Work &w) {
+    const int I = w.point;
+    const double cn = OverburdenFactor(w.sve0, w.nn);
+    const double qc1n = cn * w.qt;
+    const double dqc1n = CPTIC(I) >= DEFAULTIC ? 0.0 : (11.9 + qc1n / 14.6) * w.fines;
     CPTCN(I) = cn;
-    CPTCM(I) = nn;
+    CPTCM(I) = w.nn;
     CPTQC1N(I) = qc1n;
     CPTDQC1N(I) = dqc1n;
     CPTQC1NCS(I) = qc1n + dqc1n;
+}
+
+} // namespace
+
+// Overburden correction: CN and its exponent m iterated with the fines increment always
+// applied; the Ic cut-off only removes the increment from the final values. The passes run
+// over all points in turn, so that no point waits on the one before.
+void LIQOVERBURDEN(int first, int last) {
+    const int count = Start(first, last);
+    int moving = count;
+    for (int k = 1; k < PASSLIMIT && moving > 0; ++k)
+        moving = Pass(moving);
+    for (int j = 0; j < count; ++j)
+        Store(work[j]);
 }

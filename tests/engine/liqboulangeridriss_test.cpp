@@ -23,7 +23,7 @@ void SetPoint(double z, double sv0, double sve0) {
 // The steps of the first method in engine order, from the stored overburden iteration on.
 void RunResistance() {
     LIQCSR(1);
-    LIQOVERBURDEN(1);
+    LIQOVERBURDEN(1, 1);
     LIQCRR(1);
     LIQFOS(1);
 }
@@ -83,7 +83,7 @@ TEST(LiqBoulangerIdriss, OverburdenIteration) {
         CPTQT(1) = c.qt;
         CPTFC(1) = c.fc;
         CPTIC(1) = c.ic;
-        LIQOVERBURDEN(1);
+        LIQOVERBURDEN(1, 1);
         EXPECT_NEAR(CPTCN(1), c.cn, 1e-5) << c.qt << " " << c.sve0;
         EXPECT_NEAR(CPTCM(1), c.m, 1e-5) << c.qt << " " << c.sve0;
         EXPECT_NEAR(CPTQC1N(1), c.qc1n, 1e-4) << c.qt << " " << c.sve0;
