@@ -39,14 +39,15 @@ void CALCULATECPTDATA() {
         LIQCSR(I);                                      // steps 29-32
     }
     LIQOVERBURDEN(1, n); // step 33
+    LIQCRR(1, n);        // steps 34-37
+    for (int I = 1; I <= n; ++I)
+        LIQCRRROB(I); // step 38
+    LIQFOS(1, n);     // steps 39-40
     for (int I = 1; I <= n; ++I) {
-        LIQCRR(I);            // steps 34-37
-        LIQCRRROB(I);         // step 38
-        LIQFOS(I);            // steps 39-40
         CPTPILEFACTORS(I);    // step 41
         LIQPROBABILITY(I);    // step 42
         LIQPOTENTIALINDEX(I); // step 43
         LIQFLOWSTRENGTH(I);   // steps 44-45
-        CPTCONSOLIDATION(I);  // steps 46-49
     }
+    CPTCONSOLIDATION(1, n); // steps 46-49
 }
