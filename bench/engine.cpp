@@ -2,6 +2,8 @@
 #include "app/initialisevariables.h"
 #include "bench/profiles.h"
 #include "data/variables.h"
+#include "engine/calculatecptdata.h"
+#include "engine/calculatemultipledisplaycptdata.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +32,19 @@ void BM_PassLimitOutsideEveryPolygon(benchmark::State &state) {
     LoadRecord(state, 2);
 }
 
+// The engine alone, without the loader's copies, averaging and display steps.
+void BM_EngineAloneMixedProfile(benchmark::State &state) {
+    StoreRecords();
+    CALCULATEMULTIPLEDISPLAYCPTDATA(1);
+    for (auto _ : state) {
+        CALCULATECPTDATA();
+        benchmark::DoNotOptimize(CPTCV(MAXPOINTS));
+    }
+    state.SetItemsProcessed(state.iterations() * MAXPOINTS);
+}
+
 } // namespace
 
 BENCHMARK(BM_MixedProfile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PassLimitOutsideEveryPolygon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineAloneMixedProfile)->Unit(benchmark::kMicrosecond);
