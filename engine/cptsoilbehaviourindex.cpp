@@ -1,11 +1,10 @@
 #include "engine/cptsoilbehaviourindex.h"
 #include "data/variables.h"
+#include "engine/iteratepasses.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int PASSLIMIT = 20;
 
 struct Normalised {
     double qtn;
@@ -52,30 +51,20 @@ int Start(int first, int last) {
     return count;
 }
 
-// One pass for every point still moving by 1 % or more; returns how many still do.
-int Pass(int count) {
-    int kept = 0;
-    for (int j = 0; j < count; ++j) {
-        Work &w = work[live[j]];
+} // namespace
+
+// Damped iteration on the stress exponent n; a point stops when n settles within 1 % or at
+// the pass limit, and the stored Ic and Qtn are always recomputed from the stored n.
+void CPTSOILBEHAVIOURINDEX(int first, int last) {
+    const int count = Start(first, last);
+    ITERATEPASSES(live, count, [](int index) {
+        Work &w = work[index];
         const double ic = Evaluate(w.net, w.s, w.logF, w.n).ic;
         const double next = 0.38 * ic + 0.05 * (w.s / PAPRESSURE) - 0.15;
         const double delta = std::fabs(next - w.n) / w.n;
         w.n = (next + w.n) / 2.0;
-        if (delta >= 0.01) live[kept++] = live[j];
-    }
-    return kept;
-}
-
-} // namespace
-
-// Damped iteration on the stress exponent n; a point stops when n settles within 1 % or at
-// the pass limit, and the stored Ic and Qtn are always recomputed from the stored n. The
-// passes run over all points in turn, so that no point waits on the one before.
-void CPTSOILBEHAVIOURINDEX(int first, int last) {
-    const int count = Start(first, last);
-    int moving = count;
-    for (int k = 1; k < PASSLIMIT && moving > 0; ++k)
-        moving = Pass(moving);
+        return delta >= 0.01;
+    });
     for (int j = 0; j < count; ++j) {
         Work &w = work[j];
         if (w.n > 1.0) w.n = 1.0;

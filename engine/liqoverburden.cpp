@@ -1,11 +1,10 @@
 #include "engine/liqoverburden.h"
 #include "data/variables.h"
+#include "engine/iteratepasses.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int PASSLIMIT = 20;
 
 double OverburdenFactor(double sve0, double m) {
     const double cn = sve0 > 1e-8 ? std::pow(PAPRESSURE / sve0, m) : 1.7;
@@ -46,21 +45,6 @@ int Start(int first, int last) {
     return count;
 }
 
-// One pass for every point whose exponent still moves by 1 % or more; returns how many do.
-int Pass(int count) {
-    int kept = 0;
-    for (int j = 0; j < count; ++j) {
-        Work &w = work[live[j]];
-        const double qc1n = OverburdenFactor(w.sve0, w.nn) * w.qt;
-        const double qc1ncs = qc1n + (11.9 + qc1n / 14.6) * w.fines;
-        const double tempnn = 1.338 - 0.249 * std::pow(qc1ncs, 0.264);
-        const double dn = std::fabs(tempnn - w.nn) / w.nn;
-        w.nn = (w.nn + tempnn) / 2.0;
-        if (dn >= 0.01) live[kept++] = live[j];
-    }
-    return kept;
-}
-
 void Store(const Work &w) {
     const int I = w.point;
     const double cn = OverburdenFactor(w.sve0, w.nn);
@@ -76,13 +60,18 @@ void Store(const Work &w) {
 } // namespace
 
 // Overburden correction: CN and its exponent m iterated with the fines increment always
-// applied; the Ic cut-off only removes the increment from the final values. The passes run
-// over all points in turn, so that no point waits on the one before.
+// applied; the Ic cut-off only removes the increment from the final values.
 void LIQOVERBURDEN(int first, int last) {
     const int count = Start(first, last);
-    int moving = count;
-    for (int k = 1; k < PASSLIMIT && moving > 0; ++k)
-        moving = Pass(moving);
+    ITERATEPASSES(live, count, [](int index) {
+        Work &w = work[index];
+        const double qc1n = OverburdenFactor(w.sve0, w.nn) * w.qt;
+        const double qc1ncs = qc1n + (11.9 + qc1n / 14.6) * w.fines;
+        const double tempnn = 1.338 - 0.249 * std::pow(qc1ncs, 0.264);
+        const double dn = std::fabs(tempnn - w.nn) / w.nn;
+        w.nn = (w.nn + tempnn) / 2.0;
+        return dn >= 0.01;
+    });
     for (int j = 0; j < count; ++j)
         Store(work[j]);
 }
