@@ -8,6 +8,10 @@
 
 namespace {
 
+// Static storage is zero when the program starts, and the first call comes before anything
+// writes it; clearing it then would only make some 40 MB of untouched pages resident.
+bool fresh = true;
+
 // Every value the defaults below do not name starts at zero or blank.
 void ClearAll() {
     CPTFILENUM = 0;
@@ -213,7 +217,8 @@ void SetRecordSettingDefaults() {
 } // namespace
 
 void INITIALISEVARIABLES() {
-    ClearAll();
+    if (!fresh) ClearAll();
+    fresh = false;
     PLOTTYPE = {1, 2, 3, 4, 5};
     PILEPLOTTYPE = {1, 44, 45, 46, 51};
     LIQUEFACTIONPLOTTYPE = {1, 42, 43, 56, 55};

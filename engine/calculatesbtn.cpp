@@ -1,70 +1,110 @@
 #include "engine/calculatesbtn.h"
-#include "engine/graphicspointinpolygon.h"
 #include "engine/sbtnpolygons.h"
+#include "engine/sbtnzone.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
-struct Box {
-    float frmin, frmax, qtnmin, qtnmax;
-};
+// A raster of the chart whose cells are 1/32 of a binary octave of Fr and of Qtn, cut
+// straight from the bits of the 32-bit values. A cell that no polygon edge, polygon box side
+// or border-rule line comes near holds its zone; any other cell holds MIXED and its points
+// take the exact walk, so every point gets the zone the walk would give it.
+constexpr int SHIFT = 18; // 23 mantissa bits less 5 for 32 cells an octave
+constexpr float FRLOW = 0.0625f, FRHIGH = 16.0f, QTNLOW = 0.5f, QTNHIGH = 1024.0f;
+constexpr int FRCELLS = 8 << 5, QTNCELLS = 11 << 5;
+constexpr unsigned char MIXED = 255;
+// Far more than the rounding of the walk's float arithmetic near an edge.
+constexpr float MARGIN = 1e-5f;
 
-constexpr Box Bounds(const SbtnPolygon &p) {
-    Box b{p.fr[0], p.fr[0], p.qtn[0], p.qtn[0]};
-    for (int i = 1; i < p.count; ++i) {
-        b.frmin = p.fr[i] < b.frmin ? p.fr[i] : b.frmin;
-        b.frmax = p.fr[i] > b.frmax ? p.fr[i] : b.frmax;
-        b.qtnmin = p.qtn[i] < b.qtnmin ? p.qtn[i] : b.qtnmin;
-        b.qtnmax = p.qtn[i] > b.qtnmax ? p.qtn[i] : b.qtnmax;
-    }
-    return b;
+std::uint32_t Bits(float x) {
+    return std::bit_cast<std::uint32_t>(x);
 }
 
-// Most points lie outside most polygons' boxes; skipping those saves the edge walk.
-constexpr Box BOXES[9] = {
-    Bounds(SBTNPOLYGONS[0]), Bounds(SBTNPOLYGONS[1]), Bounds(SBTNPOLYGONS[2]),
-    Bounds(SBTNPOLYGONS[3]), Bounds(SBTNPOLYGONS[4]), Bounds(SBTNPOLYGONS[5]),
-    Bounds(SBTNPOLYGONS[6]), Bounds(SBTNPOLYGONS[7]), Bounds(SBTNPOLYGONS[8]),
-};
-
-bool InZone(int k, float fr, float qtn) {
-    const Box &b = BOXES[k];
-    if (fr < b.frmin || fr > b.frmax || qtn < b.qtnmin || qtn > b.qtnmax) return false;
-    const SbtnPolygon &p = SBTNPOLYGONS[k];
-    return GraphicsPointInPolygon(p.fr, p.qtn, p.count, fr, qtn);
+int Cell(float x, float low) {
+    return int((Bits(x) - Bits(low)) >> SHIFT);
 }
 
-// Outside every polygon: the zone bands continue straight out of the chart's frame.
-int BorderZone(float fr, float qtn) {
-    if (fr <= 0.1f) {
-        if (qtn <= 10.097546f) return 1;
-        if (qtn <= 27.21063f) return 5;
-        return qtn <= 156.16795f ? 6 : 7;
+// Cells from the one holding a to the one holding b, widened by the margin and clipped.
+void CellRange(float a, float b, float low, float high, int cells, int &first, int &last) {
+    const float from = std::max(std::min(a, b) * (1.0f - MARGIN), low);
+    const float to = std::min(std::max(a, b) * (1.0f + MARGIN), high);
+    first = from >= high ? cells : Cell(from, low);
+    last = to <= low ? -1 : std::min(Cell(to, low), cells - 1);
+}
+
+struct Raster {
+    unsigned char zone[QTNCELLS][FRCELLS];
+
+    void Mark(float fr1, float qtn1, float fr2, float qtn2) {
+        int f0, f1, q0, q1;
+        CellRange(fr1, fr2, FRLOW, FRHIGH, FRCELLS, f0, f1);
+        CellRange(qtn1, qtn2, QTNLOW, QTNHIGH, QTNCELLS, q0, q1);
+        for (int q = q0; q <= q1; ++q)
+            for (int f = f0; f <= f1; ++f)
+                zone[q][f] = MIXED;
     }
-    if (qtn <= 1.0f) return 1;
-    if (fr >= 10.0f) {
-        if (qtn <= 7.8512893f) return 2;
-        return qtn <= 56.15776f ? 3 : 9;
+    void MarkFr(float fr) { Mark(fr, QTNLOW, fr, QTNHIGH); }
+    void MarkQtn(float qtn) { Mark(FRLOW, qtn, FRHIGH, qtn); }
+
+    void MarkPolygon(const SbtnPolygon &p) {
+        float frmin = p.fr[0], frmax = p.fr[0], qtnmin = p.qtn[0], qtnmax = p.qtn[0];
+        for (int i = 0, j = p.count - 1; i < p.count; j = i++) {
+            Mark(p.fr[j], p.qtn[j], p.fr[i], p.qtn[i]);
+            frmin = std::min(frmin, p.fr[i]);
+            frmax = std::max(frmax, p.fr[i]);
+            qtnmin = std::min(qtnmin, p.qtn[i]);
+            qtnmax = std::max(qtnmax, p.qtn[i]);
+        }
+        MarkFr(frmin);
+        MarkFr(frmax);
+        MarkQtn(qtnmin);
+        MarkQtn(qtnmax);
     }
-    if (qtn >= 1000.0f) {
-        if (fr <= 1.0107673f) return 7;
-        if (fr <= 1.3869854f) return 6;
-        return fr <= 4.936806f ? 8 : 9;
+
+    // Two neighbouring clear cells together make a rectangle that nothing crosses, so they
+    // share a zone; only a cell without a clear neighbour to its left or below is walked.
+    void Fill() {
+        for (int q = 0; q < QTNCELLS; ++q) {
+            for (int f = 0; f < FRCELLS; ++f) {
+                if (zone[q][f] == MIXED) continue;
+                if (f > 0 && zone[q][f - 1] != MIXED)
+                    zone[q][f] = zone[q][f - 1];
+                else if (q > 0 && zone[q - 1][f] != MIXED)
+                    zone[q][f] = zone[q - 1][f];
+                else
+                    zone[q][f] = static_cast<unsigned char>(
+                        SBTNZONE(std::bit_cast<float>(Bits(FRLOW) + (std::uint32_t(f) << SHIFT)),
+                                 std::bit_cast<float>(Bits(QTNLOW) + (std::uint32_t(q) << SHIFT))));
+            }
+        }
     }
-    return 0;
+
+    Raster() : zone{} {
+        for (const SbtnPolygon &p : SBTNPOLYGONS)
+            MarkPolygon(p);
+        for (float fr : {0.1f, 10.0f, 1.0107673f, 1.3869854f, 4.936806f})
+            MarkFr(fr);
+        for (float qtn : {1.0f, 1000.0f, 10.097546f, 27.21063f, 156.16795f, 7.8512893f, 56.15776f})
+            MarkQtn(qtn);
+        Fill();
+    }
+};
+
+int LookUp(float fr, float qtn) {
+    static const Raster raster;
+    if (!(fr >= FRLOW && fr < FRHIGH && qtn >= QTNLOW && qtn < QTNHIGH)) return MIXED;
+    return raster.zone[Cell(qtn, QTNLOW)][Cell(fr, FRLOW)];
 }
 
 } // namespace
 
-// Polygons are tested in zone order, so a point on a shared border takes the lower zone.
 void CALCULATESBTN(double qtn, double fr, int &zone) {
     zone = 0;
     const float q = float(qtn);
     const float f = float(fr);
-    for (int k = 0; k < 9; ++k) {
-        if (InZone(k, f, q)) {
-            zone = k + 1;
-            return;
-        }
-    }
-    zone = BorderZone(f, q);
+    const int cell = LookUp(f, q);
+    zone = cell == MIXED ? SBTNZONE(f, q) : cell;
 }

@@ -19,18 +19,22 @@ double SubgradeModulus(double es) {
 }
 
 // A negative stress or modulus has no real power; such a point gets no pressure, nor does
-// an undefined modulus (0 x infinity for an extreme qc).
-double PreconsolidationPressure(double g0, double sve) {
+// an undefined modulus (0 x infinity for an extreme qc). The factor of the atmospheric
+// pressure, 0.101 * pa^0.102, is the same at every point.
+double PreconsolidationPressure(double factor, double g0, double sve) {
     if (!(g0 >= 0.0) || sve < 0.0) return 0.0;
-    return 0.101 * std::pow(PAPRESSURE, 0.102) * std::pow(1000.0 * g0, 0.478) * std::pow(sve, 0.42);
+    return factor * std::pow(1000.0 * g0, 0.478) * std::pow(sve, 0.42);
 }
 
 } // namespace
 
-void CPTCONSOLIDATION(int I) {
-    CPTKSSPRING(I) = SubgradeModulus(CPTES(I));
-    CPTPC(I) = PreconsolidationPressure(CPTG0(I), CPTSVE(I));
-    const bool coarse = Coarse(CPTSBTN(I));
-    CPTCOHESION(I) = coarse ? 0.0 : 0.02 * CPTPC(I);
-    CPTCV(I) = coarse ? 0.0 : 31536000000.0 * CPTKS(I) * CPTMS(I) / GAMMAWATER;
+void CPTCONSOLIDATION(int first, int last) {
+    const double factor = 0.101 * std::pow(PAPRESSURE, 0.102);
+    for (int I = first; I <= last; ++I) {
+        CPTKSSPRING(I) = SubgradeModulus(CPTES(I));
+        CPTPC(I) = PreconsolidationPressure(factor, CPTG0(I), CPTSVE(I));
+        const bool coarse = Coarse(CPTSBTN(I));
+        CPTCOHESION(I) = coarse ? 0.0 : 0.02 * CPTPC(I);
+        CPTCV(I) = coarse ? 0.0 : 31536000000.0 * CPTKS(I) * CPTMS(I) / GAMMAWATER;
+    }
 }

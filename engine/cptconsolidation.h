@@ -1,2 +1,3 @@
 #pragma once
-void CPTCONSOLIDATION(int I);
+// Steps 46-49 of points first to last.
+void CPTCONSOLIDATION(int first, int last);

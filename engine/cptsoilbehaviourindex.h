@@ -1,2 +1,3 @@
 #pragma once
-void CPTSOILBEHAVIOURINDEX(int I);
+// Ic, Qtn and n of points first to last.
+void CPTSOILBEHAVIOURINDEX(int first, int last);

@@ -23,17 +23,24 @@ double ResistanceAt75(double q) {
     return crre >= 4.0 ? 4.0 : crre;
 }
 
-} // namespace
-
 // Magnitude scaling, overburden correction and cyclic resistance of point I (first method).
-void LIQCRR(int I) {
+void Resistance(int I, double msf) {
     const bool negative = CPTQC(I) < 0.0;
     const double qc1ncs = CPTQC1NCS(I);
-    CPTMSF(I) = MagnitudeScalingFactor();
+    CPTMSF(I) = msf;
     CPTKSIGMA(I) = OverburdenCorrection(qc1ncs, CPTSVE0(I));
     CPTCRRE(I) = negative ? 4.0 : ResistanceAt75(qc1ncs);
     double crr = 4.0;
     if (CPTIC(I) < DEFAULTIC && !negative) crr = CPTCRRE(I) * CPTMSF(I) * CPTKSIGMA(I);
     if (crr >= 4.0) crr = 4.0;
     CPTCRR(I) = CPTDEPTH(I) <= LIQUECUTDEPTH ? 0.0 : crr;
+}
+
+} // namespace
+
+// The magnitude scaling factor is the same at every point.
+void LIQCRR(int first, int last) {
+    const double msf = MagnitudeScalingFactor();
+    for (int I = first; I <= last; ++I)
+        Resistance(I, msf);
 }

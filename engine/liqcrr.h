@@ -1,2 +1,3 @@
 #pragma once
-void LIQCRR(int I);
+// Steps 34-37 of points first to last.
+void LIQCRR(int first, int last);

@@ -16,17 +16,20 @@ double FactorOfSafety(int I) {
     return fs >= 2.0 ? 2.0 : fs;
 }
 
-double FactorOfSafetyRob(int I) {
+double FactorOfSafetyRob(int I, double msf) {
     if (!Assessed(I) || CPTCSRROB(I) == 0.0) return 2.0;
-    const double msf = 174.0 / std::pow(MAGNITUDE, 2.56);
     return std::min(CPTCRRROB(I) * msf / CPTCSRROB(I), 2.0);
 }
 
 } // namespace
 
-// Factor of safety against liquefaction of point I, by both methods; excavated points get 0.
-void LIQFOS(int I) {
-    const bool cut = CPTDEPTH(I) <= LIQUECUTDEPTH;
-    CPTFOS(I) = cut ? 0.0 : FactorOfSafety(I);
-    CPTFOSROB(I) = cut ? 0.0 : FactorOfSafetyRob(I);
+// Factor of safety against liquefaction by both methods; excavated points get 0. The second
+// method's magnitude scaling factor is the same at every point.
+void LIQFOS(int first, int last) {
+    const double msf = 174.0 / std::pow(MAGNITUDE, 2.56);
+    for (int I = first; I <= last; ++I) {
+        const bool cut = CPTDEPTH(I) <= LIQUECUTDEPTH;
+        CPTFOS(I) = cut ? 0.0 : FactorOfSafety(I);
+        CPTFOSROB(I) = cut ? 0.0 : FactorOfSafetyRob(I, msf);
+    }
 }

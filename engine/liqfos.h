@@ -1,2 +1,3 @@
 #pragma once
-void LIQFOS(int I);
+// Steps 39-40 of points first to last.
+void LIQFOS(int first, int last);

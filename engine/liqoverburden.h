@@ -1,2 +1,3 @@
 #pragma once
-void LIQOVERBURDEN(int I);
+// Overburden correction iteration of points first to last.
+void LIQOVERBURDEN(int first, int last);

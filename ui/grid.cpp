@@ -1,4 +1,5 @@
-// Grids: a table model that holds the cell texts, so that 10,000 rows stay fast.
+// Grids: a table model that keeps the numbers the program puts and formats a cell only when
+// it is shown or read, so that filling 10,000 rows costs no more than storing them.
 #include "ui/grid.h"
 #include "ui/internal.h"
 #include "ui/numbers.h"
@@ -26,13 +27,17 @@ class GridModel : public QAbstractTableModel {
         QColor text;
         bool editable = false;
     };
+    // What a cell holds: its text, an integer, or a double to show in formats[held - Formatted].
+    enum : unsigned char { Text = 0, Integer = 1, Formatted = 2 };
     std::vector<Column> columns;
     std::vector<QString> cells, rowLabels;
     // A number put by the program is kept at full precision until the user edits its cell.
     std::vector<double> values;
-    std::vector<char> exact;
+    std::vector<unsigned char> held;
     std::vector<char> checks;
+    std::vector<std::pair<std::string, NumberFormat>> formats;
     int rows = 0;
+    int lineColour = -1;
 
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : rows; }
     int columnCount(const QModelIndex &parent) const override {
@@ -44,7 +49,7 @@ class GridModel : public QAbstractTableModel {
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return c.kind == GridCheckBox ? QVariant() : QVariant(cells[at]);
+            return c.kind == GridCheckBox ? QVariant() : QVariant(Shown(at));
         case Qt::CheckStateRole:
             return c.kind == GridCheckBox ? QVariant(checks[at] ? Qt::Checked : Qt::Unchecked)
                                           : QVariant();
@@ -65,8 +70,7 @@ class GridModel : public QAbstractTableModel {
         if (role == Qt::CheckStateRole && c.kind == GridCheckBox) {
             checks[at] = value.toInt() == Qt::Checked;
         } else if (role == Qt::EditRole && c.editable) {
-            cells[at] = value.toString().trimmed();
-            exact[at] = 0;
+            PutText(at) = value.toString().trimmed();
         } else {
             return false;
         }
@@ -91,6 +95,21 @@ class GridModel : public QAbstractTableModel {
     }
 
     size_t Cell(int column, int row) const { return size_t(row - 1) * columns.size() + column - 1; }
+    QString Shown(size_t at) const {
+        if (held[at] == Text) return cells[at];
+        if (held[at] == Integer) return QString::number(int(values[at]));
+        const NumberFormat &f = formats[held[at] - Formatted].second;
+        return QString::fromStdString(NumberFormatDouble(values[at], f)).trimmed();
+    }
+    // The format's place in the table, parsed the first time it is met; 0 when the table is
+    // full and the text must be made at once.
+    unsigned char FormatOf(const std::string &format) {
+        for (size_t i = 0; i < formats.size(); ++i)
+            if (formats[i].first == format) return static_cast<unsigned char>(Formatted + i);
+        if (formats.size() + Formatted > 255) return 0;
+        formats.emplace_back(format, NumberFormatParse(format));
+        return static_cast<unsigned char>(Formatted + formats.size() - 1);
+    }
     bool Valid(int column, int row) const {
         return column >= 1 && column <= int(columns.size()) && row >= 1 && row <= rows;
     }
@@ -98,10 +117,13 @@ class GridModel : public QAbstractTableModel {
         beginResetModel();
         rows = newRows;
         columns.resize(newColumns);
-        cells.assign(size_t(rows) * newColumns, QString());
-        checks.assign(size_t(rows) * newColumns, 0);
-        values.assign(size_t(rows) * newColumns, 0.0);
-        exact.assign(size_t(rows) * newColumns, 0);
+        const size_t count = size_t(rows) * newColumns;
+        // Only cells that held text need clearing; a number is gone once its cell is marked.
+        if (texts || cells.size() != count) cells.assign(count, QString());
+        texts = false;
+        checks.assign(count, 0);
+        values.resize(count);
+        held.assign(count, Text);
         rowLabels.assign(size_t(rows), QString());
         endResetModel();
     }
@@ -117,8 +139,15 @@ class GridModel : public QAbstractTableModel {
         });
     }
 
+    QString &PutText(size_t at) {
+        texts = true;
+        held[at] = Text;
+        return cells[at];
+    }
+
   private:
     bool pending = false;
+    bool texts = false;
 };
 
 std::map<QWidget *, GridModel *> models;
@@ -281,10 +310,13 @@ void WGridLabelColumn(int fieldId, int column, const std::string &heading) {
     emit model->headerDataChanged(Qt::Horizontal, column - 1, column - 1);
 }
 
+// A style sheet re-polishes the whole view, so an unchanged colour is not set again.
 void WGridColourLines(int fieldId, int colour) {
-    if (QTableView *view = View(fieldId))
-        view->setStyleSheet(
-            QString("QTableView { gridline-color: %1; }").arg(UiColour(colour).name()));
+    GridModel *model = Model(fieldId);
+    QTableView *view = View(fieldId);
+    if (!model || !view || model->lineColour == colour) return;
+    model->lineColour = colour;
+    view->setStyleSheet(QString("QTableView { gridline-color: %1; }").arg(UiColour(colour).name()));
 }
 
 void WGridColourColumn(int fieldId, int column, int text, int background) {
@@ -300,8 +332,9 @@ void WGridPutCellDouble(int fieldId, int column, int row, double value, const st
     if (!model || !model->Valid(column, row)) return;
     size_t at = model->Cell(column, row);
     model->values[at] = value;
-    model->exact[at] = 1;
-    model->cells[at] = QString::fromStdString(IDoubleToString(value, format)).trimmed();
+    model->held[at] = model->FormatOf(format);
+    if (model->held[at] == GridModel::Text)
+        model->PutText(at) = QString::fromStdString(IDoubleToString(value, format)).trimmed();
     model->Touch();
 }
 
@@ -309,8 +342,8 @@ void WGridPutCellInteger(int fieldId, int column, int row, int value) {
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;
     size_t at = model->Cell(column, row);
-    model->cells[at] = QString::number(value);
-    model->exact[at] = 0;
+    model->values[at] = value;
+    model->held[at] = GridModel::Integer;
     model->Touch();
 }
 
@@ -318,8 +351,7 @@ void WGridPutCellString(int fieldId, int column, int row, const std::string &tex
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;
     size_t at = model->Cell(column, row);
-    model->cells[at] = QString::fromStdString(text);
-    model->exact[at] = 0;
+    model->PutText(at) = QString::fromStdString(text);
     model->Touch();
 }
 
@@ -334,7 +366,7 @@ void WGridGetCellDouble(int fieldId, int column, int row, double &value) {
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;
     size_t at = model->Cell(column, row);
-    if (model->exact[at]) {
+    if (model->held[at] != GridModel::Text) {
         value = model->values[at];
         return;
     }
@@ -350,7 +382,7 @@ void WGridGetCellInteger(int fieldId, int column, int row, int &value) {
 void WGridGetCellString(int fieldId, int column, int row, std::string &text) {
     GridModel *model = Model(fieldId);
     if (model && model->Valid(column, row))
-        text = model->cells[model->Cell(column, row)].toStdString();
+        text = model->Shown(model->Cell(column, row)).toStdString();
 }
 
 void WGridGetCellCheckBox(int fieldId, int column, int row, int &state) {
@@ -372,8 +404,8 @@ bool WGridSave(int fieldId, const std::string &path, int) {
             const GridModel::Column &column = model->columns[c];
             size_t at = model->Cell(int(c) + 1, r);
             std::string cell = column.kind == GridCheckBox ? (model->checks[at] ? "1" : "0")
-                               : column.kind == GridText   ? Quoted(model->cells[at])
-                                                           : model->cells[at].toStdString();
+                               : column.kind == GridText   ? Quoted(model->Shown(at))
+                                                           : model->Shown(at).toStdString();
             out << (c ? "," : "") << cell;
         }
         out << "\r\n";

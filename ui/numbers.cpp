@@ -101,13 +101,7 @@ int Convert(std::string_view s, double &value) {
     return std::fabs(value) > 1e308 ? ErrOverflow : ErrNone;
 }
 
-// A parsed edit descriptor.
-struct Descriptor {
-    char letter = 0; // 'I', 'F', 'E', 'G', 'S' for ES; 0 for the free form
-    int width = 0;
-    int digits = -1;   // d or m; -1 when absent
-    int exponent = -1; // e of Ew.dEe and Gw.dEe; -1 when absent
-};
+using Descriptor = NumberFormat;
 
 bool ReadCount(std::string_view &s, int &n) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
@@ -296,9 +290,16 @@ std::string IntegerToString(int value, const std::string &format) {
 }
 
 std::string IDoubleToString(double value, const std::string &format) {
-    Descriptor d = Parse(format);
-    if (d.letter == 0 || d.letter == 'I') return Shortest(value);
-    return FormatReal(value, d);
+    return NumberFormatDouble(value, Parse(format));
+}
+
+NumberFormat NumberFormatParse(const std::string &format) {
+    return Parse(format);
+}
+
+std::string NumberFormatDouble(double value, const NumberFormat &format) {
+    if (format.letter == 0 || format.letter == 'I') return Shortest(value);
+    return FormatReal(value, format);
 }
 
 std::string IRealToString(float value, const std::string &format) {

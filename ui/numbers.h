@@ -20,5 +20,14 @@ int KitTakeError();
 // the shortest width. A value that does not fit gives w asterisks. An empty format gives
 // the shortest text that reads back to the same value.
 std::string IntegerToString(int value, const std::string &format = "");
+// A format parsed once for many numbers: the text is that of IDoubleToString.
+struct NumberFormat {
+    char letter = 0; // 'I', 'F', 'E', 'G', 'S' for ES; 0 for the free form
+    int width = 0;
+    int digits = -1;   // d or m; -1 when absent
+    int exponent = -1; // e of Ew.dEe and Gw.dEe; -1 when absent
+};
+NumberFormat NumberFormatParse(const std::string &format);
+std::string NumberFormatDouble(double value, const NumberFormat &format);
 std::string IDoubleToString(double value, const std::string &format = "");
 std::string IRealToString(float value, const std::string &format = "");

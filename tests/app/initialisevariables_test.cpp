@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(StartupDefaults, RecordSettingSlotsIncludingUnusedOnes) {
     INITIALISEVARIABLES();
     for (int k : {1, 100, 101, 10000}) {
@@ -45,4 +47,19 @@ TEST(StartupDefaults, PlotsSegmentsAndToolInputs) {
     EXPECT_EQ(IMPORTCOLUMN(4), 4);
     EXPECT_EQ(LINETYPECAPTION(2).str(), "- - - - - -  Dash Line");
     EXPECT_TRUE(PROJECTPATH.blank());
+}
+
+// Only the first call of a run takes the arrays as zero; any later one must find every written
+// value, wherever it lies, including a negative zero.
+TEST(StartupDefaults, ASecondCallClearsWhatTheFirstLeftZero) {
+    INITIALISEVARIABLES();
+    CPTQCALL(MAXPOINTS, MAXRECORDS) = 1.5;
+    CPTFUALL(1, 50) = -0.0;
+    CPTSBTN(MAXPOINTS) = 9;
+    CPTDATAALL(10000, 8) = 2.0;
+    INITIALISEVARIABLES();
+    EXPECT_EQ(CPTQCALL(MAXPOINTS, MAXRECORDS), 0.0);
+    EXPECT_FALSE(std::signbit(CPTFUALL(1, 50)));
+    EXPECT_EQ(CPTSBTN(MAXPOINTS), 0);
+    EXPECT_EQ(CPTDATAALL(10000, 8), 0.0);
 }

@@ -25,13 +25,13 @@ void Point(int zone, double es, double g0, double sve) {
 
 TEST(EngineConsolidation, SubgradeModulusOfTheStoredSection) {
     Point(4, 44.288130, 54.55, 100.0);
-    CPTCONSOLIDATION(1);
+    CPTCONSOLIDATION(1, 1);
     EXPECT_NEAR(CPTKSSPRING(1), 14.579019, 1e-5);
     PILESECTIONDATA(2) = 0.4;
-    CPTCONSOLIDATION(1);
+    CPTCONSOLIDATION(1, 1);
     EXPECT_NEAR(CPTKSSPRING(1), 32.802793, 1e-5);
     CPTES(1) = 0.0;
-    CPTCONSOLIDATION(1);
+    CPTCONSOLIDATION(1, 1);
     EXPECT_EQ(CPTKSSPRING(1), 0.0);
 }
 
@@ -51,7 +51,7 @@ TEST(EngineConsolidation, PreconsolidationCohesionAndConsolidation) {
     };
     for (const Case &c : cases) {
         Point(c.zone, 10.0, c.g0, c.sve);
-        CPTCONSOLIDATION(1);
+        CPTCONSOLIDATION(1, 1);
         SCOPED_TRACE(testing::Message()
                      << "zone " << c.zone << ", G0 " << c.g0 << ", s'v " << c.sve);
         EXPECT_NEAR(CPTPC(1), c.pc, 1e-4);

@@ -23,9 +23,9 @@ void SetPoint(double z, double sv0, double sve0) {
 // The steps of the first method in engine order, from the stored overburden iteration on.
 void RunResistance() {
     LIQCSR(1);
-    LIQOVERBURDEN(1);
-    LIQCRR(1);
-    LIQFOS(1);
+    LIQOVERBURDEN(1, 1);
+    LIQCRR(1, 1);
+    LIQFOS(1, 1);
 }
 
 } // namespace
@@ -83,7 +83,7 @@ TEST(LiqBoulangerIdriss, OverburdenIteration) {
         CPTQT(1) = c.qt;
         CPTFC(1) = c.fc;
         CPTIC(1) = c.ic;
-        LIQOVERBURDEN(1);
+        LIQOVERBURDEN(1, 1);
         EXPECT_NEAR(CPTCN(1), c.cn, 1e-5) << c.qt << " " << c.sve0;
         EXPECT_NEAR(CPTCM(1), c.m, 1e-5) << c.qt << " " << c.sve0;
         EXPECT_NEAR(CPTQC1N(1), c.qc1n, 1e-4) << c.qt << " " << c.sve0;
@@ -100,7 +100,7 @@ TEST(LiqBoulangerIdriss, MagnitudeScalingFactor) {
                           Case{5.24, 1.8}, Case{4.0, 1.8}}) {
         SetPoint(10.0, 190.0, 100.0);
         MAGNITUDE = c.magnitude;
-        LIQCRR(1);
+        LIQCRR(1, 1);
         EXPECT_NEAR(CPTMSF(1), c.msf, 1e-6) << c.magnitude;
     }
 }
@@ -116,7 +116,7 @@ TEST(LiqBoulangerIdriss, OverburdenCorrectionFactor) {
           Case{400.0, 10.0, 1.1}}) {
         SetPoint(10.0, 190.0, c.sve0);
         CPTQC1NCS(1) = c.qc1ncs;
-        LIQCRR(1);
+        LIQCRR(1, 1);
         EXPECT_NEAR(CPTKSIGMA(1), c.ksigma, 1e-6) << c.qc1ncs << " " << c.sve0;
     }
 }
@@ -131,7 +131,7 @@ TEST(LiqBoulangerIdriss, ResistanceAtMagnitude75) {
         SetPoint(10.0, 190.0, 100.0);
         CPTQC(1) = c.qc;
         CPTQC1NCS(1) = c.qc1ncs;
-        LIQCRR(1);
+        LIQCRR(1, 1);
         EXPECT_NEAR(CPTCRRE(1), c.crre, 1e-6) << c.qc1ncs;
     }
 }

@@ -24,7 +24,7 @@ void RunSteps() {
     LIQCLEANSAND(1);
     LIQCSR(1);
     LIQCRRROB(1);
-    LIQFOS(1);
+    LIQFOS(1, 1);
 }
 
 } // namespace

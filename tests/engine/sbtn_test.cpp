@@ -1,10 +1,13 @@
 #include "engine/calculatesbtn.h"
 #include "engine/graphicspointinpolygon.h"
 #include "engine/sbtnpolygons.h"
+#include "engine/sbtnzone.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -137,4 +140,35 @@ TEST(PointInPolygon, BoundaryCountsAsInside) {
     // Too few vertices.
     EXPECT_FALSE(GraphicsPointInPolygon(xs, ys, 2, 2, 0));
     EXPECT_FALSE(GraphicsPointInPolygon(xs, ys, 0, 0, 0));
+}
+
+// The zone look-up answers from a raster where it can; it must give the polygon walk's zone
+// at every point: across the chart and beyond its frame, and at and next to every vertex and
+// along every edge, one and two steps of float away.
+TEST(SbtnZones, LookUpAgreesWithThePolygonWalk) {
+    int disagreements = 0;
+    auto check = [&](float fr, float qtn) {
+        if (Zone(fr, qtn) != SBTNZONE(fr, qtn) && ++disagreements <= 10)
+            ADD_FAILURE() << "Fr " << fr << ", Qtn " << qtn;
+    };
+    for (int i = 0; i <= 400; ++i)
+        for (int j = 0; j <= 400; ++j)
+            check(0.04f * std::pow(600.0f, i / 400.0f), 0.3f * std::pow(6000.0f, j / 400.0f));
+    auto around = [&](float fr, float qtn) {
+        auto steps = [](float x) {
+            const float down = std::nextafter(x, 0.0f), up = std::nextafter(x, 1e4f);
+            return std::array<float, 5>{std::nextafter(down, 0.0f), down, x, up,
+                                        std::nextafter(up, 1e4f)};
+        };
+        for (float f : steps(fr))
+            for (float q : steps(qtn))
+                check(f, q);
+    };
+    for (const SbtnPolygon &p : SBTNPOLYGONS) {
+        for (int i = 0, j = p.count - 1; i < p.count; j = i++) {
+            for (float t : {0.0f, 0.25f, 0.5f, 0.75f})
+                around(p.fr[j] + t * (p.fr[i] - p.fr[j]), p.qtn[j] + t * (p.qtn[i] - p.qtn[j]));
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
 }

@@ -38,7 +38,7 @@ TEST(SoilBehaviourIndex, IterationTable) {
         INITIALISEVARIABLES();
         PAPRESSURE = 100.0;
         SetPoint(c.qt, c.sv, c.sve, c.fr);
-        CPTSOILBEHAVIOURINDEX(1);
+        CPTSOILBEHAVIOURINDEX(1, 1);
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(CPTIC(1), c.ic, 1e-6);
         EXPECT_NEAR(CPTQTN(1), c.qtn, 1e-6 * c.qtn);
@@ -59,7 +59,7 @@ TEST(SoilBehaviourIndex, UndefinedPoints) {
         PAPRESSURE = 100.0;
         CPTIC(1) = 9.0;
         SetPoint(c.qt, c.sv, c.sve, c.fr);
-        CPTSOILBEHAVIOURINDEX(1);
+        CPTSOILBEHAVIOURINDEX(1, 1);
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CPTIC(1), 0.0);
         EXPECT_EQ(CPTQTN(1), 0.0);

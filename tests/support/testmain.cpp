@@ -1,5 +1,8 @@
 // Every test program runs in its own temporary working directory (the trace file lands
-// there) with settings kept away from the user's own.
+// there) with settings kept away from the user's own. The program's start-up defaults come
+// first, as in the program, so that every call a test makes clears all.
+#include "app/initialisevariables.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +11,7 @@
 #include <unistd.h>
 
 int main(int argc, char **argv) {
+    INITIALISEVARIABLES();
     testing::InitGoogleTest(&argc, argv);
     std::string dir = (std::filesystem::temp_directory_path() / "tervox-test-XXXXXX").string();
     if (!mkdtemp(dir.data())) return 2;

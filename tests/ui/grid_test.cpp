@@ -102,3 +102,34 @@ TEST(Grid, EditorColumnsFitBesideTheScrollBar) {
     EXPECT_LT(view->columnWidth(0), view->columnWidth(4));
     WDialogHide();
 }
+
+// The grid keeps numbers and formats them when asked: what the view shows, what is read and
+// what is saved must be the text of the format each cell was put with, even where formats mix
+// in one column, and a cell overwritten with another kind must show the new kind.
+TEST(Grid, CellsShowTheTextOfTheFormatTheyWerePutWith) {
+    QAbstractItemModel *model = LoadEditor();
+    WGridPutCellDouble(IDF_EDITGRID, 2, 1, 1234.5678, "(F13.3)");
+    WGridPutCellDouble(IDF_EDITGRID, 2, 2, 1.234e-5, "(ES12.2)");
+    WGridPutCellDouble(IDF_EDITGRID, 2, 3, 2.0, "(F13.3)");
+    WGridPutCellInteger(IDF_EDITGRID, 3, 1, -17);
+    WGridPutCellDouble(IDF_EDITGRID, 3, 2, 9.5, "(F13.3)");
+    WGridPutCellString(IDF_EDITGRID, 3, 2, "text");
+    WGridPutCellInteger(IDF_EDITGRID, 3, 3, 4);
+    WGridPutCellDouble(IDF_EDITGRID, 3, 3, 0.5, "(F6.1)");
+    const char *shown[3][2] = {{"1234.568", "-17"}, {"1.23E-05", "text"}, {"2.000", "0.5"}};
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 2; c <= 3; ++c) {
+            std::string text;
+            WGridGetCellString(IDF_EDITGRID, c, r, text);
+            EXPECT_EQ(text, shown[r - 1][c - 2]) << "row " << r << " column " << c;
+            EXPECT_EQ(model->data(model->index(r - 1, c - 1), Qt::DisplayRole).toString(),
+                      QString(shown[r - 1][c - 2]));
+        }
+    }
+    int count = 0;
+    WGridGetCellInteger(IDF_EDITGRID, 3, 1, count);
+    EXPECT_EQ(count, -17);
+    double value = 0.0;
+    WGridGetCellDouble(IDF_EDITGRID, 2, 2, value);
+    EXPECT_EQ(value, 1.234e-5);
+}
