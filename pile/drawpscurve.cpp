@@ -14,14 +14,20 @@ namespace {
 
 const int GREY = GraphicsRGB(192, 192, 192);
 
+// The toolkit sizes text by its height alone: a height of 1.05 character widths (fractions of
+// this tall field) gives the characters the widths this chart was laid out for.
+void Font(int style, double width) {
+    WGrTextFont(102, style, width, 1.05 * width);
+}
+
 void Titles() {
     GraphicsColourModel(ColourModelRGB);
     IGrColourN(0);
     ChartTitleGap(0.7);
-    WGrTextFont(102, 1, 0.018, 0.0666);
+    Font(1, 0.018);
     ChartXTitleGap(0.45);
     ChartXTitle("Pile Axial Load vs Settlement - Pile Head", "C");
-    WGrTextFont(102, 1, 0.016, 0.0585);
+    Font(1, 0.016);
     ChartXTitleGap(0.65);
     ChartXTitleTop("Axial Load at Pile Head (kN)", "C");
     ChartYTitleGap(0.8);
@@ -32,7 +38,7 @@ void Titles() {
 
 // Loads numbered along the top, at settlement 0.
 void LoadAxis() {
-    WGrTextFont(102, 0, 0.015, 0.04125);
+    Font(0, 0.015);
     ChartXAxisPosition(2, 0.0);
     ChartXTickLength(1.0);
     ChartDecimals(-1);
@@ -74,7 +80,7 @@ void Summary(float xmax, float ybot, double US, double UB, double L) {
         {0.95, "Ultimate Shaft Resistance (kN)             = " + IRealToString(us, "(F10.1)")},
         {0.98, "Settlement Analysis Method                  = Fleming's Method"},
     };
-    WGrTextFont(102, 0, 0.016, 0.0585);
+    Font(0, 0.016);
     IGrColourN(GraphicsRGB(0, 0, 219));
     GraphicsTextLayout(0, 0.0, 1);
     for (const auto &line : lines) {
@@ -111,7 +117,7 @@ void DRAWPSCURVE(const double *LOADHEAD, const double *DISPHEAD, int N, double U
     Titles();
     LoadAxis();
     SettlementAxis();
-    WGrTextFont(102, 0, 0.0133, 0.0333);
+    Font(0, 0.0133);
     ChartPlotData(x.data(), y.data(), N);
     GraphicsTextAttribute(3, 3);
     Summary(xmax, ybot, US, UB, L);
