@@ -171,6 +171,7 @@ void ClearAll() {
     CPTPILEQBFACTORED.fill(0);
     PILEVTOP.fill(0);
     PILEVDISP.fill(0);
+    PILERUNDIAMETER = 0;
     NCUSTOM = 0;
     CUSTOMDISPLAY = 0;
     CUSTOMTOP.fill(0);

@@ -15,7 +15,11 @@
 #include "liquefaction/loadstaticliquefactiontool.h"
 #include "multiplot/loadcptmultipleplot.h"
 #include "pile/calculatepilecapacity.h"
+#include "pile/exportpiledata.h"
 #include "pile/loadpileanalysis.h"
+#include "pile/loadpiledata.h"
+#include "pile/loadpileoption.h"
+#include "pile/loadpscurvedialog.h"
 #include "plots/copygraphicsfield.h"
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"
@@ -69,6 +73,18 @@ void PileTool(int &) {
 }
 void PileRun(int &) {
     CALCULATEPILECAPACITY();
+}
+void PileOption(int &) {
+    LOADPILEOPTION();
+}
+void PileTable(int &) {
+    LOADPILEDATA();
+}
+void PileCsv(int &) {
+    EXPORTPILEDATA();
+}
+void PileSettlement(int &) {
+    LOADPSCURVEDIALOG();
 }
 void ExportGrid(int &) {
     EXPORTGENERALCPTDATA();
@@ -155,6 +171,12 @@ constexpr Table MakeTable() {
     t.Set(IDC_MANUAL, Manual);
     t.Set(IDC_PILETOOL, PileTool);
     t.Set(IDC_TBRUNPILE, PileRun);
+    t.Set(IDC_PILEOPTION, PileOption);
+    t.Set(IDC_TBPILEOPTION, PileOption);
+    t.Set(IDC_PILETABLE, PileTable);
+    t.Set(IDC_TBPILETABLE, PileTable);
+    t.Set(IDC_PILECSV, PileCsv);
+    t.Set(IDC_TBSETTLEMENT, PileSettlement);
     t.Set(IDC_EXPORTGRID, ExportGrid);
     t.Set(IDC_EXPORTDXF, ExportDxf);
     t.Set(IDC_WICKDRAINTOOL, WickDrainTool);

@@ -76,6 +76,8 @@ extern RealPoints CPTQCA, CPTPILEFS, CPTPILEFB, CPTPILETOTALFS, CPTPILETOTALFB, 
     CPTPILEFBULS, CPTPILEULS, CPTPILEFACTORED, CPTPILEPARTIAL, CPTPILEOVERALL, CPTPILEQA,
     CPTPILEQSFACTORED, CPTPILEQBFACTORED;
 extern Array1<double, 50> PILEVTOP, PILEVDISP;
+// First section dimension (m) of the last capacity run, the diameter of its settlement curve.
+extern double PILERUNDIAMETER;
 
 // User comparison segments.
 extern int NCUSTOM, CUSTOMDISPLAY;

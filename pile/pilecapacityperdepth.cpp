@@ -53,6 +53,7 @@ void Capacities(int n, double perimeter, double area) {
 
 void PILECAPACITYPERDEPTH(double d1, double perimeter, double area) {
     const int n = CPTLINE;
+    PILERUNDIAMETER = d1;
     for (int i = 1; i <= n; ++i)
         QC0(i) = CPTQC(i) > 0.0 || std::isnan(CPTQC(i)) ? CPTQC(i) : 0.0;
     GETCPTPILEQCA(n, QC0.data(), CPTDEPTH.data(), d1, QCA0.data());

@@ -1,15 +1,20 @@
 #include "pile/pileroutes.h"
 #include "data/variables.h"
 #include "pile/calculatepilecapacity.h"
+#include "pile/clickdesignapproach.h"
 #include "pile/clickpileplotselectionmenu.h"
 #include "pile/closepileplotselection.h"
 #include "pile/drawpilesection.h"
+#include "pile/loadpiledata.h"
 #include "pile/loadpileinfo.h"
+#include "pile/loadpileoption.h"
 #include "pile/openpileplotselection.h"
 #include "pile/pilesectiondefaults.h"
 #include "pile/plotcptpileresults.h"
 #include "pile/readpilepage.h"
 #include "pile/resetpileminmax.h"
+#include "pile/savepileoption.h"
+#include "pile/showpscurvetable.h"
 #include "plotdata/calculatemaxminxdata.h"
 #include "plots/pickcolumn.h"
 #include "resources/resourceids.h"
@@ -68,6 +73,24 @@ void LayoutDone(const KitMessage &message) {
     PLOTCPTPILERESULTS();
 }
 
+// OK and the close box store the options and recalculate the page when it is shown; a
+// refused value keeps the dialog open and stores nothing.
+void OptionsDone(const KitMessage &) {
+    if (!SAVEPILEOPTION()) return;
+    WDialogSelect(IDD_PILEOPTION);
+    WDialogHide();
+    if (WDialogVisible(IDD_PILETOOL)) CALCULATEPILECAPACITY();
+}
+
+void OptionsApplied(const KitMessage &) {
+    if (SAVEPILEOPTION()) LOADPILEOPTION();
+}
+
+void TableToggled(const KitMessage &) {
+    PSCURVETABLESHOWN = 1 - PSCURVETABLESHOWN;
+    SHOWPSCURVETABLE();
+}
+
 constexpr Route routes[] = {
     {MsgButton, IDD_PILETOOL, IDF_PILECALCULATE, Calculate},
     {MsgButton, IDD_PILETOOL, IDF_CLOSE, PageCancelled},
@@ -84,6 +107,15 @@ constexpr Route routes[] = {
      [](const KitMessage &) { OPENPILEPLOTSELECTION(); }},
     {MsgButton, IDD_PILELAYOUT, IDF_PILELAYOUTOK, LayoutDone},
     {MsgButton, IDD_PILELAYOUT, IDF_CLOSE, LayoutDone},
+    {MsgButton, IDD_PILETOOL, IDF_PILETABLE, [](const KitMessage &) { LOADPILEDATA(); }},
+    {MsgFieldChange, IDD_PILEOPTION, IDF_DESIGNAPPROACH,
+     [](const KitMessage &) { CLICKDESIGNAPPROACH(); }},
+    {MsgButton, IDD_PILEOPTION, IDF_PILEOPTIONOK, OptionsDone},
+    {MsgButton, IDD_PILEOPTION, IDF_CLOSE, OptionsDone},
+    {MsgButton, IDD_PILEOPTION, IDF_PILEOPTIONAPPLY, OptionsApplied},
+    {MsgButton, IDD_PILERESULTS, IDF_CLOSE, RouteHide},
+    {MsgButton, IDD_PSCURVE, IDF_PSTOGGLE, TableToggled},
+    {MsgButton, IDD_PSCURVE, IDF_CLOSE, RouteHide},
 };
 
 } // namespace

@@ -160,6 +160,28 @@ constexpr int IDF_PILELAYOUTMAX = 1033;
 constexpr int IDF_PILELAYOUTRESET = 1110;
 constexpr int IDF_PILELAYOUTAPPLY = 1107;
 constexpr int IDF_PILELAYOUTOK = 1108;
+// Pile results table 120.
+constexpr int IDD_PILERESULTS = 120;
+constexpr int IDF_PILERESULTSGRID = 1104;
+// Pile options dialog 123.
+constexpr int IDD_PILEOPTION = 123;
+constexpr int IDF_DESIGNAPPROACH = 1118;
+constexpr int IDF_FACTORSHAFT = 1111;
+constexpr int IDF_FACTORBASE = 1112;
+constexpr int IDF_FACTORTOTAL = 1113;
+constexpr int IDF_FACTORTOTALLABEL = 1142;
+constexpr int IDF_UNSUPPORTEDLENGTH = 1114;
+constexpr int IDF_PILEHEADDEPTH = 1161;
+constexpr int IDF_PILEMS = 1115;
+constexpr int IDF_PILEKE = 1116;
+constexpr int IDF_PILEEB = 1117;
+constexpr int IDF_PILELENGTH = 1119;
+constexpr int IDF_PILEMODULUS = 1120;
+constexpr int IDF_PILEOPTIONAPPLY = 1134;
+constexpr int IDF_PILEOPTIONOK = 1133;
+// Load-settlement dialog 144: results toggle and table beside the chart.
+constexpr int IDF_PSTOGGLE = 1186;
+constexpr int IDF_PSGRID = 1369;
 
 // Cyclic liquefaction tool page 125 and its results table 111.
 constexpr int IDD_CYCLICRESULTS = 111;

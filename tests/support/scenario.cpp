@@ -334,6 +334,17 @@ double Global(const Step &step, const std::string &name, int index) {
         {"CPTLINETYPE", [](int i) { return CPTLINETYPE(i); }},
         {"CPTPLOTSELECT", [](int i) { return CPTPLOTSELECT(i); }},
         {"MULTIPLOTID", [](int) { return MULTIPLOTID; }},
+        {"DESIGNAPPROACH", [](int) { return DESIGNAPPROACH; }},
+        {"FACTORSHAFT", [](int) { return FACTORSHAFT; }},
+        {"FACTORBASE", [](int) { return FACTORBASE; }},
+        {"FACTORTOTAL", [](int) { return FACTORTOTAL; }},
+        {"PHISHAFT", [](int) { return PHISHAFT; }},
+        {"PHIBASE", [](int) { return PHIBASE; }},
+        {"PILEHEADDEPTH", [](int) { return PILEHEADDEPTH; }},
+        {"UNSUPPORTEDLENGTH", [](int) { return UNSUPPORTEDLENGTH; }},
+        {"PILELENGTH", [](int) { return PILELENGTH; }},
+        {"PILEEB", [](int) { return PILEEB; }},
+        {"PSCURVETABLESHOWN", [](int) { return PSCURVETABLESHOWN; }},
     };
     auto it = globals.find(name);
     if (it != globals.end()) return it->second(index);
@@ -528,6 +539,8 @@ void Expectations(const Step &step) {
         UiField &field = Field(step, Number(step, 1), Number(step, 2));
         if (field.widget->isVisibleTo(field.widget->window()) != (Number(step, 3) != 0))
             Fail(step, field.widget->isVisibleTo(field.widget->window()) ? "shown" : "hidden");
+    } else if (word == "expect-pdf") {
+        if (FileBytes(step, step.words.at(1)).rfind("%PDF-", 0) != 0) Fail(step, "not a PDF file");
     } else if (word == "expect-same-file") {
         if (FileBytes(step, step.words.at(1)) != FileBytes(step, step.words.at(2)))
             Fail(step, "the files differ");

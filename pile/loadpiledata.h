@@ -1,0 +1,4 @@
+#pragma once
+// Fills the pile results table (dialog 120) with the last capacity results of the working
+// set, one row a point, in the columns of the design approach, and shows it.
+void LOADPILEDATA();

@@ -1,0 +1,59 @@
+#include "pile/loadpscurvedialog.h"
+#include "data/variables.h"
+#include "pile/calculatepscurve.h"
+#include "pile/drawpscurve.h"
+#include "pile/showpscurvetable.h"
+#include "resources/resourceids.h"
+#include "ui/commondialog.h"
+#include "ui/dialog.h"
+#include "ui/graphics.h"
+#include "ui/grid.h"
+#include "ui/numbers.h"
+#include "ui/trace.h"
+
+#include <string>
+
+namespace {
+
+constexpr int NLOAD = 50;
+
+void Table(const double *LOADHEAD, const double *DISPHEAD) {
+    WGridRows(IDF_PSGRID, NLOAD);
+    WGridColourLines(IDF_PSGRID, GraphicsRGB(192, 192, 192));
+    for (int i = 1; i <= NLOAD; ++i) {
+        WGridPutCellDouble(IDF_PSGRID, 1, i, DISPHEAD[i - 1] * 1000.0, "(F13.3)");
+        WGridPutCellDouble(IDF_PSGRID, 2, i, LOADHEAD[i - 1], "(F13.2)");
+    }
+    // Two lines a heading: the table beside the chart is narrow.
+    WGridLabelColumn(IDF_PSGRID, 1, "Pile Head\nSettlement (mm)");
+    WGridLabelColumn(IDF_PSGRID, 2, "Pile Head\nLoad (kN)");
+}
+
+} // namespace
+
+void LOADPSCURVEDIALOG() {
+    PsCurve curve;
+    const std::string refusal = CALCULATEPSCURVE(curve);
+    if (!refusal.empty()) {
+        WMessageBox(MessageOk, IconExclamation, 1, refusal, "TERVOX");
+        return;
+    }
+    WDialogLoad(IDD_PSCURVE);
+    WDialogSelect(IDD_PSCURVE);
+    PSCURVETABLESHOWN = 0;
+    SHOWPSCURVETABLE();
+    double LOADHEAD[NLOAD], DISPHEAD[NLOAD];
+    for (int i = 1; i <= NLOAD; ++i) {
+        LOADHEAD[i - 1] = PILEVTOP(i) * 1000.0;
+        DISPHEAD[i - 1] = PILEVDISP(i);
+        DebugTraceDouble("LoadHead = ", LOADHEAD[i - 1]);
+        DebugTraceDouble("DispHead = ", DISPHEAD[i - 1]);
+    }
+    DRAWPSCURVE(LOADHEAD, DISPHEAD, NLOAD, curve.US, curve.UB, curve.L);
+    WDialogSelect(IDD_PSCURVE);
+    std::string length = IDoubleToString(curve.L, "(F10.2)");
+    length.erase(0, length.find_first_not_of(' '));
+    WDialogTitle("Pile settlement analysis for Pile Length (m) = " + length);
+    Table(LOADHEAD, DISPHEAD);
+    WDialogShow(-1, -1, 0, ShowSemiModeless);
+}
