@@ -334,6 +334,16 @@ double Global(const Step &step, const std::string &name, int index) {
         {"CPTLINETYPE", [](int i) { return CPTLINETYPE(i); }},
         {"CPTPLOTSELECT", [](int i) { return CPTPLOTSELECT(i); }},
         {"MULTIPLOTID", [](int) { return MULTIPLOTID; }},
+        {"SINGLEPLOTTYPE", [](int) { return SINGLEPLOTTYPE; }},
+        {"SINGLEPLOTCOLOR", [](int) { return SINGLEPLOTCOLOR; }},
+        {"SINGLEPLOTLINETHK", [](int) { return SINGLEPLOTLINETHK; }},
+        {"SINGLEPLOTXMIN", [](int) { return SINGLEPLOTXMIN; }},
+        {"SINGLEPLOTXMAX", [](int) { return SINGLEPLOTXMAX; }},
+        {"NCUSTOM", [](int) { return NCUSTOM; }},
+        {"CUSTOMDISPLAY", [](int) { return CUSTOMDISPLAY; }},
+        {"CUSTOMTOP", [](int i) { return CUSTOMTOP(i); }},
+        {"CUSTOMBOT", [](int i) { return CUSTOMBOT(i); }},
+        {"CUSTOMVAL", [](int i) { return CUSTOMVAL(i); }},
     };
     auto it = globals.find(name);
     if (it != globals.end()) return it->second(index);
