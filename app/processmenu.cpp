@@ -9,6 +9,7 @@
 #include "app/save.h"
 #include "app/startcptimport.h"
 #include "app/velmo.h"
+#include "data/variables.h"
 #include "liquefaction/displayliquefactioncptdata.h"
 #include "liquefaction/displaystaticliquefactioncptdata.h"
 #include "liquefaction/loadliquefactiontool.h"
@@ -20,16 +21,20 @@
 #include "pile/loadpiledata.h"
 #include "pile/loadpileoption.h"
 #include "pile/loadpscurvedialog.h"
+#include "plotdata/singleplotcodefromviewcommand.h"
 #include "plots/copygraphicsfield.h"
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"
 #include "plots/exportresultsgrid.h"
+#include "plots/loadcolumnsingleplot.h"
+#include "plots/loadcptsingleplot.h"
 #include "plots/showsbtnplot.h"
 #include "resources/resourceids.h"
 #include "wickdrain/displaywickdraindata.h"
 #include "wickdrain/loadwickdraindesigntool.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -122,6 +127,13 @@ void FlowCsv(int &) {
 void MultiplePlots(int &) {
     LOADCPTMULTIPLEPLOT();
 }
+void ColumnSingle(int &) {
+    LOADCOLUMNSINGLEPLOT();
+}
+template <int COMMAND> void ViewSingle(int &) {
+    SINGLEPLOTTYPE = SINGLEPLOTCODEFROMVIEWCOMMAND(COMMAND);
+    LOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+}
 template <int K> void Recent(int &) {
     OPENRECENTFILE(K);
 }
@@ -137,6 +149,10 @@ struct Table {
     Action slot[SLOTS] = {};
     constexpr void Set(int command, Action action) { slot[command - IDC_FIRST] = action; }
 };
+
+template <size_t... I> constexpr void SetViews(Table &t, std::index_sequence<I...>) {
+    (t.Set(IDC_VIEWSINGLE[I], ViewSingle<IDC_VIEWSINGLE[I]>), ...);
+}
 
 constexpr Table MakeTable() {
     Table t;
@@ -182,6 +198,8 @@ constexpr Table MakeTable() {
     t.Set(IDC_WICKDRAINTOOL, WickDrainTool);
     t.Set(IDC_WICKDRAINTABLE, WickDrainTable);
     t.Set(IDC_VIEWSBTN, ViewSbtn);
+    SetViews(t, std::make_index_sequence<std::size(IDC_VIEWSINGLE)>());
+    t.Set(IDC_POPUPSINGLE, ColumnSingle);
     t.Set(IDC_CYCLICTOOL, CyclicTool);
     t.Set(IDC_CYCLICTABLE, CyclicTable);
     t.Set(IDC_TBCYCLICTABLE, CyclicTable);

@@ -5,6 +5,7 @@
 #include "pile/pileroutes.h"
 #include "plots/plotroutes.h"
 #include "plots/sbtnroutes.h"
+#include "plots/singleplotroutes.h"
 #include "wickdrain/wickdrainroutes.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // A new window registers its table here.
 const RouteTable tables[] = {
     APPROUTES,       PLOTROUTES, PILEROUTES,      LIQUEFACTIONROUTES,
-    WICKDRAINROUTES, SBTNROUTES, MULTIPLOTROUTES,
+    WICKDRAINROUTES, SBTNROUTES, MULTIPLOTROUTES, SINGLEPLOTROUTES,
 };
 
 } // namespace

@@ -54,6 +54,9 @@ extern RealPoints USERYC;
 extern int NUSERY;
 extern int SINGLEPLOTTYPE, SINGLEPLOTCOLOR, SINGLEPLOTLINETHK;
 extern double SINGLEPLOTXMIN, SINGLEPLOTXMAX;
+// 1 while the single plot shows its points down to the drill-out depth blanked (after an
+// opening, not after Apply), so that a repaint draws it as it stands.
+extern int SINGLEPLOTBLANKED;
 
 // Project liquefaction settings.
 extern int LIQUEANALYSISMETHOD;

@@ -3,6 +3,7 @@
 #include "multiplot/clickcptmultipleplot.h"
 #include "multiplot/showmultiplotrecordstyle.h"
 #include "multiplot/updatecptmultipleplot.h"
+#include "plots/loaduserdatacomparison.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
@@ -72,6 +73,8 @@ constexpr Route routes[] = {
     {MsgButton, IDD_MULTIPLOT, IDF_MULTISELECTNONE, SelectEvery<0>},
     {MsgButton, IDD_MULTIPLOT, IDF_MULTIOK, RouteHide},
     {MsgButton, IDD_MULTIPLOT, IDF_CLOSE, RouteHide},
+    {MsgButton, IDD_MULTIPLOT, IDF_MULTICUSTOMERDATA,
+     [](const KitMessage &) { LOADUSERDATACOMPARISON(); }},
     {MsgFieldChange, IDD_MULTIPLOT, IDF_MULTITHICKNESS, ThicknessChanged},
     {MsgFieldChange, IDD_MULTIPLOT, IDF_MULTILINETYPE, LineTypeChanged},
     {MsgFieldChange, IDD_MULTIPLOT, IDF_MULTIPARAMETER, ParameterChanged},

@@ -95,6 +95,25 @@ constexpr int IDD_MULTIPLOT = 152;
 constexpr int IDF_SBTNCHART = 1069;
 constexpr int IDF_SINGLEPLOT = 1085;
 constexpr int IDF_SINGLECOPY = 1149;
+// Single-parameter plot window 116.
+constexpr int IDF_SINGLEGRID = 1086;
+constexpr int IDF_SINGLEGROUP = 1012;
+constexpr int IDF_SINGLECOLOUR = 1065;
+constexpr int IDF_SINGLECOLOURPICK = 1089;
+constexpr int IDF_SINGLETHICKNESS = 1066;
+constexpr int IDF_SINGLEMIN = 1087;
+constexpr int IDF_SINGLEMAX = 1088;
+constexpr int IDF_SINGLEAPPLY = 1084;
+constexpr int IDF_SINGLEOK = 1090;
+constexpr int IDF_CUSTOMERDATA = 1091;
+constexpr int IDF_SINGLEEXPORT = 1150;
+// User comparison segments dialog 117.
+constexpr int IDD_CUSTOMDATA = 117;
+constexpr int IDF_CUSTOMGRID = 1092;
+constexpr int IDF_CUSTOMCOUNT = 1093;
+constexpr int IDF_CUSTOMDISPLAY = 1094;
+constexpr int IDF_CUSTOMAPPLY = 1147;
+constexpr int IDF_CUSTOMOK = 1148;
 constexpr int IDF_PILEPLOT = 1068;
 constexpr int IDF_CYCLICPLOT = 1120;
 constexpr int IDF_FLOWPLOT = 1154;
@@ -250,6 +269,11 @@ constexpr int IDC_IMPORT = 40012;
 constexpr int IDC_ADDCPT = 40013;
 constexpr int IDC_COPYCYCLIC = 40014;
 constexpr int IDC_VIEWSBTN = 40015;
+// View commands of the single-parameter plot, one per parameter.
+constexpr int IDC_VIEWSINGLE[29] = {40028, 40033, 40034, 40035, 40036, 40041, 40085, 40037,
+                                    40038, 40039, 40040, 40056, 40084, 40029, 40042, 40043,
+                                    40045, 40030, 40047, 40049, 40089, 40050, 40051, 40052,
+                                    40053, 40054, 40055, 40086, 40087};
 constexpr int IDC_REMOVECPT = 40016;
 constexpr int IDC_EXPORTGRID = 40017;
 constexpr int IDC_FLOWTOOL = 40018;

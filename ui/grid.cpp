@@ -36,6 +36,7 @@ class GridModel : public QAbstractTableModel {
     std::vector<unsigned char> held;
     std::vector<char> checks;
     std::vector<std::pair<std::string, NumberFormat>> formats;
+    std::vector<char> readOnly; // cells made read-only in an editable column
     int rows = 0;
     int lineColour = -1;
 
@@ -54,7 +55,7 @@ class GridModel : public QAbstractTableModel {
             return c.kind == GridCheckBox ? QVariant(checks[at] ? Qt::Checked : Qt::Unchecked)
                                           : QVariant();
         case Qt::BackgroundRole:
-            return c.background;
+            return readOnly[at] ? QColor(240, 240, 240) : c.background;
         case Qt::ForegroundRole:
             return c.text.isValid() ? QVariant(c.text) : QVariant();
         case Qt::TextAlignmentRole:
@@ -81,7 +82,8 @@ class GridModel : public QAbstractTableModel {
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (columns[index.column()].kind == GridCheckBox)
             f |= Qt::ItemIsUserCheckable;
-        else if (columns[index.column()].editable)
+        else if (columns[index.column()].editable &&
+                 !readOnly[Cell(index.column() + 1, index.row() + 1)])
             f |= Qt::ItemIsEditable;
         return f;
     }
@@ -124,6 +126,7 @@ class GridModel : public QAbstractTableModel {
         checks.assign(count, 0);
         values.resize(count);
         held.assign(count, Text);
+        readOnly.assign(count, 0);
         rowLabels.assign(size_t(rows), QString());
         endResetModel();
     }
@@ -359,6 +362,13 @@ void WGridPutCellCheckBox(int fieldId, int column, int row, int state) {
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;
     model->checks[model->Cell(column, row)] = state != 0;
+    model->Touch();
+}
+
+void WGridStateCell(int fieldId, int column, int row, int state) {
+    GridModel *model = Model(fieldId);
+    if (!model || !model->Valid(column, row)) return;
+    model->readOnly[model->Cell(column, row)] = state == CellReadOnly;
     model->Touch();
 }
 

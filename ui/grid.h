@@ -18,6 +18,10 @@ void WGridPutCellDouble(int field, int column, int row, double value, const std:
 void WGridPutCellInteger(int field, int column, int row, int value);
 void WGridPutCellString(int field, int column, int row, const std::string &text);
 void WGridPutCellCheckBox(int field, int column, int row, int state);
+// States of WGridStateCell: a cell of an editable column is editable or read-only.
+constexpr int CellEnabled = 1;
+constexpr int CellReadOnly = 2;
+void WGridStateCell(int field, int column, int row, int state);
 void WGridGetCellDouble(int field, int column, int row, double &value);
 void WGridGetCellInteger(int field, int column, int row, int &value);
 void WGridGetCellString(int field, int column, int row, std::string &text);

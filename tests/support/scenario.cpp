@@ -345,6 +345,16 @@ double Global(const Step &step, const std::string &name, int index) {
         {"PILELENGTH", [](int) { return PILELENGTH; }},
         {"PILEEB", [](int) { return PILEEB; }},
         {"PSCURVETABLESHOWN", [](int) { return PSCURVETABLESHOWN; }},
+        {"SINGLEPLOTTYPE", [](int) { return SINGLEPLOTTYPE; }},
+        {"SINGLEPLOTCOLOR", [](int) { return SINGLEPLOTCOLOR; }},
+        {"SINGLEPLOTLINETHK", [](int) { return SINGLEPLOTLINETHK; }},
+        {"SINGLEPLOTXMIN", [](int) { return SINGLEPLOTXMIN; }},
+        {"SINGLEPLOTXMAX", [](int) { return SINGLEPLOTXMAX; }},
+        {"NCUSTOM", [](int) { return NCUSTOM; }},
+        {"CUSTOMDISPLAY", [](int) { return CUSTOMDISPLAY; }},
+        {"CUSTOMTOP", [](int i) { return CUSTOMTOP(i); }},
+        {"CUSTOMBOT", [](int i) { return CUSTOMBOT(i); }},
+        {"CUSTOMVAL", [](int i) { return CUSTOMVAL(i); }},
     };
     auto it = globals.find(name);
     if (it != globals.end()) return it->second(index);

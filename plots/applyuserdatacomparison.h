@@ -1,0 +1,3 @@
+#pragma once
+// Shows the stored segments in the segment grid again, the read-only tops included.
+void APPLYUSERDATACOMPARISON();

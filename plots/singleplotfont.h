@@ -1,0 +1,3 @@
+#pragma once
+// Arial at SCALE times the single-parameter plot's character size.
+void SINGLEPLOTFONT(double SCALE);

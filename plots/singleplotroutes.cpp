@@ -1,0 +1,77 @@
+#include "plots/singleplotroutes.h"
+#include "data/variables.h"
+#include "plotdata/singleplotcodefromtreeitem.h"
+#include "plots/applyuserdatacomparison.h"
+#include "plots/clickuserdatacomparisonnum.h"
+#include "plots/exportsingleplotdxf.h"
+#include "plots/loadcptsingleplot.h"
+#include "plots/loaduserdatacomparison.h"
+#include "plots/repaintcptsingleplot.h"
+#include "plots/saveuserdatacomparison.h"
+#include "plots/updateloadcptsingleplot.h"
+#include "resources/resourceids.h"
+#include "ui/commondialog.h"
+#include "ui/dialog.h"
+
+namespace {
+
+// The root item and no item name no parameter; the window stays as it is.
+void TreePlot(const KitMessage &) {
+    int item = 0;
+    WDialogSelect(IDD_RESULTSTREE);
+    WDialogGetTreeView(IDF_RESULTSTREE, item);
+    const int code = SINGLEPLOTCODEFROMTREEITEM(item);
+    if (code == 0) return;
+    SINGLEPLOTTYPE = code;
+    LOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+}
+
+void Apply(const KitMessage &) {
+    UPDATELOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+}
+
+void Thickness(const KitMessage &) {
+    WDialogSelect(IDD_SINGLEPLOT);
+    WDialogGetInteger(IDF_SINGLETHICKNESS, SINGLEPLOTLINETHK);
+    LOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+}
+
+void Colour(const KitMessage &) {
+    if (WSelectColour(SINGLEPLOTCOLOR, "Select Plot colour") == CommonConfirmed)
+        LOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+}
+
+void SegmentsApply(const KitMessage &) {
+    SAVEUSERDATACOMPARISON();
+    APPLYUSERDATACOMPARISON();
+}
+
+// Without a shown single plot there is nothing to redraw the segments on.
+void SegmentsDone(const KitMessage &message) {
+    RouteHide(message);
+    SAVEUSERDATACOMPARISON();
+    if (WDialogVisible(IDD_SINGLEPLOT)) UPDATELOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+}
+
+constexpr Route routes[] = {
+    {MsgButton, IDD_RESULTSTREE, IDF_PLOTSINGLE, TreePlot},
+    {MsgPaint, IDD_SINGLEPLOT, IDF_SINGLEPLOT, [](const KitMessage &) { REPAINTCPTSINGLEPLOT(); }},
+    {MsgFieldChange, IDD_SINGLEPLOT, IDF_SINGLETHICKNESS, Thickness},
+    {MsgButton, IDD_SINGLEPLOT, IDF_SINGLECOLOURPICK, Colour},
+    {MsgButton, IDD_SINGLEPLOT, IDF_SINGLEAPPLY, Apply},
+    {MsgButton, IDD_SINGLEPLOT, IDF_SINGLEOK, RouteHide},
+    {MsgButton, IDD_SINGLEPLOT, IDF_CLOSE, RouteHide},
+    {MsgButton, IDD_SINGLEPLOT, IDF_CUSTOMERDATA,
+     [](const KitMessage &) { LOADUSERDATACOMPARISON(); }},
+    {MsgButton, IDD_SINGLEPLOT, IDF_SINGLEEXPORT,
+     [](const KitMessage &) { EXPORTSINGLEPLOTDXF(); }},
+    {MsgButton, IDD_CUSTOMDATA, IDF_CUSTOMAPPLY, SegmentsApply},
+    {MsgButton, IDD_CUSTOMDATA, IDF_CUSTOMOK, SegmentsDone},
+    {MsgButton, IDD_CUSTOMDATA, IDF_CLOSE, SegmentsDone},
+    {MsgFieldChange, IDD_CUSTOMDATA, IDF_CUSTOMCOUNT,
+     [](const KitMessage &) { CLICKUSERDATACOMPARISONNUM(); }},
+};
+
+} // namespace
+
+constinit const RouteTable SINGLEPLOTROUTES = routes;
