@@ -1,18 +1,13 @@
 // Redraw of the main plot page (display list and raster at 1366 x 768) for five
 // 10,000-point columns including SBTn and Ic, and the fill of the 10,000-row results grid.
 #include "app/calculatedisplaycptdata.h"
-#include "app/initialisevariables.h"
-#include "app/loadmaingui.h"
-#include "app/putrecordlist.h"
-#include "bench/benchsounding.h"
+#include "bench/benchwindow.h"
 #include "data/variables.h"
 #include "plots/displaygeneralcptdata.h"
 #include "plots/plotcptdatatab1.h"
 #include "resources/resourceids.h"
 #include "ui/displaylist.h"
 #include "ui/internal.h"
-#include "ui/kit.h"
-#include "ui/window.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -21,24 +16,7 @@ namespace {
 
 // A full-size sounding: soft clay over sand with a thin clay lens, water at 2 m.
 void FullSounding() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    INITIALISEVARIABLES();
-    KitInit();
-    WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
-    LOADMAINGUI();
-    STOREBENCHSOUNDING();
-    SURFACELEVELALL(1) = 0.0;
-    ARFALL(1) = 0.8;
-    GAMMASOILALL(1) = 19.0;
-    GAMMAWATERALL(1) = 9.81;
-    WATERDEPTHALL(1) = 2.0;
-    PAPRESSUREALL(1) = 100.0;
-    NKTALL(1) = 14.0;
-    AVERAGEOPTIONALL(1) = 1;
-    DRILLOUTDEPTHALL(1) = 1.0;
-    PUTRECORDLIST(1);
+    if (!OPENBENCHWINDOW()) return;
     PLOTTYPE(1) = 1;
     PLOTTYPE(2) = 14;
     PLOTTYPE(3) = 11;

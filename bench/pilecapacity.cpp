@@ -2,10 +2,7 @@
 // of 1.35 m each side), and the same followed by the redraw of the five result panels of an
 // open pile tool window at pile length 10 m.
 #include "app/calculatedisplaycptdata.h"
-#include "app/initialisevariables.h"
-#include "app/loadmaingui.h"
-#include "app/putrecordlist.h"
-#include "bench/benchsounding.h"
+#include "bench/benchwindow.h"
 #include "data/variables.h"
 #include "pile/calculatepilecapacity.h"
 #include "pile/loadpileanalysis.h"
@@ -14,24 +11,13 @@
 #include "resources/resourceids.h"
 #include "ui/displaylist.h"
 #include "ui/internal.h"
-#include "ui/kit.h"
-#include "ui/window.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void FullSounding() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    INITIALISEVARIABLES();
-    KitInit();
-    WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
-    LOADMAINGUI();
-    STOREBENCHSOUNDING();
-    AVERAGEOPTIONALL(1) = 1;
-    PUTRECORDLIST(1);
+    if (!OPENBENCHWINDOW()) return;
     CALCULATEDISPLAYCPTDATA(1);
     PILELENGTH = 10.0;
     LOADPILEANALYSIS();

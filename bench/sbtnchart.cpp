@@ -1,16 +1,12 @@
 // Drawing of the SBTn chart with 10,000 points inside the frame: the display list alone, and
 // with its raster at about the field's size on screen.
-#include "app/initialisevariables.h"
-#include "app/loadmaingui.h"
-#include "app/putrecordlist.h"
+#include "bench/benchwindow.h"
 #include "data/variables.h"
 #include "plots/loadsbtnplot.h"
 #include "plots/showsbtnplot.h"
 #include "resources/resourceids.h"
 #include "ui/displaylist.h"
 #include "ui/internal.h"
-#include "ui/kit.h"
-#include "ui/window.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -19,17 +15,7 @@ namespace {
 
 // Points spread over the whole chart, none on its frame, in the window on screen.
 void FullRecord() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    INITIALISEVARIABLES();
-    KitInit();
-    WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
-    LOADMAINGUI();
-    CPTFILENUM = 1;
-    CPTLINEALL(1) = MAXPOINTS;
-    CPTFILENAME(1).set("CPT-BENCH");
-    PUTRECORDLIST(1);
+    if (!OPENBENCHWINDOW()) return;
     CPTLINE = MAXPOINTS;
     for (int i = 1; i <= MAXPOINTS; ++i) {
         CPTFR(i) = std::pow(10.0, -0.99 + 1.98 * std::fmod(i * 0.618034, 1.0));

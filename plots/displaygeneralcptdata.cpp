@@ -62,17 +62,21 @@ const Column columns[35] = {
     {"Cv (m^2/yr)", &CPTCV, nullptr, &F133, 60, false},
 };
 
-void PutRow(int i) {
-    WGridLabelRow(IDF_GENERALGRID, i, IntegerToString(i, "(I4)"));
-    for (int c = 1; c <= 35; ++c) {
-        const Column &col = columns[c - 1];
-        if (col.integer) {
+void PutColumn(int c, int rows) {
+    const Column &col = columns[c - 1];
+    if (col.integer) {
+        for (int i = 1; i <= rows; ++i)
             WGridPutCellInteger(IDF_GENERALGRID, c, i, (*col.integer)(i));
-            continue;
-        }
-        const double value = col.real ? (*col.real)(i) : SURFACELEVEL - CPTDEPTH(i);
-        WGridPutCellDouble(IDF_GENERALGRID, c, i, value, *col.format);
+        return;
     }
+    if (col.real) {
+        WGridPutColumnDouble(IDF_GENERALGRID, c, col.real->data(), rows, *col.format);
+        return;
+    }
+    static RealPoints level;
+    for (int i = 1; i <= rows; ++i)
+        level(i) = SURFACELEVEL - CPTDEPTH(i);
+    WGridPutColumnDouble(IDF_GENERALGRID, c, level.data(), rows, *col.format);
 }
 
 } // namespace
@@ -89,7 +93,9 @@ void DISPLAYGENERALCPTDATA() {
     }
     WGridColumns(IDF_GENERALGRID, 35, kinds, widths);
     for (int i = 1; i <= rows; ++i)
-        PutRow(i);
+        WGridLabelRow(IDF_GENERALGRID, i, IntegerToString(i, "(I4)"));
+    for (int c = 1; c <= 35; ++c)
+        PutColumn(c, rows);
     const int shaded = GraphicsRGB(219, 219, 255), white = GraphicsRGB(255, 255, 255);
     for (int c = 1; c <= 35; ++c) {
         WGridLabelColumn(IDF_GENERALGRID, c, columns[c - 1].heading);

@@ -341,6 +341,22 @@ void WGridPutCellDouble(int fieldId, int column, int row, double value, const st
     model->Touch();
 }
 
+void WGridPutColumnDouble(int fieldId, int column, const double *values, int count,
+                          const std::string &format) {
+    GridModel *model = Model(fieldId);
+    if (!model || count < 1 || !model->Valid(column, count)) return;
+    const unsigned char held = model->FormatOf(format);
+    for (int row = 1; row <= count; ++row) {
+        const size_t at = model->Cell(column, row);
+        model->values[at] = values[row - 1];
+        model->held[at] = held;
+        if (held == GridModel::Text)
+            model->PutText(at) =
+                QString::fromStdString(IDoubleToString(values[row - 1], format)).trimmed();
+    }
+    model->Touch();
+}
+
 void WGridPutCellInteger(int fieldId, int column, int row, int value) {
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;

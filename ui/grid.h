@@ -15,6 +15,9 @@ void WGridColourLines(int field, int colour);
 // Text colour -1 keeps the default.
 void WGridColourColumn(int field, int column, int text, int background);
 void WGridPutCellDouble(int field, int column, int row, double value, const std::string &format);
+// Rows 1 to count of a column at once, all in one format.
+void WGridPutColumnDouble(int field, int column, const double *values, int count,
+                          const std::string &format);
 void WGridPutCellInteger(int field, int column, int row, int value);
 void WGridPutCellString(int field, int column, int row, const std::string &text);
 void WGridPutCellCheckBox(int field, int column, int row, int state);
