@@ -85,9 +85,9 @@ struct Raster {
     Raster() : zone{} {
         for (const SbtnPolygon &p : SBTNPOLYGONS)
             MarkPolygon(p);
-        for (float fr : {0.1f, 10.0f, 1.0107673f, 1.3869854f, 4.936806f})
+        for (float fr : SBTNBORDERFR)
             MarkFr(fr);
-        for (float qtn : {1.0f, 1000.0f, 10.097546f, 27.21063f, 156.16795f, 7.8512893f, 56.15776f})
+        for (float qtn : SBTNBORDERQTN)
             MarkQtn(qtn);
         Fill();
     }

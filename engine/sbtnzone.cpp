@@ -35,20 +35,21 @@ bool InZone(int k, float fr, float qtn) {
 
 // Outside every polygon: the zone bands continue straight out of the chart's frame.
 int BorderZone(float fr, float qtn) {
-    if (fr <= 0.1f) {
-        if (qtn <= 10.097546f) return 1;
-        if (qtn <= 27.21063f) return 5;
-        return qtn <= 156.16795f ? 6 : 7;
+    const float *F = SBTNBORDERFR, *Q = SBTNBORDERQTN;
+    if (fr <= F[0]) {
+        if (qtn <= Q[2]) return 1;
+        if (qtn <= Q[3]) return 5;
+        return qtn <= Q[5] ? 6 : 7;
     }
-    if (qtn <= 1.0f) return 1;
-    if (fr >= 10.0f) {
-        if (qtn <= 7.8512893f) return 2;
-        return qtn <= 56.15776f ? 3 : 9;
+    if (qtn <= Q[0]) return 1;
+    if (fr >= F[4]) {
+        if (qtn <= Q[1]) return 2;
+        return qtn <= Q[4] ? 3 : 9;
     }
-    if (qtn >= 1000.0f) {
-        if (fr <= 1.0107673f) return 7;
-        if (fr <= 1.3869854f) return 6;
-        return fr <= 4.936806f ? 8 : 9;
+    if (qtn >= Q[6]) {
+        if (fr <= F[1]) return 7;
+        if (fr <= F[2]) return 6;
+        return fr <= F[3] ? 8 : 9;
     }
     return 0;
 }

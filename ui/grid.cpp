@@ -147,6 +147,13 @@ class GridModel : public QAbstractTableModel {
         held[at] = Text;
         return cells[at];
     }
+    // how is the place of format from FormatOf; Text makes the text at once.
+    void PutDouble(size_t at, double value, unsigned char how, const std::string &format) {
+        values[at] = value;
+        held[at] = how;
+        if (how == Text)
+            PutText(at) = QString::fromStdString(IDoubleToString(value, format)).trimmed();
+    }
 
   private:
     bool pending = false;
@@ -333,11 +340,7 @@ void WGridColourColumn(int fieldId, int column, int text, int background) {
 void WGridPutCellDouble(int fieldId, int column, int row, double value, const std::string &format) {
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;
-    size_t at = model->Cell(column, row);
-    model->values[at] = value;
-    model->held[at] = model->FormatOf(format);
-    if (model->held[at] == GridModel::Text)
-        model->PutText(at) = QString::fromStdString(IDoubleToString(value, format)).trimmed();
+    model->PutDouble(model->Cell(column, row), value, model->FormatOf(format), format);
     model->Touch();
 }
 
@@ -346,14 +349,8 @@ void WGridPutColumnDouble(int fieldId, int column, const double *values, int cou
     GridModel *model = Model(fieldId);
     if (!model || count < 1 || !model->Valid(column, count)) return;
     const unsigned char held = model->FormatOf(format);
-    for (int row = 1; row <= count; ++row) {
-        const size_t at = model->Cell(column, row);
-        model->values[at] = values[row - 1];
-        model->held[at] = held;
-        if (held == GridModel::Text)
-            model->PutText(at) =
-                QString::fromStdString(IDoubleToString(values[row - 1], format)).trimmed();
-    }
+    for (int row = 1; row <= count; ++row)
+        model->PutDouble(model->Cell(column, row), values[row - 1], held, format);
     model->Touch();
 }
 
