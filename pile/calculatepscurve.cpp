@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int NLOAD = 50;
-
 // The first point with the length below it and the next point at or beyond it; 0 for none.
 int ToePoint(double L) {
     for (int i = 1; i < CPTLINE; ++i)
@@ -41,8 +39,8 @@ std::string CALCULATEPSCURVE(PsCurve &CURVE) {
     std::string refusal = Refusal(c, D);
     if (!refusal.empty()) return refusal;
     PILELENGTH = c.L;
-    PILEAXLSETTLEFLEMING(NLOAD, PILEMS, PILEKE, PILEEB, D, c.L, PILEE, c.US, c.UB, PILEVTOP.data(),
-                         PILEVDISP.data());
+    PILEAXLSETTLEFLEMING(PSCURVEPOINTS, PILEMS, PILEKE, PILEEB, D, c.L, PILEE, c.US, c.UB,
+                         PILEVTOP.data(), PILEVDISP.data());
     CURVE = c;
     return std::string();
 }

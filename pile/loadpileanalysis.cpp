@@ -11,26 +11,14 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-const std::string TITLE = "Pile Capacity Analysis Tool - ";
-// The page is one dialog: a second command replaces the open window rather than leaving
-// it without its page.
-int WINDOW = 0;
-
-void CloseEarlierWindow() {
-    if (WINDOW > 0 && WindowGetTitle(WINDOW).starts_with(TITLE)) WindowCloseChild(WINDOW);
-    WINDOW = 0;
-}
-
-} // namespace
-
 void LOADPILEANALYSIS() {
     const int num = SELECTEDRECORD();
     if (num < 1 || num > CPTFILENUM) return;
-    CloseEarlierWindow();
-    WINDOW =
-        WindowOpenChild(TITLE + CPTFILENAME(num).str(), IDD_PILETOOL, IDM_PILETOOL, IDTB_PILETOOL);
+    // The page is one dialog: a second command replaces the open window rather than leaving
+    // it without its page.
+    if (const int open = WindowOfDialog(IDD_PILETOOL)) WindowCloseChild(open);
+    WindowOpenChild("Pile Capacity Analysis Tool - " + CPTFILENAME(num).str(), IDD_PILETOOL,
+                    IDM_PILETOOL, IDTB_PILETOOL);
     WDialogSelect(IDD_PILETOOL);
     WDialogPutMenu(
         IDF_PILECATEGORY,

@@ -1,5 +1,6 @@
 #include "pile/loadpiledata.h"
 #include "data/variables.h"
+#include "pile/pileaxistitle.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -17,33 +18,35 @@ constexpr const char *F102 = "(F10.2)";
 constexpr const char *F134 = "(F13.4)";
 
 struct Column {
-    const char *heading[3]; // by design approach
+    int plotId;          // whose axis title heads the column; 0: the heading below
+    const char *heading; // under every design approach
     double (*value)(int i);
     const char *format;
 };
 
 // Working load design shows all 15 columns, the limit-state designs the first 13.
 const Column columns[15] = {
-    {{"Depth (m)", "Depth (m)", "Depth (m)"}, [](int i) { return CPTDEPTH(i); }, F102},
-    {{"Level (m)", "Level (m)", "Level (m)"},
-     [](int i) { return SURFACELEVEL - CPTDEPTH(i); },
-     F102},
-    {{"qc (MPa)", "qc (MPa)", "qc (MPa)"}, [](int i) { return CPTQC(i); }, F102},
-    {{"qca (MPa)", "qca (MPa)", "qca (MPa)"}, [](int i) { return CPTQCA(i); }, F102},
-    {{"Ic", "Ic", "Ic"}, [](int i) { return CPTIC(i); }, F102},
-    {{"Alpha", "Alpha", "Alpha"}, [](int i) { return CPTPILEALPHA(i); }, F102},
-    {{"Kc", "Kc", "Kc"}, [](int i) { return CPTPILEKC(i); }, F102},
-    {{"fs (kPa)", "fs (kPa)", "fs (kPa)"}, [](int i) { return CPTPILEFS(i); }, F102},
-    {{"fb (kPa)", "fb (kPa)", "fb (kPa)"}, [](int i) { return CPTPILEFB(i); }, F102},
-    {{"Qs (MN)", "Qs (MN)", "Rsn (MN)"}, [](int i) { return CPTPILEFSULS(i); }, F134},
-    {{"Qb (MN)", "Qb (MN)", "Rbn (MN)"}, [](int i) { return CPTPILEFBULS(i); }, F134},
-    {{"Quls (MN)", "Rd,ug (MN)", "Rn (MN)"}, [](int i) { return CPTPILEULS(i); }, F134},
-    {{"Qa1 (MN)", "Rd,g (MN)", "Rr (MN)"},
-     [](int i) { return DESIGNAPPROACH == 1 ? CPTPILEPARTIAL(i) : CPTPILEFACTORED(i); },
-     F134},
-    {{"Qa2 (MN)", nullptr, nullptr}, [](int i) { return CPTPILEOVERALL(i); }, F134},
-    {{"Qa (MN)", nullptr, nullptr}, [](int i) { return CPTPILEQA(i); }, F134},
+    {0, "Depth (m)", [](int i) { return CPTDEPTH(i); }, F102},
+    {0, "Level (m)", [](int i) { return SURFACELEVEL - CPTDEPTH(i); }, F102},
+    {1, nullptr, [](int i) { return CPTQC(i); }, F102},
+    {44, nullptr, [](int i) { return CPTQCA(i); }, F102},
+    {11, nullptr, [](int i) { return CPTIC(i); }, F102},
+    {45, nullptr, [](int i) { return CPTPILEALPHA(i); }, F102},
+    {46, nullptr, [](int i) { return CPTPILEKC(i); }, F102},
+    {47, nullptr, [](int i) { return CPTPILEFS(i); }, F102},
+    {48, nullptr, [](int i) { return CPTPILEFB(i); }, F102},
+    {49, nullptr, [](int i) { return CPTPILEFSULS(i); }, F134},
+    {50, nullptr, [](int i) { return CPTPILEFBULS(i); }, F134},
+    {51, nullptr, [](int i) { return CPTPILEULS(i); }, F134},
+    {52, nullptr,
+     [](int i) { return DESIGNAPPROACH == 1 ? CPTPILEPARTIAL(i) : CPTPILEFACTORED(i); }, F134},
+    {53, nullptr, [](int i) { return CPTPILEOVERALL(i); }, F134},
+    {0, "Qa (MN)", [](int i) { return CPTPILEQA(i); }, F134},
 };
+
+std::string Heading(const Column &c) {
+    return c.plotId ? PILEAXISTITLE(c.plotId, DESIGNAPPROACH) : c.heading;
+}
 
 std::string Trimmed(const std::string &text) {
     const size_t from = text.find_first_not_of(' ');
@@ -75,7 +78,7 @@ void LOADPILEDATA() {
                      std::vector<int>(size_t(count), 50));
         WGridLabelColumn(IDF_PILERESULTSGRID, 0, "No");
         for (int c = 1; c <= count; ++c)
-            WGridLabelColumn(IDF_PILERESULTSGRID, c, columns[c - 1].heading[DESIGNAPPROACH - 1]);
+            WGridLabelColumn(IDF_PILERESULTSGRID, c, Heading(columns[c - 1]));
     }
     for (int i = 1; i <= rows; ++i) {
         WGridLabelRow(IDF_PILERESULTSGRID, i, IntegerToString(i, "(I4)"));

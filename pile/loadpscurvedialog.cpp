@@ -15,12 +15,10 @@
 
 namespace {
 
-constexpr int NLOAD = 50;
-
 void Table(const double *LOADHEAD, const double *DISPHEAD) {
-    WGridRows(IDF_PSGRID, NLOAD);
+    WGridRows(IDF_PSGRID, PSCURVEPOINTS);
     WGridColourLines(IDF_PSGRID, GraphicsRGB(192, 192, 192));
-    for (int i = 1; i <= NLOAD; ++i) {
+    for (int i = 1; i <= PSCURVEPOINTS; ++i) {
         WGridPutCellDouble(IDF_PSGRID, 1, i, DISPHEAD[i - 1] * 1000.0, "(F13.3)");
         WGridPutCellDouble(IDF_PSGRID, 2, i, LOADHEAD[i - 1], "(F13.2)");
     }
@@ -42,14 +40,14 @@ void LOADPSCURVEDIALOG() {
     WDialogSelect(IDD_PSCURVE);
     PSCURVETABLESHOWN = 0;
     SHOWPSCURVETABLE();
-    double LOADHEAD[NLOAD], DISPHEAD[NLOAD];
-    for (int i = 1; i <= NLOAD; ++i) {
+    double LOADHEAD[PSCURVEPOINTS], DISPHEAD[PSCURVEPOINTS];
+    for (int i = 1; i <= PSCURVEPOINTS; ++i) {
         LOADHEAD[i - 1] = PILEVTOP(i) * 1000.0;
         DISPHEAD[i - 1] = PILEVDISP(i);
         DebugTraceDouble("LoadHead = ", LOADHEAD[i - 1]);
         DebugTraceDouble("DispHead = ", DISPHEAD[i - 1]);
     }
-    DRAWPSCURVE(LOADHEAD, DISPHEAD, NLOAD, curve.US, curve.UB, curve.L);
+    DRAWPSCURVE(LOADHEAD, DISPHEAD, PSCURVEPOINTS, curve.US, curve.UB, curve.L);
     WDialogSelect(IDD_PSCURVE);
     std::string length = IDoubleToString(curve.L, "(F10.2)");
     length.erase(0, length.find_first_not_of(' '));
