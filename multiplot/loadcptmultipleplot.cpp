@@ -6,9 +6,9 @@
 #include "multiplot/multiplotkeyname.h"
 #include "multiplot/multiplotparameter.h"
 #include "multiplot/multiplotrange.h"
-#include "multiplot/multiplotrecordname.h"
 #include "multiplot/putmultiplotrange.h"
 #include "multiplot/showmultiplotrecordstyle.h"
+#include "plots/panelrecordname.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
@@ -47,7 +47,7 @@ void FillRecords() {
     WGridLabelColumn(IDF_MULTIGRID, 0, "No");
     std::vector<std::string> names;
     for (int k = 1; k <= CPTFILENUM; ++k) {
-        WGridPutCellString(IDF_MULTIGRID, 1, k, MULTIPLOTRECORDNAME(k));
+        WGridPutCellString(IDF_MULTIGRID, 1, k, PANELRECORDNAME(k));
         WGridLabelRow(IDF_MULTIGRID, k, std::to_string(k));
         WGridPutCellCheckBox(IDF_MULTIGRID, 2, k, CPTPLOTSELECT(k));
         names.push_back(MULTIPLOTKEYNAME(k));

@@ -1,8 +1,8 @@
 #include "multiplot/multiplotkeyname.h"
-#include "multiplot/multiplotrecordname.h"
+#include "plots/panelrecordname.h"
 
 std::string MULTIPLOTKEYNAME(int K) {
-    std::string name = MULTIPLOTRECORDNAME(K);
+    std::string name = PANELRECORDNAME(K);
     name.resize(MULTIPLOTNAMELENGTH, ' ');
     return name;
 }

@@ -6,6 +6,7 @@
 #include "plots/drawicbands.h"
 #include "plots/drawsbtnbars.h"
 #include "plots/drawwatertable.h"
+#include "plots/panelrecordname.h"
 #include "plots/plotaxistitle.h"
 #include "resources/resourceids.h"
 #include "ui/chart.h"
@@ -31,11 +32,8 @@ void Bands(const PanelFrame &f) {
 void Titles(const PanelFrame &f) {
     GraphicsTextLayout({}, 0.0);
     ChartTitleGap(0.5);
-    if (f.J == 3 && f.record >= 1 && f.record <= MAXRECORDS) {
-        std::string name = CPTFILENAME(f.record).str();
-        name.erase(0, name.find_first_not_of(' '));
-        ChartTitle(name, "C");
-    }
+    if (f.J == 3 && f.record >= 1 && f.record <= MAXRECORDS)
+        ChartTitle(PANELRECORDNAME(f.record), "C");
     ChartXTitleGap(0.7);
     const std::string title = PLOTAXISTITLE(f.PLOTID);
     if (!title.empty()) ChartXTitle(title, "C");

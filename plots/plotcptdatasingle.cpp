@@ -9,6 +9,7 @@
 #include "plots/drawsbtnbars.h"
 #include "plots/drawwatertable.h"
 #include "plots/panelextremes.h"
+#include "plots/panelrecordname.h"
 #include "plots/selectedrecord.h"
 #include "plots/singleplotaxistitle.h"
 #include "plots/singleplotfont.h"
@@ -62,11 +63,9 @@ void Titles(const PanelFrame &f, int CODE) {
     SINGLEPLOTFONT(1.1);
     GraphicsColourModel(ColourModelRGB);
     IGrColourN(GraphicsRGB(0, 0, 128));
-    std::string name = f.record >= 1 && f.record <= MAXRECORDS ? CPTFILENAME(f.record).str() : "";
-    name.erase(0, name.find_first_not_of(' '));
     GraphicsTextLayout({}, 0.0);
     ChartTitleGap(0.5);
-    ChartTitle(name, "C");
+    ChartTitle(PANELRECORDNAME(f.record), "C");
     ChartXTitleGap(0.7);
     const std::string title = SINGLEPLOTAXISTITLE(CODE);
     if (!title.empty()) ChartXTitle(title, "C");

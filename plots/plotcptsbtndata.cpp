@@ -1,5 +1,6 @@
 #include "plots/plotcptsbtndata.h"
 #include "data/variables.h"
+#include "plots/panelrecordname.h"
 #include "plots/sbtnchartgeometry.h"
 #include "plots/sbtnzonecolours.h"
 #include "plots/selectedrecord.h"
@@ -32,9 +33,7 @@ void FillZones() {
 std::string SelectedName() {
     const int NUM = SELECTEDRECORD();
     if (NUM < 1 || NUM > CPTFILENUM) return std::string();
-    std::string name = CPTFILENAME(NUM).str();
-    name.erase(0, name.find_first_not_of(' '));
-    return name;
+    return PANELRECORDNAME(NUM);
 }
 
 void Titles() {
