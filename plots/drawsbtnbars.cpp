@@ -1,20 +1,13 @@
 #include "plots/drawsbtnbars.h"
+#include "plots/sbtnzonecolours.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
-
-namespace {
-
-const int sbtnColours[9][3] = {{215, 34, 25},  {180, 101, 60},  {70, 85, 116},
-                               {64, 142, 129}, {119, 199, 126}, {187, 159, 94},
-                               {236, 151, 70}, {145, 145, 145}, {218, 218, 218}};
-
-} // namespace
 
 void DRAWSBTNBARS(const float *X, const float *Y, int N) {
     for (int i = 0; i < N; ++i) {
         const int z = static_cast<int>(X[i]);
         if (z >= 1 && z <= 9) {
-            const int(&c)[3] = sbtnColours[z - 1];
+            const int(&c)[3] = SBTNZONECOLOURS[z - 1];
             GraphicsColourModel(ColourModelRGB);
             IGrColourN(GraphicsRGB(c[0], c[1], c[2]));
         }
