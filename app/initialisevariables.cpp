@@ -231,7 +231,6 @@ void INITIALISEVARIABLES() {
     LIQUEFACTIONTICKS = {};
     STATICLIQUEFACTIONTICKS = {};
     SINGLEPLOTTYPE = 1;
-    CPTDATAALL.fill(0.0);
     IMPORTCOLUMN = {1, 2, 3, 4};
     LINETYPECAPTION(1).set("-----------  Solid Line");
     LINETYPECAPTION(2).set("- - - - - -  Dash Line");
@@ -251,9 +250,6 @@ void INITIALISEVARIABLES() {
     FACTORTOTAL = 2.0;
     NCUSTOM = 1;
     CUSTOMDISPLAY = 0;
-    CUSTOMTOP.fill(0.0);
-    CUSTOMBOT.fill(0.0);
-    CUSTOMVAL.fill(0.0);
     CUSTOMTOP(1) = 0.0;
     CUSTOMBOT(1) = 1.0;
     SINGLEPLOTCOLOR = 255 * 65536;
@@ -271,9 +267,6 @@ void INITIALISEVARIABLES() {
     FILLHEIGHT = 0.0;
     FILLGAMMA = 0.0;
     LIQUECUTDEPTH = 0.0;
-    for (int i = 1; i <= 4; ++i)
-        RECENTFILES(i).clear();
-    CPTLINETYPE.fill(0);
     CPTPLOTSELECT.fill(1);
     LIQUEANALYSISMETHOD = 1;
 }

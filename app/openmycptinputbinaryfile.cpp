@@ -76,7 +76,7 @@ std::string RecordText(int i) {
 
 // Checks the counts and the length of every record block against the file's size: the
 // file must end exactly where its counts say.
-bool CheckLayout(const Bytes &b, size_t settingsWidth, std::string &problem) {
+bool CheckLayout(const Bytes &b, bool current, std::string &problem) {
     if (b.size < PROJECTBLOCK) {
         problem = "the file is shorter than the project settings";
         return false;
@@ -103,7 +103,7 @@ bool CheckLayout(const Bytes &b, size_t settingsWidth, std::string &problem) {
                       ", outside 0 to 10,000";
             return false;
         }
-        at += RECORDPOINTSOFFSET + RECORDPOINTWIDTH * size_t(p) + settingsWidth;
+        at += RecordBlockSize(p, current);
         if (b.size < at) {
             problem = "the file ends inside " + where;
             return false;
@@ -201,8 +201,7 @@ bool OPENMYCPTINPUTBINARYFILE(const Name &INPUTFILENAME0, std::string &problem) 
     if (!ReadWholeFile(IOsFullPathname(INPUTFILENAME0.str()), b, problem)) return false;
     bool current = b.size >= PROJECTTEXTWIDTH &&
                    std::memcmp(b.data.get(), PROJECTFILEHEADER().c, PROJECTTEXTWIDTH) == 0;
-    if (!CheckLayout(b, current ? RECORDSETTINGSWIDTH : OLDRECORDSETTINGSWIDTH, problem))
-        return false;
+    if (!CheckLayout(b, current, problem)) return false;
     if (!CheckSettings(b, current, problem)) return false;
 
     GetProject(b);
