@@ -29,8 +29,9 @@ def geometry(title):
             int(values["Width"]), int(values["Height"]))
 
 
-def root_image():
-    """The screen as rows of (r, g, b), read through xwd -root."""
+def root_image(region=None):
+    """The screen, or the region (left, top, width, height) of it, as rows of (r, g, b), read
+    through xwd -root."""
     data = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
     h = struct.unpack(">25I", data[:100])
     header, width, height, lsb_first = h[0], h[4], h[5], h[7] == 0
@@ -38,11 +39,12 @@ def root_image():
     masks = h[14:17]
     shifts = [(m & -m).bit_length() - 1 for m in masks]
     start = header + colours * 12
+    left, top, width, height = region or (0, 0, width, height)
     rows = []
-    for y in range(height):
+    for y in range(top, top + height):
         line = data[start + y * per_line:start + (y + 1) * per_line]
         row = []
-        for x in range(width):
+        for x in range(left, left + width):
             raw = line[x * bytes_per_pixel:(x + 1) * bytes_per_pixel]
             pixel = int.from_bytes(raw, "little" if lsb_first else "big")
             row.append(tuple((pixel & m) >> s for m, s in zip(masks, shifts)))
@@ -83,7 +85,8 @@ def main():
     program = subprocess.Popen([os.path.abspath(sys.argv[1])], cwd=work, env=env)
     try:
         box = None
-        for _ in range(100):
+        # A loaded machine (the whole suite in parallel) may take seconds to map it.
+        for _ in range(300):
             box = geometry(TITLE)
             if box:
                 break
@@ -91,12 +94,18 @@ def main():
         if not box:
             print("the Quick Start dialog did not appear")
             return 1
-        # Give the program time to paint; a dialog left black stays black for minutes.
-        time.sleep(2)
-        rows = root_image()
+        # Give the program time to paint, looking again a few times; a dialog left black
+        # stays black for minutes.
+        # Only the dialog's part of the screen is decoded: pixel by pixel it is slow.
+        inside = (0, 0, box[2], box[3])
+        for _ in range(5):
+            time.sleep(2)
+            rows = root_image(box)
+            if painted(rows, inside):
+                break
         if len(sys.argv) > 2:
-            save_png(rows, sys.argv[2])
-        if not painted(rows, box):
+            save_png(root_image(), sys.argv[2])
+        if not painted(rows, inside):
             print("the Quick Start dialog at %s is not painted on the screen" % (box,))
             return 1
         return 0
