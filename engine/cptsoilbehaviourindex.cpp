@@ -1,22 +1,11 @@
 #include "engine/cptsoilbehaviourindex.h"
 #include "data/variables.h"
 #include "engine/iteratepasses.h"
+#include "engine/vectormaths.h"
 
 #include <cmath>
 
 namespace {
-
-struct Normalised {
-    double qtn;
-    double ic;
-};
-
-Normalised Evaluate(double net, double s, double logF, double n) {
-    const double qtn = (net / PAPRESSURE) * std::pow(PAPRESSURE / s, n);
-    const double a = 3.47 - std::log10(qtn);
-    const double b = logF + 1.22;
-    return {qtn, std::sqrt(a * a + b * b)};
-}
 
 void Undefined(int I) {
     CPTIC(I) = 0.0;
@@ -24,14 +13,17 @@ void Undefined(int I) {
     CPTNN(I) = 1.0;
 }
 
-// The working values of a defined point.
+// The working values of a defined point: its net resistance over pa, pa over its effective
+// stress (the base of the stress term), that stress over pa, the friction term of Ic and n.
 struct Work {
     int point;
-    double net, s, logF, n;
+    double net, ratio, stress, b, n;
 };
 
 Work work[MAXPOINTS];
 int live[MAXPOINTS];
+// Qtn and its log10 at the n in force, in the order of the points handed to Evaluate.
+double base[MAXPOINTS], exponent[MAXPOINTS], qtn[MAXPOINTS], logqtn[MAXPOINTS];
 
 // Gathers the defined points; the others get their fixed values at once.
 int Start(int first, int last) {
@@ -44,11 +36,28 @@ int Start(int first, int last) {
         }
         const double s = CPTSVE(I) <= 1e-8 ? 1.0 : CPTSVE(I);
         const double logF = std::log10(CPTFR(I) <= 1e-8 ? 1.0 : CPTFR(I));
-        work[count] = {I, qt - CPTSV(I), s, logF, 1.0};
+        work[count] = {
+            I, (qt - CPTSV(I)) / PAPRESSURE, PAPRESSURE / s, s / PAPRESSURE, logF + 1.22, 1.0};
         live[count] = count;
         ++count;
     }
     return count;
+}
+
+void Evaluate(const int *points, int count) {
+    for (int j = 0; j < count; ++j) {
+        base[j] = work[points[j]].ratio;
+        exponent[j] = work[points[j]].n;
+    }
+    POWARRAY(base, exponent, qtn, count);
+    for (int j = 0; j < count; ++j)
+        qtn[j] *= work[points[j]].net;
+    LOG10ARRAY(qtn, logqtn, count);
+}
+
+double Ic(int j, const Work &w) {
+    const double a = 3.47 - logqtn[j];
+    return std::sqrt(a * a + w.b * w.b);
 }
 
 } // namespace
@@ -57,20 +66,22 @@ int Start(int first, int last) {
 // the pass limit, and the stored Ic and Qtn are always recomputed from the stored n.
 void CPTSOILBEHAVIOURINDEX(int first, int last) {
     const int count = Start(first, last);
-    ITERATEPASSES(live, count, [](int index) {
+    ITERATEPASSES(live, count, Evaluate, [](int j, int index) {
         Work &w = work[index];
-        const double ic = Evaluate(w.net, w.s, w.logF, w.n).ic;
-        const double next = 0.38 * ic + 0.05 * (w.s / PAPRESSURE) - 0.15;
+        const double next = 0.38 * Ic(j, w) + 0.05 * w.stress - 0.15;
         const double delta = std::fabs(next - w.n) / w.n;
         w.n = (next + w.n) / 2.0;
         return delta >= 0.01;
     });
     for (int j = 0; j < count; ++j) {
-        Work &w = work[j];
-        if (w.n > 1.0) w.n = 1.0;
-        const Normalised result = Evaluate(w.net, w.s, w.logF, w.n);
-        CPTIC(w.point) = result.ic;
-        CPTQTN(w.point) = result.qtn;
+        if (work[j].n > 1.0) work[j].n = 1.0;
+        live[j] = j;
+    }
+    Evaluate(live, count);
+    for (int j = 0; j < count; ++j) {
+        const Work &w = work[j];
+        CPTIC(w.point) = Ic(j, w);
+        CPTQTN(w.point) = qtn[j];
         CPTNN(w.point) = w.n;
     }
 }

@@ -1,15 +1,11 @@
 #include "engine/liqoverburden.h"
 #include "data/variables.h"
 #include "engine/iteratepasses.h"
+#include "engine/vectormaths.h"
 
 #include <cmath>
 
 namespace {
-
-double OverburdenFactor(double sve0, double m) {
-    const double cn = sve0 > 1e-8 ? std::pow(PAPRESSURE / sve0, m) : 1.7;
-    return cn >= 1.7 ? 1.7 : cn;
-}
 
 // The fines term of the increment, which depends on the fines content only.
 double FinesFactor(double fc) {
@@ -17,14 +13,19 @@ double FinesFactor(double fc) {
     return std::exp(1.63 - 9.7 / (fc + 2.0) - r * r);
 }
 
-// The working values of a point with qc of 0 or more.
+// The working values of a point with qc of 0 or more: whether it has an effective stress to
+// correct for, pa over that stress, qt over pa, the fines term and the exponent m.
 struct Work {
     int point;
-    double sve0, qt, fines, nn;
+    bool stressed;
+    double ratio, qt, fines, nn;
 };
 
 Work work[MAXPOINTS];
 int live[MAXPOINTS];
+// CN at the m in force, then qc1Ncs and its power, in the order of the points handed over.
+double base[MAXPOINTS], exponent[MAXPOINTS], cn[MAXPOINTS], qc1ncs[MAXPOINTS];
+double power[MAXPOINTS], power0264[MAXPOINTS];
 
 // Gathers the points to iterate; a negative qc gets zeros at once.
 int Start(int first, int last) {
@@ -38,19 +39,49 @@ int Start(int first, int last) {
             CPTQC1NCS(I) = 0.0;
             continue;
         }
-        work[count] = {I, CPTSVE0(I), CPTQT(I) * 1000.0 / PAPRESSURE, FinesFactor(CPTFC(I)), 0.5};
+        const double sve0 = CPTSVE0(I);
+        const bool stressed = sve0 > 1e-8;
+        work[count] = {I,
+                       stressed,
+                       stressed ? PAPRESSURE / sve0 : 1.0,
+                       CPTQT(I) * 1000.0 / PAPRESSURE,
+                       FinesFactor(CPTFC(I)),
+                       0.5};
         live[count] = count;
+        power0264[count] = 0.264;
         ++count;
     }
     return count;
 }
 
-void Store(const Work &w) {
+// CN of each point, capped at 1.7, which it also is without an effective stress.
+void OverburdenFactors(const int *points, int count) {
+    for (int j = 0; j < count; ++j) {
+        base[j] = work[points[j]].ratio;
+        exponent[j] = work[points[j]].nn;
+    }
+    POWARRAY(base, exponent, cn, count);
+    for (int j = 0; j < count; ++j) {
+        const double c = work[points[j]].stressed ? cn[j] : 1.7;
+        cn[j] = c >= 1.7 ? 1.7 : c;
+    }
+}
+
+void Prepare(const int *points, int count) {
+    OverburdenFactors(points, count);
+    for (int j = 0; j < count; ++j) {
+        const Work &w = work[points[j]];
+        const double qc1n = cn[j] * w.qt;
+        qc1ncs[j] = qc1n + (11.9 + qc1n / 14.6) * w.fines;
+    }
+    POWARRAY(qc1ncs, power0264, power, count);
+}
+
+void Store(int j, const Work &w) {
     const int I = w.point;
-    const double cn = OverburdenFactor(w.sve0, w.nn);
-    const double qc1n = cn * w.qt;
+    const double qc1n = cn[j] * w.qt;
     const double dqc1n = CPTIC(I) >= DEFAULTIC ? 0.0 : (11.9 + qc1n / 14.6) * w.fines;
-    CPTCN(I) = cn;
+    CPTCN(I) = cn[j];
     CPTCM(I) = w.nn;
     CPTQC1N(I) = qc1n;
     CPTDQC1N(I) = dqc1n;
@@ -63,15 +94,16 @@ void Store(const Work &w) {
 // applied; the Ic cut-off only removes the increment from the final values.
 void LIQOVERBURDEN(int first, int last) {
     const int count = Start(first, last);
-    ITERATEPASSES(live, count, [](int index) {
+    ITERATEPASSES(live, count, Prepare, [](int j, int index) {
         Work &w = work[index];
-        const double qc1n = OverburdenFactor(w.sve0, w.nn) * w.qt;
-        const double qc1ncs = qc1n + (11.9 + qc1n / 14.6) * w.fines;
-        const double tempnn = 1.338 - 0.249 * std::pow(qc1ncs, 0.264);
+        const double tempnn = 1.338 - 0.249 * power[j];
         const double dn = std::fabs(tempnn - w.nn) / w.nn;
         w.nn = (w.nn + tempnn) / 2.0;
         return dn >= 0.01;
     });
     for (int j = 0; j < count; ++j)
-        Store(work[j]);
+        live[j] = j;
+    OverburdenFactors(live, count);
+    for (int j = 0; j < count; ++j)
+        Store(j, work[j]);
 }

@@ -1,15 +1,20 @@
-// Every result array of the engine, held bit for bit on the benchmark soundings and on a real
-// sounding under several settings: a faster engine must give the very same numbers.
+// Every result array of the engine on the benchmark soundings and on a real sounding under
+// several settings: held bit for bit with the scalar maths, so that a faster engine gives the
+// very same numbers, and close to those with the vector maths, changing no decision.
 #include "../support/bitshash.h"
 #include "../support/storefixturerecord.h"
 #include "app/initialisevariables.h"
 #include "bench/profiles.h"
 #include "data/variables.h"
 #include "engine/calculatemultipledisplaycptdata.h"
+#include "engine/vectormaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -147,6 +152,7 @@ const std::function<int()> cases[] = {
 } // namespace
 
 TEST(EngineResultBits, EveryArrayOnEverySoundingIsUnchanged) {
+    VECTORMATHS = VectorMaths::Off;
     std::uint64_t hashes[61];
     for (std::uint64_t &h : hashes)
         h = BitsHash(nullptr, 0);
@@ -158,7 +164,78 @@ TEST(EngineResultBits, EveryArrayOnEverySoundingIsUnchanged) {
         for (int a = 0; a < 61; ++a)
             hashes[a] = BitsHash(results[a].bytes, results[a].size * CPTLINE, hashes[a]);
     }
+    VECTORMATHS = VectorMaths::Widest;
     for (int a = 0; a < 61; ++a)
         EXPECT_EQ(hashes[a], results[a].expected)
             << results[a].name << " now hashes to 0x" << std::hex << hashes[a];
+}
+
+namespace {
+
+// Largest gap between two arrays relative to the largest magnitude of the scalar one, so
+// that a value that is a difference near zero (psi, FC, m) is judged on the array's scale;
+// NaNs must lie at the same points.
+double Gap(const double *vector, const double *scalar, std::size_t count) {
+    double gap = 0.0, scale = 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (std::isnan(vector[i]) || std::isnan(scalar[i])) {
+            if (std::isnan(vector[i]) != std::isnan(scalar[i])) return 1.0;
+            continue;
+        }
+        if (vector[i] != scalar[i]) gap = std::max(gap, std::fabs(vector[i] - scalar[i]));
+        scale = std::max(scale, std::fabs(scalar[i]));
+    }
+    return gap == 0.0 ? 0.0 : gap / scale;
+}
+
+// The decisions the results feed: the Ic classes of the zone chart and the analyses' cut-off,
+// liquefaction by either method and the cap of Qtn,cs in the flow strength.
+int Decisions(int I) {
+    const double ic = CPTIC(I);
+    const int classes = (ic >= 1.31) + (ic >= 2.05) + (ic >= 2.6) + (ic >= 2.95) + (ic >= 3.6);
+    return classes | (ic >= DEFAULTIC) << 3 | (CPTFOS(I) < 1.0) << 4 | (CPTFOSROB(I) < 1.0) << 5 |
+           (CPTQTNCS(I) > 70.0) << 6;
+}
+
+struct Results {
+    std::vector<std::vector<char>> arrays;
+    std::vector<int> decisions;
+};
+
+Results Calculate(int store, VectorMaths maths) {
+    VECTORMATHS = maths;
+    INITIALISEVARIABLES();
+    CPTFILENUM = MAXRECORDS;
+    CALCULATEMULTIPLEDISPLAYCPTDATA(cases[store]());
+    VECTORMATHS = VectorMaths::Widest;
+    Results run;
+    for (const Result &r : results) {
+        const char *bytes = static_cast<const char *>(r.bytes);
+        run.arrays.emplace_back(bytes, bytes + r.size * CPTLINE);
+    }
+    for (int I = 1; I <= CPTLINE; ++I)
+        run.decisions.push_back(Decisions(I));
+    return run;
+}
+
+} // namespace
+
+TEST(EngineResultBits, VectorMathsStayWithinTheToleranceAndChangeNoDecision) {
+    for (int c = 0; c < int(std::size(cases)); ++c) {
+        const Results scalar = Calculate(c, VectorMaths::Off);
+        for (VectorMaths maths : {VectorMaths::TwoLanes, VectorMaths::Widest}) {
+            const Results vector = Calculate(c, maths);
+            EXPECT_EQ(vector.decisions, scalar.decisions) << "case " << c;
+            for (int a = 0; a < 61; ++a) {
+                if (results[a].size != sizeof(double)) {
+                    EXPECT_EQ(vector.arrays[a], scalar.arrays[a]) << results[a].name;
+                    continue;
+                }
+                const double gap =
+                    Gap(reinterpret_cast<const double *>(vector.arrays[a].data()),
+                        reinterpret_cast<const double *>(scalar.arrays[a].data()), CPTLINE);
+                EXPECT_LE(gap, 1e-12) << results[a].name << " in case " << c;
+            }
+        }
+    }
 }
