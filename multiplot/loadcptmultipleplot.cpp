@@ -8,6 +8,7 @@
 #include "multiplot/multiplotrange.h"
 #include "multiplot/putmultiplotrange.h"
 #include "multiplot/showmultiplotrecordstyle.h"
+#include "plotdata/plotcaptions.h"
 #include "plots/panelrecordname.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -35,10 +36,8 @@ void ResetStyles() {
 }
 
 void FillParameters() {
-    std::vector<std::string> captions;
-    for (int i = 1; i <= MULTIPLOTCOUNT; ++i)
-        captions.push_back(MULTIPLOTPARAMETER(i)->caption);
-    WDialogPutMenu(IDF_MULTIPARAMETER, captions, 1);
+    const auto plotId = [](int i) { return MULTIPLOTPARAMETER(i)->plotId; };
+    WDialogPutMenu(IDF_MULTIPARAMETER, PLOTCAPTIONS(MULTIPLOTCOUNT, plotId), 1);
 }
 
 void FillRecords() {

@@ -1,5 +1,6 @@
 #include "multiplot/multipleplotcptdata.h"
 #include "multiplot/multiplotparameter.h"
+#include "plots/drawpanelxaxis.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
 #include "ui/trace.h"
@@ -24,24 +25,10 @@ void Titles(int INDEX) {
     GraphicsColourModel(ColourModelRGB);
     IGrColourN(0);
     ChartXTitleGap(0.7);
-    if (const MultiPlotParameter *p = MULTIPLOTPARAMETER(INDEX)) ChartXTitle(p->title, "C");
+    if (const MultiPlotParameter *p = MULTIPLOTPARAMETER(INDEX))
+        ChartXTitle(PLOTIDENTRY(p->plotId)->axisTitle, "C");
     ChartYTitleGap(0.8);
     ChartYTitle("Depth (m)", "C9");
-}
-
-void XAxis(float ylower, int INDEX) {
-    const int grey = GraphicsRGB(192, 192, 192);
-    ChartXTickStep(1, ylower);
-    ChartXTickLength(0.5);
-    ChartDecimals(-1);
-    ChartXTickValues(nullptr, 0);
-    ChartXNumberAngle(0, 0);
-    ChartNumberGap(0.28);
-    ChartAxisTypes(INDEX == PERMEABILITY ? "LOG" : "LIN", "LIN");
-    ChartXNumbering("NT");
-    IGrColourN(grey);
-    ChartDrawXAxis(0, grey);
-    IGrColourN(0);
 }
 
 void YAxis(float xleft) {
@@ -81,7 +68,8 @@ void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int 
     Font(1.0);
     IGrColourN(0);
     ChartDrawBorder();
-    XAxis(ylower, INDEX);
+    DRAWPANELXAXIS(INDEX == PERMEABILITY ? TickMode::Logarithmic : TickMode::Automatic, nullptr,
+                   ylower, 0.28);
     YAxis(MINX);
     for (int i = 1; i <= DATA.NSETS; ++i) {
         const size_t s = static_cast<size_t>(i - 1);

@@ -1,8 +1,7 @@
 #pragma once
-// The window's own list of plotted parameters: each names a working-set array and the rule by
-// which its points are copied into the plotted values.
-#include "data/variables.h"
-
+// The window's own list of plotted parameters: each names a plot id of the catalogue, whose
+// caption, axis title and working-set array it shows, and the rule by which its points are
+// copied into the plotted values.
 constexpr int MULTIPLOTCOUNT = 31;
 
 enum class MultiPlotRule {
@@ -13,10 +12,7 @@ enum class MultiPlotRule {
 };
 
 struct MultiPlotParameter {
-    const char *caption; // in the parameter list
-    const char *title;   // of the x axis
-    const RealPoints *real;
-    const IntPoints *integer; // for the Integer rule
+    int plotId;
     MultiPlotRule rule;
 };
 
