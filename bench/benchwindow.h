@@ -4,11 +4,14 @@
 #include "app/initialisevariables.h"
 #include "app/loadmaingui.h"
 #include "app/putrecordlist.h"
-#include "bench/benchsounding.h"
-#include "data/variables.h"
+#include "bench/profiles.h"
 #include "resources/resourceids.h"
+#include "ui/displaylist.h"
+#include "ui/internal.h"
 #include "ui/kit.h"
 #include "ui/window.h"
+
+#include <benchmark/benchmark.h>
 
 // True on the first call only, so that a benchmark adds its own set-up once.
 inline bool OPENBENCHWINDOW() {
@@ -19,9 +22,13 @@ inline bool OPENBENCHWINDOW() {
     KitInit();
     WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
     LOADMAINGUI();
-    STOREBENCHSOUNDING();
-    WATERDEPTHALL(1) = 2.0;
-    DRILLOUTDEPTHALL(1) = 1.0;
+    StoreSoundingRecord();
     PUTRECORDLIST(1);
     return true;
+}
+
+// The raster of a plot field's display list at the given size, as the screen shows it.
+inline void RenderField(int dialog, int field, QSize size) {
+    QImage image = DisplayListRender(*UiGraphicsList(dialog, field), size, QRectF(0, 0, 1, 1));
+    benchmark::DoNotOptimize(image.bits());
 }

@@ -6,8 +6,6 @@
 #include "liquefaction/loadliquefactiontool.h"
 #include "liquefaction/updateliquefactiontool.h"
 #include "resources/resourceids.h"
-#include "ui/displaylist.h"
-#include "ui/internal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,9 +21,7 @@ void BM_CyclicToolCalculate(benchmark::State &state) {
     FullSounding();
     for (auto _ : state) {
         UPDATELIQUEFACTIONTOOL();
-        const DisplayList &list = *UiGraphicsList(IDD_CYCLICTOOL, IDF_CYCLICPLOT);
-        QImage image = DisplayListRender(list, QSize(1366, 768), QRectF(0, 0, 1, 1));
-        benchmark::DoNotOptimize(image.bits());
+        RenderField(IDD_CYCLICTOOL, IDF_CYCLICPLOT, QSize(1366, 768));
     }
 }
 BENCHMARK(BM_CyclicToolCalculate)->Unit(benchmark::kMillisecond);

@@ -6,11 +6,8 @@
 #include "plots/displaygeneralcptdata.h"
 #include "plots/plotcptdatatab1.h"
 #include "resources/resourceids.h"
-#include "ui/displaylist.h"
-#include "ui/internal.h"
 
 #include <benchmark/benchmark.h>
-#include <cmath>
 
 namespace {
 
@@ -29,9 +26,7 @@ void BM_MainPlotRedraw(benchmark::State &state) {
     FullSounding();
     for (auto _ : state) {
         PLOTCPTDATATAB1();
-        const DisplayList &list = *UiGraphicsList(IDD_MAINPLOT, IDF_MAINPLOT);
-        QImage image = DisplayListRender(list, QSize(1366, 768), QRectF(0, 0, 1, 1));
-        benchmark::DoNotOptimize(image.bits());
+        RenderField(IDD_MAINPLOT, IDF_MAINPLOT, QSize(1366, 768));
     }
 }
 BENCHMARK(BM_MainPlotRedraw)->Unit(benchmark::kMillisecond);

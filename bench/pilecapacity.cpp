@@ -9,8 +9,6 @@
 #include "pile/pilecapacityperdepth.h"
 #include "pile/pilesectionproperties.h"
 #include "resources/resourceids.h"
-#include "ui/displaylist.h"
-#include "ui/internal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,9 +36,7 @@ void BM_PileCapacityAndRedraw(benchmark::State &state) {
     FullSounding();
     for (auto _ : state) {
         CALCULATEPILECAPACITY();
-        const DisplayList &list = *UiGraphicsList(IDD_PILETOOL, IDF_PILEPLOT);
-        QImage image = DisplayListRender(list, QSize(1240, 720), QRectF(0, 0, 1, 1));
-        benchmark::DoNotOptimize(image.bits());
+        RenderField(IDD_PILETOOL, IDF_PILEPLOT, QSize(1240, 720));
     }
 }
 BENCHMARK(BM_PileCapacityAndRedraw)->Unit(benchmark::kMillisecond);

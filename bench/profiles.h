@@ -54,13 +54,13 @@ inline void StoreSoundingRecord() {
     DRILLOUTDEPTHALL(1) = 1.0;
 }
 
-// Alternating sand, silt and clay layers every 0.02 m, shifted a little with k so that no
-// two records are alike.
-inline void StoreLayeredRecord(int k) {
+// Alternating sand, silt and clay layers, a point every step metres, shifted a little with k
+// so that no two records are alike.
+inline void StoreLayeredRecord(int k, double step = 0.02) {
     CPTLINEALL(k) = MAXPOINTS;
     WATERDEPTHALL(k) = 1.5;
     for (int i = 1; i <= MAXPOINTS; ++i) {
-        const double z = 0.02 * i;
+        const double z = step * i;
         const double layer = std::sin(z / 1.7 + 0.05 * k);
         const double sand = layer > 0.0 ? 1.0 : 0.0;
         CPTDEPTHALL(i, k) = z;

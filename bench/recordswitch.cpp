@@ -1,29 +1,26 @@
 // Switching between two shown 10,000-point records: the loader with the toolkit running, the
 // results grid filled and the pending events of the window processed.
 #include "app/calculatedisplaycptdata.h"
-#include "app/initialisevariables.h"
-#include "app/loadmaingui.h"
 #include "app/putrecordlist.h"
-#include "bench/profiles.h"
+#include "bench/benchwindow.h"
 #include "data/variables.h"
-#include "resources/resourceids.h"
 #include "ui/kit.h"
-#include "ui/window.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void BM_RecordSwitch(benchmark::State &state) {
-    INITIALISEVARIABLES();
-    KitInit();
-    WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
-    LOADMAINGUI();
-    StoreSoundingRecord();
+// The benchmark sounding and a mixed profile as records 1 and 2, in the window on screen.
+void TwoRecords() {
+    if (!OPENBENCHWINDOW()) return;
     StoreMixedRecord(2);
     CPTFILENUM = 2;
     CPTFILENAME(2).set("CPT-MIXED");
     PUTRECORDLIST(1);
+}
+
+void BM_RecordSwitch(benchmark::State &state) {
+    TwoRecords();
     int k = 1;
     for (auto _ : state) {
         CALCULATEDISPLAYCPTDATA(k);

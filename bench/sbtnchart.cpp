@@ -38,9 +38,7 @@ void BM_SbtnChartDrawAndRaster(benchmark::State &state) {
     FullRecord();
     for (auto _ : state) {
         LOADSBTNPLOT();
-        const DisplayList &list = *UiGraphicsList(IDD_SBTNCHART, IDF_SBTNCHART);
-        QImage image = DisplayListRender(list, QSize(600, 600), QRectF(0, 0, 1, 1));
-        benchmark::DoNotOptimize(image.bits());
+        RenderField(IDD_SBTNCHART, IDF_SBTNCHART, QSize(600, 600));
     }
 }
 BENCHMARK(BM_SbtnChartDrawAndRaster)->Unit(benchmark::kMillisecond);
