@@ -2,15 +2,15 @@
 #include "data/variables.h"
 #include "liquefaction/calculatemaxminxliquefactiondata.h"
 #include "liquefaction/groundconditionbutton.h"
-#include "liquefaction/openliquefactionwindow.h"
 #include "liquefaction/plotcptliquefactionresults.h"
 #include "liquefaction/setliquefactionrows.h"
+#include "plots/opentoolwindow.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 
 void LOADLIQUEFACTIONTOOL() {
-    if (!OPENLIQUEFACTIONWINDOW("Cyclic Liquefaction Analysis Tool - ", IDD_CYCLICTOOL,
-                                IDM_CYCLICTOOL, IDTB_CYCLICTOOL))
+    if (!OPENTOOLWINDOW("Cyclic Liquefaction Analysis Tool - ", IDD_CYCLICTOOL, IDM_CYCLICTOOL,
+                        IDTB_CYCLICTOOL))
         return;
     // The page is built afresh, so its list starts at the first method.
     WDialogPutMenu(IDF_LIQMETHOD, {"Boulanger and Idriss (2014)", "Robertson (2009)"}, 1);

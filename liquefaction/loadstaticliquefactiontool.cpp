@@ -1,13 +1,12 @@
 #include "liquefaction/loadstaticliquefactiontool.h"
 #include "data/variables.h"
 #include "liquefaction/calculatemaxminxstaticliquefactiondata.h"
-#include "liquefaction/openliquefactionwindow.h"
 #include "liquefaction/plotcptstaticliquefactionresults.h"
+#include "plots/opentoolwindow.h"
 #include "resources/resourceids.h"
 
 void LOADSTATICLIQUEFACTIONTOOL() {
-    if (!OPENLIQUEFACTIONWINDOW("Flow Liquefaction Analysis Tool - ", IDD_FLOWTOOL, IDM_FLOWTOOL,
-                                0))
+    if (!OPENTOOLWINDOW("Flow Liquefaction Analysis Tool - ", IDD_FLOWTOOL, IDM_FLOWTOOL, 0))
         return;
     CALCULATEMAXMINXSTATICLIQUEFACTIONDATA(STATICLIQUEFACTIONPLOTTYPE);
     PLOTCPTSTATICLIQUEFACTIONRESULTS();

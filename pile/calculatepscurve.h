@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-// What the settlement curve was computed from: the ultimate shaft and base resistances at
-// the toe (MN) and the pile length (m) after its clip to the record.
 // Points of the curve, as many as PILEVTOP and PILEVDISP hold.
 constexpr int PSCURVEPOINTS = 50;
 
+// What the settlement curve was computed from: the ultimate shaft and base resistances at
+// the toe (MN) and the pile length (m) after its clip to the record.
 struct PsCurve {
     double US = 0.0, UB = 0.0, L = 0.0;
 };

@@ -1,6 +1,7 @@
 #include "pile/loadpiledata.h"
 #include "data/variables.h"
 #include "pile/pileaxistitle.h"
+#include "plots/panelrecordname.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -48,11 +49,6 @@ std::string Heading(const Column &c) {
     return c.plotId ? PILEAXISTITLE(c.plotId, DESIGNAPPROACH) : c.heading;
 }
 
-std::string Trimmed(const std::string &text) {
-    const size_t from = text.find_first_not_of(' ');
-    return from == std::string::npos ? std::string() : text.substr(from);
-}
-
 // An approach outside 1 to 3 (read from a project file) lays out no column.
 int ColumnCount() {
     if (DESIGNAPPROACH == 1) return 15;
@@ -64,8 +60,7 @@ int ColumnCount() {
 
 void LOADPILEDATA() {
     const int record = SELECTEDRECORD();
-    const std::string name =
-        record >= 1 && record <= CPTFILENUM ? Trimmed(CPTFILENAME(record).str()) : std::string();
+    const std::string name = record <= CPTFILENUM ? PANELRECORDNAME(record) : std::string();
     WDialogLoad(IDD_PILERESULTS);
     WDialogSelect(IDD_PILERESULTS);
     WDialogTitle("Pile Capacity Analysis Results - " + name);

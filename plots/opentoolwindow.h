@@ -5,4 +5,4 @@
 // titled TITLE followed by the selected record's name, and selects the page. A window that
 // already hosts the page is closed first. Nothing opens, and false is returned, when no
 // record is selected.
-bool OPENLIQUEFACTIONWINDOW(const std::string &TITLE, int DIALOG, int MENU, int TOOLBAR);
+bool OPENTOOLWINDOW(const std::string &TITLE, int DIALOG, int MENU, int TOOLBAR);

@@ -1,10 +1,10 @@
-#include "liquefaction/openliquefactionwindow.h"
+#include "plots/opentoolwindow.h"
 #include "data/variables.h"
 #include "plots/selectedrecord.h"
 #include "ui/dialog.h"
 #include "ui/window.h"
 
-bool OPENLIQUEFACTIONWINDOW(const std::string &TITLE, int DIALOG, int MENU, int TOOLBAR) {
+bool OPENTOOLWINDOW(const std::string &TITLE, int DIALOG, int MENU, int TOOLBAR) {
     const int NUM = SELECTEDRECORD();
     if (NUM < 1 || NUM > CPTFILENUM) return false;
     // One page per dialog id: a second opening replaces the window.
