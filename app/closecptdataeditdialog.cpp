@@ -2,6 +2,7 @@
 #include "app/calculatedisplaycptdata.h"
 #include "app/putrecordlist.h"
 #include "app/trimmedtext.h"
+#include "app/wholenumber.h"
 #include "data/variables.h"
 #include "plots/plotcptdatatab1.h"
 #include "plots/selectedrecord.h"
@@ -20,12 +21,6 @@ const char *const COLUMNS[] = {"qc (MPa)", "fs (kPa)", "u2 (kPa)"};
 // Refused cells named in full before the message only counts the rest.
 constexpr size_t NAMED = 10;
 
-bool IsNumber(std::string text) {
-    double value = 0.0;
-    INextDouble(text, value);
-    return KitTakeError() == ErrNone && TRIMMEDTEXT(text).empty();
-}
-
 // The grid returns an untouched cell at full precision; a cell left without a number keeps
 // the point's previous value. Returns the text of a cell that holds something else.
 bool TakeCell(int column, int row, double &stored, std::string &refused) {
@@ -38,7 +33,7 @@ bool TakeCell(int column, int row, double &stored, std::string &refused) {
     std::string text;
     WGridGetCellString(IDF_EDITGRID, column, row, text);
     refused = TRIMMEDTEXT(text);
-    return refused.empty() || IsNumber(refused);
+    return refused.empty() || WHOLENUMBER(refused, value);
 }
 
 void ReportRefused(const std::vector<std::string> &cells) {

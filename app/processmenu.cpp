@@ -40,20 +40,13 @@ namespace {
 
 using Action = void (*)(int &quitFlag);
 
+// A command that needs neither an argument nor the quit flag.
+template <void (*ROUTINE)()> void Run(int &) {
+    ROUTINE();
+}
+
 void Exit(int &quitFlag) {
     quitFlag = -1;
-}
-void New(int &) {
-    NEWPROJECT();
-}
-void About(int &) {
-    ABOUT();
-}
-void Import(int &) {
-    STARTCPTIMPORT();
-}
-void Open(int &) {
-    OPEN();
 }
 void Save(int &) {
     SAVE(0);
@@ -61,74 +54,11 @@ void Save(int &) {
 void SaveAs(int &) {
     SAVE(1);
 }
-void Edit(int &) {
-    LOADCPTDATAEDITDIALOG();
-}
-void Remove(int &) {
-    DELETECPTFILE();
-}
-void Plaxis(int &) {
-    EXPORTPLAXISCPTFILE();
-}
-void Manual(int &) {
-    OPENUSERMANUAL();
-}
-void PileTool(int &) {
-    LOADPILEANALYSIS();
-}
-void PileRun(int &) {
-    CALCULATEPILECAPACITY();
-}
-void PileOption(int &) {
-    LOADPILEOPTION();
-}
-void PileTable(int &) {
-    LOADPILEDATA();
-}
-void PileCsv(int &) {
-    EXPORTPILEDATA();
-}
-void PileSettlement(int &) {
-    LOADPSCURVEDIALOG();
-}
-void ExportGrid(int &) {
-    EXPORTGENERALCPTDATA();
-}
-void ExportDxf(int &) {
-    EXPORTMAINPLOTDXF();
-}
-void WickDrainTool(int &) {
-    LOADWICKDRAINDESIGNTOOL();
-}
-void WickDrainTable(int &) {
-    DISPLAYWICKDRAINDATA();
-}
-void ViewSbtn(int &) {
-    SHOWSBTNPLOT();
-}
-void CyclicTool(int &) {
-    LOADLIQUEFACTIONTOOL();
-}
-void CyclicTable(int &) {
-    DISPLAYLIQUEFACTIONCPTDATA();
-}
 void CyclicCsv(int &) {
     EXPORTRESULTSGRID(IDD_CYCLICRESULTS, IDF_CYCLICGRID, DISPLAYLIQUEFACTIONCPTDATA);
 }
-void FlowTool(int &) {
-    LOADSTATICLIQUEFACTIONTOOL();
-}
-void FlowTable(int &) {
-    DISPLAYSTATICLIQUEFACTIONCPTDATA();
-}
 void FlowCsv(int &) {
     EXPORTRESULTSGRID(IDD_FLOWRESULTS, IDF_FLOWGRID, DISPLAYSTATICLIQUEFACTIONCPTDATA);
-}
-void MultiplePlots(int &) {
-    LOADCPTMULTIPLEPLOT();
-}
-void ColumnSingle(int &) {
-    LOADCOLUMNSINGLEPLOT();
 }
 template <int COMMAND> void ViewSingle(int &) {
     SINGLEPLOTTYPE = SINGLEPLOTCODEFROMVIEWCOMMAND(COMMAND);
@@ -158,11 +88,11 @@ constexpr Table MakeTable() {
     Table t;
     t.Set(IDC_EXIT, Exit);
     t.Set(IDC_STARTEXIT, Exit);
-    t.Set(IDC_NEW, New);
-    t.Set(IDC_TBNEW, New);
-    t.Set(IDC_ABOUT, About);
-    t.Set(IDC_STARTABOUT, About);
-    t.Set(IDC_TBHELP, About);
+    t.Set(IDC_NEW, Run<NEWPROJECT>);
+    t.Set(IDC_TBNEW, Run<NEWPROJECT>);
+    t.Set(IDC_ABOUT, Run<ABOUT>);
+    t.Set(IDC_STARTABOUT, Run<ABOUT>);
+    t.Set(IDC_TBHELP, Run<ABOUT>);
     t.Set(IDC_COPYMAINPLOT, Copy<IDD_MAINPLOT, IDF_MAINPLOT, 0, 1000>);
     t.Set(IDC_COPYCYCLIC, Copy<IDD_CYCLICTOOL, IDF_CYCLICPLOT, 1, 995>);
     t.Set(IDC_COPYFLOW, Copy<IDD_FLOWTOOL, IDF_FLOWPLOT, 5, 995>);
@@ -172,42 +102,42 @@ constexpr Table MakeTable() {
     t.Set(IDC_COPYMULTIPLE, Copy<IDD_MULTIPLOT, IDF_MULTIPLOT, 5, 995>);
     t.Set(IDC_COPYSBTN, Copy<IDD_SBTNCHART, IDF_SBTNCHART, 5, 995>);
     for (int command : {IDC_IMPORT, IDC_ADDCPT, IDC_STARTIMPORT, IDC_POPUPADDCPT, IDC_TBADDCPT})
-        t.Set(command, Import);
+        t.Set(command, Run<STARTCPTIMPORT>);
     for (int command : {IDC_OPEN, IDC_STARTOPEN, IDC_TBOPEN})
-        t.Set(command, Open);
+        t.Set(command, Run<OPEN>);
     t.Set(IDC_SAVE, Save);
     t.Set(IDC_TBSAVE, Save);
     t.Set(IDC_SAVEAS, SaveAs);
     t.Set(IDC_TBSAVEAS, SaveAs);
-    t.Set(IDC_EDITCPT, Edit);
-    t.Set(IDC_TBEDITCPT, Edit);
-    t.Set(IDC_REMOVECPT, Remove);
-    t.Set(IDC_TBDELETECPT, Remove);
-    t.Set(IDC_PLAXIS, Plaxis);
-    t.Set(IDC_MANUAL, Manual);
-    t.Set(IDC_PILETOOL, PileTool);
-    t.Set(IDC_TBRUNPILE, PileRun);
-    t.Set(IDC_PILEOPTION, PileOption);
-    t.Set(IDC_TBPILEOPTION, PileOption);
-    t.Set(IDC_PILETABLE, PileTable);
-    t.Set(IDC_TBPILETABLE, PileTable);
-    t.Set(IDC_PILECSV, PileCsv);
-    t.Set(IDC_TBSETTLEMENT, PileSettlement);
-    t.Set(IDC_EXPORTGRID, ExportGrid);
-    t.Set(IDC_EXPORTDXF, ExportDxf);
-    t.Set(IDC_WICKDRAINTOOL, WickDrainTool);
-    t.Set(IDC_WICKDRAINTABLE, WickDrainTable);
-    t.Set(IDC_VIEWSBTN, ViewSbtn);
+    t.Set(IDC_EDITCPT, Run<LOADCPTDATAEDITDIALOG>);
+    t.Set(IDC_TBEDITCPT, Run<LOADCPTDATAEDITDIALOG>);
+    t.Set(IDC_REMOVECPT, Run<DELETECPTFILE>);
+    t.Set(IDC_TBDELETECPT, Run<DELETECPTFILE>);
+    t.Set(IDC_PLAXIS, Run<EXPORTPLAXISCPTFILE>);
+    t.Set(IDC_MANUAL, Run<OPENUSERMANUAL>);
+    t.Set(IDC_PILETOOL, Run<LOADPILEANALYSIS>);
+    t.Set(IDC_TBRUNPILE, Run<CALCULATEPILECAPACITY>);
+    t.Set(IDC_PILEOPTION, Run<LOADPILEOPTION>);
+    t.Set(IDC_TBPILEOPTION, Run<LOADPILEOPTION>);
+    t.Set(IDC_PILETABLE, Run<LOADPILEDATA>);
+    t.Set(IDC_TBPILETABLE, Run<LOADPILEDATA>);
+    t.Set(IDC_PILECSV, Run<EXPORTPILEDATA>);
+    t.Set(IDC_TBSETTLEMENT, Run<LOADPSCURVEDIALOG>);
+    t.Set(IDC_EXPORTGRID, Run<EXPORTGENERALCPTDATA>);
+    t.Set(IDC_EXPORTDXF, Run<EXPORTMAINPLOTDXF>);
+    t.Set(IDC_WICKDRAINTOOL, Run<LOADWICKDRAINDESIGNTOOL>);
+    t.Set(IDC_WICKDRAINTABLE, Run<DISPLAYWICKDRAINDATA>);
+    t.Set(IDC_VIEWSBTN, Run<SHOWSBTNPLOT>);
     SetViews(t, std::make_index_sequence<std::size(IDC_VIEWSINGLE)>());
-    t.Set(IDC_POPUPSINGLE, ColumnSingle);
-    t.Set(IDC_CYCLICTOOL, CyclicTool);
-    t.Set(IDC_CYCLICTABLE, CyclicTable);
-    t.Set(IDC_TBCYCLICTABLE, CyclicTable);
+    t.Set(IDC_POPUPSINGLE, Run<LOADCOLUMNSINGLEPLOT>);
+    t.Set(IDC_CYCLICTOOL, Run<LOADLIQUEFACTIONTOOL>);
+    t.Set(IDC_CYCLICTABLE, Run<DISPLAYLIQUEFACTIONCPTDATA>);
+    t.Set(IDC_TBCYCLICTABLE, Run<DISPLAYLIQUEFACTIONCPTDATA>);
     t.Set(IDC_CYCLICCSV, CyclicCsv);
-    t.Set(IDC_FLOWTOOL, FlowTool);
-    t.Set(IDC_FLOWTABLE, FlowTable);
+    t.Set(IDC_FLOWTOOL, Run<LOADSTATICLIQUEFACTIONTOOL>);
+    t.Set(IDC_FLOWTABLE, Run<DISPLAYSTATICLIQUEFACTIONCPTDATA>);
     t.Set(IDC_FLOWCSV, FlowCsv);
-    t.Set(IDC_MULTIPLEPLOT, MultiplePlots);
+    t.Set(IDC_MULTIPLEPLOT, Run<LOADCPTMULTIPLEPLOT>);
     t.Set(IDC_RECENT1, Recent<1>);
     t.Set(IDC_RECENT2, Recent<2>);
     t.Set(IDC_RECENT3, Recent<3>);

@@ -1,4 +1,5 @@
 #include "app/savecptoptiondialog.h"
+#include "app/wholenumber.h"
 #include "data/putrecordsettings.h"
 #include "data/recordsettingproblem.h"
 #include "data/recordsettings.h"
@@ -7,20 +8,10 @@
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
-#include "ui/numbers.h"
 
 #include <string>
 
 namespace {
-
-// The whole text of a number field as one number; false when it is none.
-bool ReadNumber(int field, double &value) {
-    std::string text;
-    WDialogGetString(field, text);
-    INextDouble(text, value);
-    if (KitTakeError() != ErrNone) return false;
-    return text.find_first_not_of(' ') == std::string::npos;
-}
 
 // The panel's values in the order of the settings table; a message naming the first field
 // that holds no acceptable value, or nothing.
@@ -29,9 +20,11 @@ std::string ReadPanel(double (&values)[RECORDSETTINGCOUNT]) {
     for (int i = 0; i < RECORDSETTINGCOUNT; ++i) {
         const RecordSetting &s = RECORDSETTINGS[i];
         int choice = 0;
+        std::string text;
         switch (s.control) {
         case NumberField:
-            if (!ReadNumber(s.field, values[i])) return std::string(s.label) + " must be a number.";
+            WDialogGetString(s.field, text);
+            if (!WHOLENUMBER(text, values[i])) return std::string(s.label) + " must be a number.";
             break;
         case ListField:
             WDialogGetOption(s.field, choice);
