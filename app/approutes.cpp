@@ -13,9 +13,7 @@
 #include "app/startcptimport.h"
 #include "data/inputpara.h"
 #include "data/variables.h"
-#include "plots/copygraphicsfield.h"
 #include "plots/plotcptdatatab1.h"
-#include "plots/printgraphicsfield.h"
 #include "plots/selectedrecord.h"
 #include "plots/updateplotcptdatatab1.h"
 #include "resources/resourceids.h"
@@ -92,14 +90,6 @@ constexpr Route routes[] = {
     {MsgButton, IDD_FILETYPE, IDF_FILETYPECANCEL, RouteHide},
     {MsgButton, IDD_QUICKSTART, IDF_QUICKIMPORT, QuickImport},
     {MsgButton, IDD_QUICKSTART, IDF_QUICKOPEN, QuickOpen},
-    {MsgButton, IDD_PSCURVE, IDF_PSCOPY,
-     [](const KitMessage &) { COPYGRAPHICSFIELD(IDD_PSCURVE, IDF_PSCURVEPLOT, 0.01, 0.99, true); }},
-    {MsgButton, IDD_PSCURVE, IDF_PSPRINT,
-     [](const KitMessage &) {
-         PRINTGRAPHICSFIELD(IDD_PSCURVE, IDF_PSCURVEPLOT, "Pile Settlement Curve Plot");
-     }},
-    {MsgButton, IDD_SINGLEPLOT, IDF_SINGLECOPY,
-     [](const KitMessage &) { COPYGRAPHICSFIELD(IDD_SINGLEPLOT, IDF_SINGLEPLOT, 0.005, 0.995); }},
     {MsgButton, IDD_ABOUT, IDF_ABOUTOK, RouteHide},
     // Close boxes; the preview, the record panels and Quick Start stay open.
     {MsgButton, IDD_ABOUT, IDF_CLOSE, RouteHide},
@@ -107,11 +97,6 @@ constexpr Route routes[] = {
     {MsgButton, IDD_CPTEDIT, IDF_CLOSE, EditorClosed},
     {MsgFieldChange, IDD_RECORDLIST, IDF_RECORDLIST, RecordSelected},
     {MsgFieldChange, IDD_RECORDSETTINGS, IDF_PLOTINLEVEL, ApplyRecordSettings},
-    // Pop-up menus of the tool plots, which the tool tables need not repeat.
-    {MsgMouseUp, IDD_PILETOOL, IDF_PILEPLOT, RoutePopup<IDM_POPUPPILE>},
-    {MsgMouseUp, IDD_CYCLICTOOL, IDF_CYCLICPLOT, RoutePopup<IDM_POPUPCYCLIC>},
-    {MsgMouseUp, IDD_FLOWTOOL, IDF_FLOWPLOT, RoutePopup<IDM_POPUPFLOW>},
-    {MsgMouseUp, IDD_SINGLEPLOT, IDF_SINGLEPLOT, RoutePopup<IDM_POPUPSINGLE>},
 };
 
 } // namespace

@@ -45,9 +45,11 @@ constexpr Route routes[] = {
     {MsgFieldChange, IDD_CYCLICTOOL, IDF_LIQMETHOD, MethodChosen},
     {MsgPaint, IDD_CYCLICTOOL, IDF_CYCLICPLOT,
      [](const KitMessage &) { REPAINTLIQUEFACTIONTOOL(); }},
+    {MsgMouseUp, IDD_CYCLICTOOL, IDF_CYCLICPLOT, RoutePopup<IDM_POPUPCYCLIC>},
     {MsgButton, IDD_FLOWTOOL, IDF_FLOWPLOTRESULTS, FlowPlot},
     {MsgButton, IDD_FLOWTOOL, IDF_FLOWTABLEBUTTON, FlowTable},
     {MsgPaint, IDD_FLOWTOOL, IDF_FLOWPLOT, FlowPlot},
+    {MsgMouseUp, IDD_FLOWTOOL, IDF_FLOWPLOT, RoutePopup<IDM_POPUPFLOW>},
     // Close boxes: the cyclic page hides inside its window; the tables hide.
     {MsgButton, IDD_CYCLICTOOL, IDF_CLOSE, RouteHide},
     {MsgButton, IDD_CYCLICRESULTS, IDF_CLOSE, RouteHide},

@@ -16,7 +16,9 @@
 #include "pile/savepileoption.h"
 #include "pile/showpscurvetable.h"
 #include "plotdata/calculatemaxminxdata.h"
+#include "plots/copygraphicsfield.h"
 #include "plots/pickcolumn.h"
+#include "plots/printgraphicsfield.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 
@@ -100,6 +102,7 @@ constexpr Route routes[] = {
     {MsgPaint, IDD_PILETOOL, IDF_PILEPLOT, PlotPainted},
     {MsgPaint, IDD_PILETOOL, IDF_PILESKETCH, [](const KitMessage &) { SketchOfTheList(); }},
     {MsgDoubleClick, IDD_PILETOOL, IDF_PILEPLOT, OpenLayout},
+    {MsgMouseUp, IDD_PILETOOL, IDF_PILEPLOT, RoutePopup<IDM_POPUPPILE>},
     {MsgFieldChange, IDD_PILELAYOUT, IDF_PILELAYOUTLIST,
      [](const KitMessage &) { CLICKPILEPLOTSELECTIONMENU(); }},
     {MsgButton, IDD_PILELAYOUT, IDF_PILELAYOUTRESET, [](const KitMessage &) { RESETPILEMINMAX(); }},
@@ -115,6 +118,12 @@ constexpr Route routes[] = {
     {MsgButton, IDD_PILEOPTION, IDF_PILEOPTIONAPPLY, OptionsApplied},
     {MsgButton, IDD_PILERESULTS, IDF_CLOSE, RouteHide},
     {MsgButton, IDD_PSCURVE, IDF_PSTOGGLE, TableToggled},
+    {MsgButton, IDD_PSCURVE, IDF_PSCOPY,
+     [](const KitMessage &) { COPYGRAPHICSFIELD(IDD_PSCURVE, IDF_PSCURVEPLOT, 0.01, 0.99, true); }},
+    {MsgButton, IDD_PSCURVE, IDF_PSPRINT,
+     [](const KitMessage &) {
+         PRINTGRAPHICSFIELD(IDD_PSCURVE, IDF_PSCURVEPLOT, "Pile Settlement Curve Plot");
+     }},
     {MsgButton, IDD_PSCURVE, IDF_CLOSE, RouteHide},
 };
 

@@ -3,6 +3,7 @@
 #include "plotdata/singleplotcodefromtreeitem.h"
 #include "plots/applyuserdatacomparison.h"
 #include "plots/clickuserdatacomparisonnum.h"
+#include "plots/copygraphicsfield.h"
 #include "plots/exportsingleplotdxf.h"
 #include "plots/loadcptsingleplot.h"
 #include "plots/loaduserdatacomparison.h"
@@ -65,6 +66,9 @@ constexpr Route routes[] = {
      [](const KitMessage &) { LOADUSERDATACOMPARISON(); }},
     {MsgButton, IDD_SINGLEPLOT, IDF_SINGLEEXPORT,
      [](const KitMessage &) { EXPORTSINGLEPLOTDXF(); }},
+    {MsgButton, IDD_SINGLEPLOT, IDF_SINGLECOPY,
+     [](const KitMessage &) { COPYGRAPHICSFIELD(IDD_SINGLEPLOT, IDF_SINGLEPLOT, 0.005, 0.995); }},
+    {MsgMouseUp, IDD_SINGLEPLOT, IDF_SINGLEPLOT, RoutePopup<IDM_POPUPSINGLE>},
     {MsgButton, IDD_CUSTOMDATA, IDF_CUSTOMAPPLY, SegmentsApply},
     {MsgButton, IDD_CUSTOMDATA, IDF_CUSTOMOK, SegmentsDone},
     {MsgButton, IDD_CUSTOMDATA, IDF_CLOSE, SegmentsDone},
