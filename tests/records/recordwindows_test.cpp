@@ -112,6 +112,46 @@ TEST_F(RecordWindows, FailedImportAddsNothingAndShowsTheExactMessage) {
                   "Please check the input data file and import settings");
 }
 
+TEST_F(RecordWindows, NegativeOrDecreasingDepthsAreRefusedNamingTheLine) {
+    Import("0 1\n1 2\n", 1, 1, 1, 1);
+    struct Case {
+        const char *what;
+        const char *text;
+        int start, column;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"written upward", "Depth\n0.00 1\n-0.02 1\n", 2, 1, "line 3 (-0.02 after 0.00)"},
+        {"negative first depth", "-1 1\n0 1\n", 1, 1, "line 1 (-1.00 after 0.00)"},
+        {"a step back", "0 1\n0.5 1\n0.5 1\n0.4 1\n", 1, 1, "line 4 (0.40 after 0.50)"},
+        {"closer than two decimals", "1.2344 1\n1.2341 1\n", 1, 1, "line 2 (1.2341 after 1.2344)"},
+        {"the chosen column", "-5 0 1\n-6 1 1\n-7 0.5 1\n", 1, 2, "line 3 (0.50 after 1.00)"},
+        {"a huge depth", "1e300 1\n0 1\n", 1, 1, "line 2 (0 after 1e+300)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream("line.txt", std::ios::binary) << c.text;
+        CommonDialogQueueFile("line.txt");
+        OPENCPTFILE(1);
+        WDialogSelect(IDD_LOADCPTFILE);
+        WDialogPutInteger(IDF_STARTLINE, c.start);
+        WDialogPutOption(IDF_DEPTHCOLUMN, c.column);
+        IMPORTCPTFILE();
+        EXPECT_EQ(CPTFILENUM, 1);
+        EXPECT_EQ(CPTLINE, 2);
+        ASSERT_GT(IMPORTERROR, 0);
+        SHOWIMPORTERROR();
+        EXPECT_EQ(CommonDialogLastMessage(),
+                  std::string("Depth decreases at ") + c.says +
+                      ": depths must be given downward from the surface as zero or positive "
+                      "numbers that do not decrease.");
+    }
+    // Equal depths, and depths that start below the surface, are taken.
+    Import("0.5 1\n0.5 2\n0.7 3\n", 1, 1, 1, 1);
+    EXPECT_EQ(CPTFILENUM, 2);
+    EXPECT_EQ(IMPORTERROR, 0);
+}
+
 TEST_F(RecordWindows, SettingsPanelRefusesValuesTheEngineDividesBy) {
     Import("1 2 3 4\n", 1, 1, 1, 1);
     LOADCPTOPTIONDIALOG();
