@@ -5,6 +5,7 @@
 #include "pile/pileplotranges.h"
 #include "plotdata/liquefactionranges.h"
 #include "plotdata/mainplotranges.h"
+#include "plots/shownnumbers.h"
 
 namespace {
 
@@ -230,6 +231,7 @@ void INITIALISEVARIABLES() {
     PILEPLOTTICKS = {};
     LIQUEFACTIONTICKS = {};
     STATICLIQUEFACTIONTICKS = {};
+    SHOWNNUMBERS.clear();
     SINGLEPLOTTYPE = 1;
     IMPORTCOLUMN = {1, 2, 3, 4};
     LINETYPECAPTION(1).set("-----------  Solid Line");

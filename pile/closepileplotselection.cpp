@@ -1,6 +1,7 @@
 #include "pile/closepileplotselection.h"
 #include "data/variables.h"
 #include "plotdata/plotidfrompileitem.h"
+#include "plots/getrangefield.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/trace.h"
@@ -11,8 +12,8 @@ void CLOSEPILEPLOTSELECTION() {
     int item = 0;
     WDialogGetOption(IDF_PILELAYOUTLIST, item);
     double xmin = 0.0, xmax = 0.0;
-    WDialogGetDouble(IDF_PILELAYOUTMIN, xmin);
-    WDialogGetDouble(IDF_PILELAYOUTMAX, xmax);
+    GETRANGEFIELD(IDF_PILELAYOUTMIN, xmin);
+    GETRANGEFIELD(IDF_PILELAYOUTMAX, xmax);
     const int id = PLOTIDFROMPILEITEM(item);
     DebugTraceInteger("PlotID = ", id);
     DebugTraceInteger("FigID = ", FIGID);

@@ -1,5 +1,6 @@
 #include "plots/closeplotselection.h"
 #include "plotdata/plotidfromlayoutindex.h"
+#include "plots/getrangefield.h"
 #include "plots/mainplotpage.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -10,8 +11,8 @@ void CLOSEPLOTSELECTION() {
     int m = 0;
     double low = 0.0, high = 0.0;
     WDialogGetOption(IDF_LAYOUTLIST, m);
-    WDialogGetDouble(IDF_LAYOUTMIN, low);
-    WDialogGetDouble(IDF_LAYOUTMAX, high);
+    GETRANGEFIELD(IDF_LAYOUTMIN, low);
+    GETRANGEFIELD(IDF_LAYOUTMAX, high);
     // Only a parameter of the list is stored: no choice would leave the column without one.
     const int id = PLOTIDFROMLAYOUTINDEX(m);
     if (id == 0) return;
