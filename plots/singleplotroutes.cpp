@@ -31,15 +31,19 @@ void Apply(const KitMessage &) {
     UPDATELOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
 }
 
+// A new style redraws the plot as it stands: the range in force and whatever the range
+// fields hold are kept.
 void Thickness(const KitMessage &) {
     WDialogSelect(IDD_SINGLEPLOT);
     WDialogGetInteger(IDF_SINGLETHICKNESS, SINGLEPLOTLINETHK);
-    LOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+    REPAINTCPTSINGLEPLOT();
 }
 
 void Colour(const KitMessage &) {
-    if (WSelectColour(SINGLEPLOTCOLOR, "Select Plot colour") == CommonConfirmed)
-        LOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+    if (WSelectColour(SINGLEPLOTCOLOR, "Select Plot colour") != CommonConfirmed) return;
+    WDialogSelect(IDD_SINGLEPLOT);
+    WDialogColour(IDF_SINGLECOLOUR, SINGLEPLOTCOLOR);
+    REPAINTCPTSINGLEPLOT();
 }
 
 void SegmentsApply(const KitMessage &) {
