@@ -69,5 +69,7 @@ bool SAVEPILEOPTION() {
     DESIGNAPPROACH = approach;
     for (size_t k = 0; k < entries.size(); ++k)
         *entries[k].target = values[k];
+    // The section holds the same modulus, so that the next fill of the section group keeps it.
+    PILESECTIONDATA(1) = PILEE;
     return true;
 }
