@@ -183,6 +183,16 @@ void WDialogGetDouble(int fieldId, double &value) {
     if (!UiParseNumber(edit->text().toStdString(), value)) value = MissingValue;
 }
 
+std::string WDialogReadDouble(const FieldLimits &limits, double &value) {
+    auto *edit = Widget<QLineEdit>(limits.field);
+    double number = 0.0;
+    if (!edit || !UiParseNumber(edit->text().toStdString(), number))
+        return std::string(limits.label) + " must be a number.";
+    std::string refusal = FieldRefusal(limits, number);
+    if (refusal.empty()) value = number;
+    return refusal;
+}
+
 void WDialogPutString(int fieldId, const std::string &text) {
     UiField *field = UiCurrentField(fieldId);
     if (!field) return;

@@ -40,6 +40,25 @@ void WDialogPutInteger(int field, int value);
 void WDialogGetInteger(int field, int &value);
 void WDialogPutDouble(int field, double value, const std::string &format = "");
 void WDialogGetDouble(int field, double &value);
+// What a number field accepts: a finite number from minimum to maximum. Only the maximum
+// may be left open (infinite), and then only above a refused minimum.
+struct FieldLimits {
+    int field;
+    const char *label;
+    double minimum, maximum;
+    bool aboveMinimum; // the minimum itself is refused
+};
+// A setting with the field it is typed in.
+struct SettingField {
+    double *setting;
+    FieldLimits limits;
+};
+// The message that refuses value for the field, such as "<label> must be greater than 0.";
+// empty when the value is accepted.
+std::string FieldRefusal(const FieldLimits &limits, double value);
+// Reads the field of the current dialog into value; returns the refusal, or empty text.
+// Value is left alone when the field is refused.
+std::string WDialogReadDouble(const FieldLimits &limits, double &value);
 void WDialogPutString(int field, const std::string &text);
 void WDialogGetString(int field, std::string &text);
 void WDialogPutCheckBox(int field, int state);

@@ -396,6 +396,21 @@ void WGridGetCellDouble(int fieldId, int column, int row, double &value) {
     if (!UiParseNumber(model->cells[at].trimmed().toStdString(), value)) value = -999.0;
 }
 
+std::string WGridReadCellDouble(int fieldId, int column, int row, const FieldLimits &limits,
+                                double &value) {
+    GridModel *model = Model(fieldId);
+    if (!model || !model->Valid(column, row))
+        return std::string(limits.label) + " must be a number.";
+    size_t at = model->Cell(column, row);
+    double number = model->values[at];
+    if (model->held[at] == GridModel::Text &&
+        !UiParseNumber(model->cells[at].trimmed().toStdString(), number))
+        return std::string(limits.label) + " must be a number.";
+    std::string refusal = FieldRefusal(limits, number);
+    if (refusal.empty()) value = number;
+    return refusal;
+}
+
 void WGridGetCellInteger(int fieldId, int column, int row, int &value) {
     double number = 0.0;
     WGridGetCellDouble(fieldId, column, row, number);

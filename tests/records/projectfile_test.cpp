@@ -17,6 +17,9 @@
 
 namespace {
 
+// The cone area ratio among the seven working reals: a ratio of areas, 0 to 1.
+constexpr int ARFSLOT = 4;
+
 // Little-endian field writer for files built by hand.
 struct Builder {
     std::string bytes;
@@ -43,7 +46,7 @@ struct Builder {
     Builder &Project(const std::string &header, int n) {
         Text(header);
         for (int k = 0; k < 7; ++k)
-            R8(1.5 + k);
+            R8(k == ARFSLOT ? 0.75 : 1.5 + k);
         I4(2).I4(1).I4(3);
         for (int k = 0; k < 6; ++k)
             R8(20.25 + k);
@@ -57,7 +60,7 @@ struct Builder {
         for (int j = 1; j <= p; ++j)
             R8(base + j).R8(base + j + 0.1).R8(base + j + 0.2).R8(base + j + 0.3);
         for (int k = 0; k < 7; ++k)
-            R8(base + 0.01 * k);
+            R8(k == ARFSLOT ? 0.5 + 0.01 * base : base + 0.01 * k);
         I4(3).I4(1);
         if (drillOut) R8(base + 0.5);
         return *this;
@@ -219,22 +222,22 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
          "goes on for 32 bytes after its last record"},
         {"record count one too small", patched(472, 1), "after its last record"},
         {"water unit weight 0", patched(1228 + 16, 0.0),
-         "in record 2 (B), Water Unit Weight (kN/m^3) must be greater than 0"},
+         "in record 2 (B), Water Unit Weight (kN/m^3) must lie between 0 and 100"},
         {"pa 0", patched(832 + 40, 0.0),
-         "in record 1 (A), Atmosphere Pressure, Pa (kPa) must be greater than 0"},
+         "in record 1 (A), Atmosphere Pressure, Pa (kPa) must lie between 0 and 1000"},
         {"Nkt 0", patched(832 + 48, 0.0), "in record 1 (A), Cone Factor, Nkt must lie between 1"},
         {"averaging INT_MIN", patched(1228 + 56, std::numeric_limits<int>::min()),
          "in record 2 (B), Averaging Interval for qc Value must lie between 1 and 3"},
         {"level flag", patched(832 + 60, 1077084160),
          "in record 1 (A), Using Levels in Graphic Plots must lie between 0 and 1"},
         {"negative drill-out depth", patched(1228 + 64, -1.0),
-         "in record 2 (B), Drill Out Depth (m) must not be negative"},
+         "in record 2 (B), Drill Out Depth (m) must lie between 0 and 10000"},
         {"NaN depth", patched(1164 + 32, nan),
          "in record 2 (B), the depth of point 2 is not a number"},
         {"NaN surface level", patched(832, nan),
          "in record 1 (A), Ground Surface Level (m) must be a number"},
         {"working water unit weight 0", patched(272, 0.0),
-         "in the project settings, Water Unit Weight (kN/m^3) must be greater than 0"},
+         "in the project settings, Water Unit Weight (kN/m^3) must lie between 0 and 100"},
         {"ground condition 7", patched(320, 7),
          "in the project settings, the ground condition 7 is outside 1 to 3"},
         {"design approach 0", patched(372, 0), "the pile design approach 0 is outside 1 to 3"},
