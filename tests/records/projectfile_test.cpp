@@ -49,7 +49,7 @@ struct Builder {
             R8(k == ARFSLOT ? 0.75 : 1.5 + k);
         I4(2).I4(1).I4(3);
         for (int k = 0; k < 6; ++k)
-            R8(20.25 + k);
+            R8(0.25 + k);
         I4(2);
         for (int k = 0; k < 12; ++k)
             R8(100.5 + k);
@@ -140,7 +140,7 @@ TEST_F(ProjectFile, OneRecordOf100PointsMatchesTheHandBuiltFile) {
     EXPECT_EQ(DRILLOUTDEPTHALL(1), 7.5);
     EXPECT_EQ(SURFACELEVEL, 1.5);
     EXPECT_EQ(PLOTINLEVEL, 1);
-    EXPECT_EQ(LIQUECUTDEPTH, 25.25);
+    EXPECT_EQ(LIQUECUTDEPTH, 5.25);
     EXPECT_EQ(PILEHEADDEPTH, 111.5);
 
     // Written back, the file is the same byte for byte, blank padding included.
@@ -241,6 +241,17 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
         {"ground condition 7", patched(320, 7),
          "in the project settings, the ground condition 7 is outside 1 to 3"},
         {"design approach 0", patched(372, 0), "the pile design approach 0 is outside 1 to 3"},
+        {"Fs 0", patched(376, 0.0),
+         "in the project settings, the factor on shaft resistance must be greater than 0"},
+        {"Mw NaN", patched(324, nan),
+         "in the project settings, the earthquake magnitude must be a number"},
+        {"amax 3 g", patched(332, 3.0), "the peak ground acceleration must lie between 0 and 2"},
+        {"negative fill height", patched(348, -1.0), "the fill height must lie between 0 and"},
+        {"Eb infinite", patched(440, std::numeric_limits<double>::infinity()),
+         "the soil stiffness at the pile base must be a number"},
+        {"limit-state base factor 0", patched(408, 0.0),
+         "the limit-state factor on base resistance must be greater than 0"},
+        {"pile modulus -1", patched(456, -1.0), "the pile elastic modulus must be greater than 0"},
         {"cut in the settings", good.substr(0, 300), "shorter than the project settings"},
         {"cut in the last record", good.substr(0, good.size() - 1), "ends inside record 2 of 2"},
         {"cut after a name", good.substr(0, 476 + 100), "ends inside record 1 of 2"},
