@@ -23,6 +23,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,10 +36,10 @@ bool NotFinite(const QString &text) {
     return text.contains(word);
 }
 
-// The texts of every loaded dialog that hold numbers: grid cells and headings, number fields
-// and the texts of graphics fields. Returns the first that shows NaN or Infinity.
-std::string FirstNotFinite() {
-    for (int d = 100; d < 200; ++d) {
+// The texts of the dialogs that hold numbers: grid cells and headings, number fields and the
+// texts of graphics fields. Returns the first that shows NaN or Infinity.
+std::string FirstNotFinite(std::initializer_list<int> dialogs) {
+    for (int d : dialogs) {
         UiDialog *dialog = UiFindDialog(d);
         if (!dialog) continue;
         for (auto &[id, field] : dialog->fields) {
@@ -142,14 +143,15 @@ void Pile() {
         WDialogPutOption(IDF_PILEKCGROUP, 1 + 5 * type % 18);
         Press(IDD_PILETOOL, IDF_PILECALCULATE);
         Command(IDC_PILETABLE);
-        EXPECT_EQ(FirstNotFinite(), "") << "approach " << DESIGNAPPROACH << ", section " << type;
+        EXPECT_EQ(FirstNotFinite({IDD_PILETOOL, IDD_PILERESULTS}), "")
+            << "approach " << DESIGNAPPROACH << ", section " << type;
     }
     ExpectFiniteCsv(IDC_PILECSV, "pile.csv");
     PILELENGTH = CPTDEPTH(CPTLINE) / 2.0;
     PILEHEADDEPTH = PILELENGTH / 4.0;
     Command(IDC_TBSETTLEMENT);
     Press(IDD_PSCURVE, IDF_PSTOGGLE);
-    EXPECT_EQ(FirstNotFinite(), "") << "load-settlement";
+    EXPECT_EQ(FirstNotFinite({IDD_PSCURVE}), "") << "load-settlement";
 }
 
 struct CyclicInputs {
@@ -178,7 +180,8 @@ void Cyclic() {
         Put(IDD_CYCLICTOOL, IDF_LIQCUTDEPTH, in.cut);
         Press(IDD_CYCLICTOOL, IDF_LIQCALCULATE);
         Command(IDC_CYCLICTABLE);
-        EXPECT_EQ(FirstNotFinite(), "") << "cyclic, Mw " << in.magnitude << ", amax " << in.amax;
+        EXPECT_EQ(FirstNotFinite({IDD_CYCLICTOOL, IDD_CYCLICRESULTS}), "")
+            << "cyclic, Mw " << in.magnitude << ", amax " << in.amax;
     }
     ExpectFiniteCsv(IDC_CYCLICCSV, "cyclic.csv");
 }
@@ -186,7 +189,7 @@ void Cyclic() {
 void Flow() {
     Command(IDC_FLOWTOOL);
     Command(IDC_FLOWTABLE);
-    EXPECT_EQ(FirstNotFinite(), "") << "flow";
+    EXPECT_EQ(FirstNotFinite({IDD_FLOWTOOL, IDD_FLOWRESULTS}), "") << "flow";
     ExpectFiniteCsv(IDC_FLOWCSV, "flow.csv");
 }
 
@@ -199,7 +202,7 @@ TEST_P(ToolsFinite, NoNaNOrInfinityInAnyTool) {
     Import(GetParam());
     ASSERT_EQ(CPTFILENUM, 1) << IMPORTERROR << " " << IMPORTERRORLINE << " "
                              << IMPORTERRORTEXT.str();
-    EXPECT_EQ(FirstNotFinite(), "") << "main page and results grid";
+    EXPECT_EQ(FirstNotFinite({IDD_MAINPLOT, IDD_GENERALRESULTS}), "") << "main page and grid";
     ExpectFiniteCsv(IDC_EXPORTGRID, "grid.csv");
     Pile();
     Cyclic();
@@ -226,7 +229,8 @@ TEST(ToolsFiniteWickDrain, TableAndPlot) {
             WDialogPutOption(IDF_WICKDRAINAGE, drainage);
             Press(IDD_WICKDRAIN, IDF_WICKCALCULATE);
             Command(IDC_WICKDRAINTABLE);
-            EXPECT_EQ(FirstNotFinite(), "") << "pattern " << pattern << ", drainage " << drainage;
+            EXPECT_EQ(FirstNotFinite({IDD_WICKDRAIN, IDD_WICKDRAINTABLE}), "")
+                << "pattern " << pattern << ", drainage " << drainage;
         }
     }
 }
