@@ -1,16 +1,13 @@
 #include "plots/getrangefield.h"
 #include "plots/shownnumbers.h"
-#include "ui/dialog.h"
 
-#include <string>
-
-void GETRANGEFIELD(int field, double &value) {
+std::string GETRANGEFIELD(const FieldLimits &limits, double &value) {
     std::string text;
-    WDialogGetString(field, text);
-    const auto shown = SHOWNNUMBERS.find({WDialogCurrent(), field});
+    WDialogGetString(limits.field, text);
+    const auto shown = SHOWNNUMBERS.find({WDialogCurrent(), limits.field});
     if (shown != SHOWNNUMBERS.end() && shown->second.text == text) {
         value = shown->second.value;
-        return;
+        return std::string();
     }
-    WDialogGetDouble(field, value);
+    return WDialogReadDouble(limits, value);
 }

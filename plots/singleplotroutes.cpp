@@ -47,14 +47,14 @@ void Colour(const KitMessage &) {
 }
 
 void SegmentsApply(const KitMessage &) {
-    SAVEUSERDATACOMPARISON();
-    APPLYUSERDATACOMPARISON();
+    if (SAVEUSERDATACOMPARISON()) APPLYUSERDATACOMPARISON();
 }
 
-// Without a shown single plot there is nothing to redraw the segments on.
+// Without a shown single plot there is nothing to redraw the segments on. A refused cell
+// keeps the dialog open.
 void SegmentsDone(const KitMessage &message) {
+    if (!SAVEUSERDATACOMPARISON()) return;
     RouteHide(message);
-    SAVEUSERDATACOMPARISON();
     if (WDialogVisible(IDD_SINGLEPLOT)) UPDATELOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
 }
 

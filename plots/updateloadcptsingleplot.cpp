@@ -1,8 +1,10 @@
 #include "plots/updateloadcptsingleplot.h"
 #include "data/variables.h"
 #include "plots/drawsingleplot.h"
+#include "plots/plotrangelimits.h"
 #include "plots/singleplotseries.h"
 #include "resources/resourceids.h"
+#include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/numbers.h"
 
@@ -12,21 +14,40 @@
 namespace {
 
 // A range field left as it was shown keeps the value in force, which its four decimals may
-// round away (the permeability range starts at 1e-10).
-void GetRangeField(int field, double &value) {
+// round away (the permeability range starts at 1e-10). Returns whether it was typed, or
+// sets the refusal.
+bool GetRangeField(const FieldLimits &limits, double &value, std::string &refusal) {
     std::string shown, unchanged = IDoubleToString(value, "(F13.4)");
-    WDialogGetString(field, shown);
+    WDialogGetString(limits.field, shown);
     unchanged.erase(0, unchanged.find_first_not_of(' '));
-    if (shown == unchanged) return;
-    WDialogGetDouble(field, value);
+    if (shown == unchanged) return false;
+    refusal = WDialogReadDouble(limits, value);
+    return true;
+}
+
+// The range fields into low and high; a new range must be in order, while the range in
+// force may stay as it is.
+std::string GetRange(double &low, double &high) {
+    std::string refusal;
+    bool typed = GetRangeField(SINGLERANGELIMITS[0], low, refusal);
+    if (!refusal.empty()) return refusal;
+    typed = GetRangeField(SINGLERANGELIMITS[1], high, refusal) || typed;
+    if (!refusal.empty() || !typed) return refusal;
+    return RangeRefusal(SINGLERANGELIMITS[0], low, SINGLERANGELIMITS[1], high);
 }
 
 } // namespace
 
 void UPDATELOADCPTSINGLEPLOT(int CODE) {
     WDialogSelect(IDD_SINGLEPLOT);
-    GetRangeField(IDF_SINGLEMIN, SINGLEPLOTXMIN);
-    GetRangeField(IDF_SINGLEMAX, SINGLEPLOTXMAX);
+    double low = SINGLEPLOTXMIN, high = SINGLEPLOTXMAX;
+    const std::string refusal = GetRange(low, high);
+    if (!refusal.empty()) {
+        WMessageBox(MessageOk, IconExclamation, 1, refusal, "TERVOX");
+        return;
+    }
+    SINGLEPLOTXMIN = low;
+    SINGLEPLOTXMAX = high;
     WDialogGetInteger(IDF_SINGLETHICKNESS, SINGLEPLOTLINETHK);
     std::vector<float> X1DATA, YDATA;
     SINGLEPLOTSERIES(CODE, false, X1DATA, YDATA);

@@ -20,7 +20,7 @@ const FieldTemplate fields[] = {
     {IDF_MULTISWATCH, KindColour, 507, 31, 40, 8, nullptr},
     {IDF_MULTICOLOUR, KindButton, 554, 29, 30, 12, "Color"},
     {1010, KindLabel, 451, 45, 55, 8, "Line Thickness"},
-    {IDF_MULTITHICKNESS, KindSpin, 507, 43, 40, 12, "1", nullptr, 1, 2147483647},
+    {IDF_MULTITHICKNESS, KindSpin, 507, 43, 40, 12, "1", nullptr, 1, 20},
     {1025, KindLabel, 451, 61, 50, 8, "Line Type"},
     {IDF_MULTILINETYPE, KindComboBox, 507, 59, 76, 13, nullptr},
     {1011, KindLabel, 451, 78, 50, 8, "Min Value"},

@@ -40,8 +40,8 @@ void WDialogPutInteger(int field, int value);
 void WDialogGetInteger(int field, int &value);
 void WDialogPutDouble(int field, double value, const std::string &format = "");
 void WDialogGetDouble(int field, double &value);
-// What a number field accepts: a finite number from minimum to maximum. Only the maximum
-// may be left open (infinite), and then only above a refused minimum.
+// What a number field accepts: a finite number from minimum to maximum. The maximum may be
+// left open (infinite) above a refused minimum; both open accept any finite number.
 struct FieldLimits {
     int field;
     const char *label;
@@ -56,6 +56,10 @@ struct SettingField {
 // The message that refuses value for the field, such as "<label> must be greater than 0.";
 // empty when the value is accepted.
 std::string FieldRefusal(const FieldLimits &limits, double value);
+// The message that refuses a range whose low end is not below its high end, naming both
+// fields; empty when it is in order.
+std::string RangeRefusal(const FieldLimits &low, double lowValue, const FieldLimits &high,
+                         double highValue);
 // Reads the field of the current dialog into value; returns the refusal, or empty text.
 // Value is left alone when the field is refused.
 std::string WDialogReadDouble(const FieldLimits &limits, double &value);

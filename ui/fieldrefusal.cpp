@@ -24,3 +24,9 @@ std::string FieldRefusal(const FieldLimits &limits, double value) {
                LimitText(limits.maximum) + ".";
     return label + " must be greater than " + LimitText(limits.minimum) + ".";
 }
+
+std::string RangeRefusal(const FieldLimits &low, double lowValue, const FieldLimits &high,
+                         double highValue) {
+    if (lowValue < highValue) return std::string();
+    return std::string(low.label) + " must be less than " + high.label + ".";
+}
