@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -119,8 +120,13 @@ void PrintTo(const Fixture &f, std::ostream *out) {
     *out << f.file;
 }
 
+// From a copy in the test's own folder: the file picker makes the chosen file's folder the
+// current one, where the CSV files and the trace are written.
 void Import(const Fixture &f) {
-    CommonDialogQueueFile(FixturePath(f.file));
+    const std::filesystem::path copy = std::filesystem::current_path() / f.file;
+    std::filesystem::copy_file(FixturePath(f.file), copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    CommonDialogQueueFile(copy.string());
     OPENCPTFILE(f.kind);
     WDialogSelect(IDD_LOADCPTFILE);
     WDialogPutInteger(IDF_STARTLINE, f.start);
