@@ -23,13 +23,17 @@
 #include "pile/savepileoption.h"
 #include "plots/closeplotselection.h"
 #include "plots/loadcptsingleplot.h"
+#include "plots/loaduserdatacomparison.h"
 #include "plots/openplotselection.h"
 #include "plots/plotrangelimits.h"
+#include "plots/saveuserdatacomparison.h"
 #include "plots/updateloadcptsingleplot.h"
 #include "resources/resourceids.h"
 #include "resources/templates.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
+#include "ui/grid.h"
+#include "ui/numbers.h"
 #include "ui/window.h"
 #include "wickdrain/loadwickdraindesigntool.h"
 #include "wickdrain/runwickdraindesigntool.h"
@@ -41,6 +45,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -203,6 +208,14 @@ std::vector<DialogCase> Cases() {
     return cases;
 }
 
+// The bad texts, then the ends of the field's domain, which must give finite results.
+std::vector<std::string> Texts(const FieldLimits &limits) {
+    std::vector<std::string> texts(std::begin(BADTEXTS), std::end(BADTEXTS));
+    if (std::isfinite(limits.maximum)) texts.push_back(IDoubleToString(limits.maximum));
+    if (!limits.aboveMinimum) texts.push_back(IDoubleToString(limits.minimum));
+    return texts;
+}
+
 const FieldLimits *Find(const std::vector<FieldLimits> &limits, int field) {
     for (const FieldLimits &l : limits)
         if (l.field == field) return &l;
@@ -231,7 +244,7 @@ TEST_F(FieldWalk, EveryNumberFieldRefusesByNameOrKeepsItsDomain) {
             const FieldLimits *limits = Find(c.limits, t.id);
             ASSERT_NE(limits, nullptr) << "dialog " << c.dialog << " field " << t.id;
             ++walked;
-            for (const char *text : BADTEXTS) {
+            for (const std::string &text : Texts(*limits)) {
                 SCOPED_TRACE("dialog " + std::to_string(c.dialog) + " field " +
                              std::to_string(t.id) + " \"" + text + "\"");
                 c.open();
@@ -285,4 +298,101 @@ TEST_F(FieldWalk, MultiplePlotRangeRefusesByNameOrReadsInsideItsDomain) {
         }
     }
     Hide(IDD_MULTIPLOT);
+}
+
+// A typed range whose minimum is not below its maximum is refused naming both fields, and the
+// range in force stays; the same range in force, untouched, is not refused.
+TEST_F(FieldWalk, RangesOutOfOrderAreRefusedNamingBothFields) {
+    struct Case {
+        const char *low, *high;
+        bool refused;
+    };
+    const Case cases[] = {{"5", "5", true}, {"6", "5", true}, {"-2", "-1", false}};
+    for (const Case &c : cases) {
+        SINGLEPLOTTYPE = 1;
+        LOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+        const double low = SINGLEPLOTXMIN, high = SINGLEPLOTXMAX;
+        WDialogSelect(IDD_SINGLEPLOT);
+        WDialogPutString(IDF_SINGLEMIN, c.low);
+        WDialogPutString(IDF_SINGLEMAX, c.high);
+        WMessageBox(MessageOk, IconInformation, 1, "-", "mark");
+        UPDATELOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+        if (c.refused) {
+            EXPECT_EQ(CommonDialogLastMessage(), "Min Value must be less than Max Value.");
+            EXPECT_EQ(SINGLEPLOTXMIN, low);
+            EXPECT_EQ(SINGLEPLOTXMAX, high);
+        } else {
+            EXPECT_EQ(CommonDialogLastMessage(), "-");
+            EXPECT_EQ(SINGLEPLOTXMAX, std::stod(c.high));
+        }
+        Hide(IDD_SINGLEPLOT);
+
+        FIGID = 2;
+        const double column[] = {XDATAMIN(2), XDATAMAX(2)};
+        WDialogLoad(IDD_PLOTLAYOUT);
+        OPENPLOTSELECTION();
+        WDialogPutString(IDF_LAYOUTMIN, c.low);
+        WDialogPutString(IDF_LAYOUTMAX, c.high);
+        EXPECT_EQ(CLOSEPLOTSELECTION(), !c.refused);
+        if (c.refused) {
+            EXPECT_EQ(CommonDialogLastMessage(), "Min Value must be less than Max Value.");
+            EXPECT_EQ(XDATAMIN(2), column[0]);
+            EXPECT_EQ(XDATAMAX(2), column[1]);
+        }
+        Hide(IDD_PLOTLAYOUT);
+    }
+}
+
+// Under Excavation the fill unit weight row is hidden: whatever it holds does not stop a
+// calculation, and the weight in force stays.
+TEST_F(FieldWalk, HiddenFillUnitWeightDoesNotBlockCalculate) {
+    LIQUEANALYSISOPTION = 3;
+    FILLGAMMA = 17.0;
+    LOADLIQUEFACTIONTOOL();
+    UPDATELIQUEFACTIONTOOL();
+    WDialogSelect(IDD_CYCLICTOOL);
+    WDialogPutString(IDF_LIQFILLGAMMA, "abc");
+    WDialogPutString(IDF_LIQCUTDEPTH, "2.5");
+    WMessageBox(MessageOk, IconInformation, 1, "-", "mark");
+    UPDATELIQUEFACTIONTOOL();
+    EXPECT_EQ(CommonDialogLastMessage(), "-");
+    EXPECT_EQ(LIQUECUTDEPTH, 2.5);
+    EXPECT_EQ(FILLGAMMA, 17.0);
+    CloseWindow(IDD_CYCLICTOOL);
+}
+
+// A segment cell that is not a number is refused by column and segment; nothing is stored.
+TEST_F(FieldWalk, SegmentCellsAreReadOrRefusedByName) {
+    LOADUSERDATACOMPARISON();
+    const double top = CUSTOMTOP(1), value = CUSTOMVAL(1);
+    WDialogSelect(IDD_CUSTOMDATA);
+    WGridPutCellString(IDF_CUSTOMGRID, 2, 1, "0.5");
+    WGridPutCellString(IDF_CUSTOMGRID, 4, 1, "abc");
+    EXPECT_FALSE(SAVEUSERDATACOMPARISON());
+    EXPECT_EQ(CommonDialogLastMessage(), "Value of segment 1 must be a number.");
+    EXPECT_EQ(CUSTOMTOP(1), top);
+    EXPECT_EQ(CUSTOMVAL(1), value);
+    WGridPutCellString(IDF_CUSTOMGRID, 4, 1, "nan");
+    EXPECT_FALSE(SAVEUSERDATACOMPARISON());
+    WGridPutCellString(IDF_CUSTOMGRID, 4, 1, "12.5");
+    EXPECT_TRUE(SAVEUSERDATACOMPARISON());
+    EXPECT_EQ(CUSTOMTOP(1), 0.5);
+    EXPECT_EQ(CUSTOMVAL(1), 12.5);
+    Hide(IDD_CUSTOMDATA);
+}
+
+// The line thickness spins stop at 20: a thicker line takes seconds to redraw.
+TEST_F(FieldWalk, LineThicknessSpinsStopAtTwenty) {
+    SINGLEPLOTTYPE = 1;
+    LOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+    LOADCPTMULTIPLEPLOT();
+    for (auto [dialog, field] :
+         {std::pair{IDD_SINGLEPLOT, IDF_SINGLETHICKNESS}, {IDD_MULTIPLOT, IDF_MULTITHICKNESS}}) {
+        WDialogSelect(dialog);
+        WDialogPutInteger(field, 1000);
+        int thickness = 0;
+        WDialogGetInteger(field, thickness);
+        EXPECT_EQ(thickness, 20) << dialog;
+        Hide(dialog);
+    }
 }
