@@ -3,12 +3,14 @@
 #include "ui/numbers.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
 // Whole limits in full ("10000", not "1e+04"); others in the shortest exact text.
 std::string LimitText(double value) {
-    if (value == std::trunc(value) && std::fabs(value) < 2e9) return IntegerToString(int(value));
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
     return IDoubleToString(value);
 }
 
