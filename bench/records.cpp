@@ -16,8 +16,8 @@ namespace {
 const std::string folder =
     (std::filesystem::temp_directory_path() / "tervox-bench-records").string();
 
-Name PathOf(const std::string &s) {
-    Name n;
+PathName PathOf(const std::string &s) {
+    PathName n;
     n.set(s);
     return n;
 }
@@ -41,7 +41,7 @@ void FillStore() {
 void SaveFullProject(benchmark::State &state) {
     std::filesystem::create_directories(folder);
     FillStore();
-    Name path = PathOf(folder + "/full.viZIV");
+    PathName path = PathOf(folder + "/full.viZIV");
     std::string problem;
     for (auto _ : state)
         benchmark::DoNotOptimize(SAVEMYCPTINPUTBINARYFILE(path, problem));
@@ -50,7 +50,7 @@ void SaveFullProject(benchmark::State &state) {
 void OpenFullProject(benchmark::State &state) {
     std::filesystem::create_directories(folder);
     FillStore();
-    Name path = PathOf(folder + "/full.viZIV");
+    PathName path = PathOf(folder + "/full.viZIV");
     std::string problem;
     SAVEMYCPTINPUTBINARYFILE(path, problem);
     for (auto _ : state)

@@ -197,8 +197,8 @@ std::string Entry(int k) {
     return value;
 }
 
-Name PathOf(const std::string &s) {
-    Name n;
+PathName PathOf(const std::string &s) {
+    PathName n;
     n.set(s);
     return n;
 }

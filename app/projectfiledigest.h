@@ -1,0 +1,5 @@
+#pragma once
+#include <cstdint>
+// A digest of the project file as Save would write it now, to tell whether anything Save
+// writes has changed since it was last taken.
+std::uint64_t PROJECTFILEDIGEST();
