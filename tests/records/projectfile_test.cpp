@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -342,6 +343,52 @@ TEST_F(ProjectFile, FailedSaveKeepsTheEarlierFile) {
     EXPECT_EQ(problem, "the file could not be replaced");
     EXPECT_TRUE(std::filesystem::is_directory("taken.viZIV/inside"));
     EXPECT_FALSE(std::filesystem::exists("taken.viZIV.saving"));
+}
+
+// A file the user may not write is not replaced; a replaced one keeps its mode and owner.
+// Root may write anything, so for root a file without its owner's write bit is read-only.
+TEST_F(ProjectFile, ReadOnlyFileIsRefusedAndAReplacedOneKeepsItsModeAndOwner) {
+    CPTFILENUM = 1;
+    std::string problem;
+    Spit("locked.viZIV", "old");
+    chmod("locked.viZIV", 0444);
+    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("locked.viZIV"), problem));
+    EXPECT_EQ(problem, "the file is read-only");
+    EXPECT_EQ(Slurp("locked.viZIV"), "old");
+    EXPECT_FALSE(std::filesystem::exists("locked.viZIV.saving"));
+
+    Spit("shared.viZIV", "old");
+    chmod("shared.viZIV", 0660);
+    // Only root can give a file away; then the new file must take the old owner back.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown("shared.viZIV", 65534, 65534), 0);
+    }
+    struct stat before {};
+    stat("shared.viZIV", &before);
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("shared.viZIV"), problem)) << problem;
+    struct stat after {};
+    stat("shared.viZIV", &after);
+    EXPECT_EQ(Slurp("shared.viZIV").size(), 476u + 332);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_NE(after.st_ino, before.st_ino);
+}
+
+TEST_F(ProjectFile, PathsLongerThanARecordNameAreWrittenAndReadWhole) {
+    CPTFILENUM = 1;
+    CPTFILENAME(1).set("deep");
+    std::filesystem::path folder = std::filesystem::current_path();
+    for (char c : {'a', 'b', 'c'})
+        folder /= std::string(100, c);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "p.viZIV").string();
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem)) << problem;
+    INITIALISEVARIABLES();
+    ASSERT_TRUE(OPENMYCPTINPUTBINARYFILE(PathOf(path), problem)) << problem;
+    EXPECT_EQ(CPTFILENAME(1).str(), "deep");
 }
 
 } // namespace
