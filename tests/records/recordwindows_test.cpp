@@ -259,7 +259,9 @@ TEST_F(RecordWindows, LongProjectPathsAreKeptWholeOrRefused) {
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(PROJECTPATH.str(), path);
     EXPECT_EQ(WindowGetTitle(0), "TERVOX - [" + path + "]");
-    EXPECT_EQ(WMenuGetString(IDC_RECENT1), "&1 " + path);
+    // The menu shows the path's start and its file name; the entry keeps it whole.
+    EXPECT_EQ(WMenuGetString(IDC_RECENT1),
+              "&1 " + path.substr(0, 30) + "..." + path.substr(path.size() - 47));
     EXPECT_EQ(Entry(1), path);
 
     CPTFILENUM = 0;
