@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -374,6 +375,32 @@ TEST_F(ProjectFile, ReadOnlyFileIsRefusedAndAReplacedOneKeepsItsModeAndOwner) {
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
     EXPECT_NE(after.st_ino, before.st_ino);
+}
+
+// Run as root, the check for other users is shown by a child that becomes nobody: it may
+// write the folder, so only the refusal keeps it from replacing root's file.
+TEST_F(ProjectFile, AnotherUsersFileInAWritableFolderIsNotReplaced) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    CPTFILENUM = 1;
+    std::string folder = (std::filesystem::temp_directory_path() / "tervox-owner-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    chmod(folder.c_str(), 0777);
+    const std::string path = folder + "/root.viZIV";
+    Spit(path, "old");
+    chmod(path.c_str(), 0644);
+    pid_t child = fork();
+    if (child == 0) {
+        std::string problem;
+        bool refused = setgid(65534) == 0 && setuid(65534) == 0 &&
+                       !SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem) &&
+                       problem == "the file is read-only";
+        _exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Slurp(path), "old");
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ProjectFile, PathsLongerThanARecordNameAreWrittenAndReadWhole) {
