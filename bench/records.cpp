@@ -1,5 +1,6 @@
 #include "app/initialisevariables.h"
 #include "app/openmycptinputbinaryfile.h"
+#include "app/projectfiledigest.h"
 #include "app/readcptdatafile.h"
 #include "app/savemycptinputbinaryfile.h"
 #include "data/inputpara.h"
@@ -57,6 +58,13 @@ void OpenFullProject(benchmark::State &state) {
         benchmark::DoNotOptimize(OPENMYCPTINPUTBINARYFILE(path, problem));
 }
 
+// What the save question costs before New, Open, a recent entry or Exit.
+void DigestFullProject(benchmark::State &state) {
+    FillStore();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PROJECTFILEDIGEST());
+}
+
 void ParseTenThousandLines(benchmark::State &state) {
     std::filesystem::create_directories(folder);
     std::string file = folder + "/cpt.txt";
@@ -78,6 +86,7 @@ void ParseTenThousandLines(benchmark::State &state) {
 
 BENCHMARK(SaveFullProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(OpenFullProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(DigestFullProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(ParseTenThousandLines)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
