@@ -186,7 +186,7 @@ void ClearAll() {
     MULTIPLOTID = 0;
     for (int i = 1; i <= LINETYPECAPTION.size(); ++i)
         LINETYPECAPTION(i).clear();
-    RECENTFILES.fill(Name());
+    RECENTFILES.fill(PathName());
     WICKDRAINNUM = 0;
     CONSOLTIMEDATA.fill(0);
     WICKDRAINDATA.fill(0);
@@ -194,6 +194,7 @@ void ClearAll() {
     QUITFLAG = 0;
     PSCURVETABLESHOWN = 0;
     PROJECTPATH.clear();
+    SAVEDPROJECTDIGEST = 0;
     for (int i = 1; i <= CPTLINETXT.size(); ++i)
         CPTLINETXT(i).clear();
     CPTDATAALL.fill(0);

@@ -227,7 +227,7 @@ size_t GetRecord(const Bytes &b, size_t at, int i, bool current) {
 
 } // namespace
 
-bool OPENMYCPTINPUTBINARYFILE(const Name &INPUTFILENAME0, std::string &problem) {
+bool OPENMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &problem) {
     Bytes b;
     if (!ReadWholeFile(IOsFullPathname(INPUTFILENAME0.str()), b, problem)) return false;
     bool current = b.size >= PROJECTTEXTWIDTH &&

@@ -13,6 +13,8 @@
 #include <limits>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -78,8 +80,8 @@ void Spit(const std::string &path, const std::string &bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-Name PathOf(const std::string &s) {
-    Name n;
+PathName PathOf(const std::string &s) {
+    PathName n;
     n.set(s);
     return n;
 }
@@ -356,6 +358,78 @@ TEST_F(ProjectFile, FailedSaveKeepsTheEarlierFile) {
     EXPECT_EQ(problem, "the file could not be replaced");
     EXPECT_TRUE(std::filesystem::is_directory("taken.viZIV/inside"));
     EXPECT_FALSE(std::filesystem::exists("taken.viZIV.saving"));
+}
+
+// A file the user may not write is not replaced; a replaced one keeps its mode and owner.
+// Root may write anything, so for root a file without its owner's write bit is read-only.
+TEST_F(ProjectFile, ReadOnlyFileIsRefusedAndAReplacedOneKeepsItsModeAndOwner) {
+    CPTFILENUM = 1;
+    std::string problem;
+    Spit("locked.viZIV", "old");
+    chmod("locked.viZIV", 0444);
+    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("locked.viZIV"), problem));
+    EXPECT_EQ(problem, "the file is read-only");
+    EXPECT_EQ(Slurp("locked.viZIV"), "old");
+    EXPECT_FALSE(std::filesystem::exists("locked.viZIV.saving"));
+
+    Spit("shared.viZIV", "old");
+    chmod("shared.viZIV", 0660);
+    // Only root can give a file away; then the new file must take the old owner back.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown("shared.viZIV", 65534, 65534), 0);
+    }
+    struct stat before {};
+    stat("shared.viZIV", &before);
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("shared.viZIV"), problem)) << problem;
+    struct stat after {};
+    stat("shared.viZIV", &after);
+    EXPECT_EQ(Slurp("shared.viZIV").size(), 476u + 332);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_NE(after.st_ino, before.st_ino);
+}
+
+// Run as root, the check for other users is shown by a child that becomes nobody: it may
+// write the folder, so only the refusal keeps it from replacing root's file.
+TEST_F(ProjectFile, AnotherUsersFileInAWritableFolderIsNotReplaced) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    CPTFILENUM = 1;
+    std::string folder = (std::filesystem::temp_directory_path() / "tervox-owner-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    chmod(folder.c_str(), 0777);
+    const std::string path = folder + "/root.viZIV";
+    Spit(path, "old");
+    chmod(path.c_str(), 0644);
+    pid_t child = fork();
+    if (child == 0) {
+        std::string problem;
+        bool refused = setgid(65534) == 0 && setuid(65534) == 0 &&
+                       !SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem) &&
+                       problem == "the file is read-only";
+        _exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Slurp(path), "old");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ProjectFile, PathsLongerThanARecordNameAreWrittenAndReadWhole) {
+    CPTFILENUM = 1;
+    CPTFILENAME(1).set("deep");
+    std::filesystem::path folder = std::filesystem::current_path();
+    for (char c : {'a', 'b', 'c'})
+        folder /= std::string(100, c);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "p.viZIV").string();
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem)) << problem;
+    INITIALISEVARIABLES();
+    ASSERT_TRUE(OPENMYCPTINPUTBINARYFILE(PathOf(path), problem)) << problem;
+    EXPECT_EQ(CPTFILENAME(1).str(), "deep");
 }
 
 } // namespace

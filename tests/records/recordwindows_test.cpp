@@ -3,9 +3,11 @@
 #include "app/getrecenttervoxfilesfromregistry.h"
 #include "app/importcptfile.h"
 #include "app/loadcptoptiondialog.h"
+#include "app/open.h"
 #include "app/opencptfile.h"
 #include "app/putrecenttervoxfilestoregistry.h"
 #include "app/recentfileskey.h"
+#include "app/save.h"
 #include "app/savecptoptiondialog.h"
 #include "app/showimporterror.h"
 #include "app/startcptimport.h"
@@ -237,8 +239,8 @@ std::string Entry(int k) {
     return value;
 }
 
-Name PathOf(const std::string &s) {
-    Name n;
+PathName PathOf(const std::string &s) {
+    PathName n;
     n.set(s);
     return n;
 }
@@ -279,6 +281,49 @@ TEST_F(RecordWindows, RecentFilesMenuShowsEveryStoredEntry) {
     EXPECT_EQ(WMenuGetString(IDC_RECENT3), "&3 /p/three.viZIV");
     EXPECT_TRUE(WMenuGetState(IDC_RECENT1, MenuChecked));
     EXPECT_FALSE(WMenuGetState(IDC_RECENT3, MenuChecked));
+}
+
+// A path longer than the record names' 256 characters is saved, opened, shown and listed
+// whole; one longer than any path the system allows is refused without writing anything.
+TEST_F(RecordWindows, LongProjectPathsAreKeptWholeOrRefused) {
+    Import("1.0;2.5;30;-4\n", 1, 1, 1, 1);
+    std::filesystem::path folder = std::filesystem::current_path();
+    for (char c : {'a', 'b', 'c'})
+        folder /= std::string(100, c);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "project.viZIV").string();
+    ASSERT_GT(path.size(), 300u);
+
+    CommonDialogQueueFile(path);
+    EXPECT_TRUE(SAVE(1));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(PROJECTPATH.str(), path);
+    EXPECT_EQ(WindowGetTitle(0), "TERVOX - [" + path + "]");
+    // The menu shows the path's start and its file name; the entry keeps it whole.
+    EXPECT_EQ(WMenuGetString(IDC_RECENT1),
+              "&1 " + path.substr(0, 30) + "..." + path.substr(path.size() - 47));
+    EXPECT_EQ(Entry(1), path);
+
+    CPTFILENUM = 0;
+    CommonDialogQueueFile(path);
+    OPEN();
+    EXPECT_EQ(CPTFILENUM, 1);
+    EXPECT_EQ(PROJECTPATH.str(), path);
+
+    const std::string tooLong = (folder / std::string(4000, 'd')).string();
+    CommonDialogQueueFile(tooLong);
+    EXPECT_FALSE(SAVE(1));
+    EXPECT_EQ(CommonDialogLastMessage(), "The project was not saved to " + tooLong +
+                                             ": its path is longer than 4096 characters.");
+    EXPECT_EQ(PROJECTPATH.str(), path);
+    EXPECT_EQ(Entry(1), path);
+
+    CommonDialogQueueFile(tooLong);
+    OPEN();
+    EXPECT_EQ(CommonDialogLastMessage(), "The project file " + tooLong +
+                                             " was not opened: its path is longer than 4096 "
+                                             "characters.");
+    EXPECT_EQ(PROJECTPATH.str(), path);
 }
 
 } // namespace

@@ -603,7 +603,9 @@ void Feed() {
             else
                 CommonDialogQueueColour(Number(step, 1), Number(step, 2), Number(step, 3));
         } else if (word == "answer-message") {
-            CommonDialogQueueMessage(Number(step, 1));
+            int answer = Number(step, 1);
+            if (answer < 0 || answer > 2) Fail(step, "the answer is 0, 1 or 2");
+            CommonDialogQueueMessage(answer);
         } else if (word == "save-grid") {
             int before = WDialogCurrent();
             WDialogSelect(Number(step, 1));
