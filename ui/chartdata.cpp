@@ -132,19 +132,31 @@ QString KeyName(const std::string &name) {
     return QString::fromUtf8(view.data(), qsizetype(view.size()));
 }
 
-// One size for every entry of a key: the font in force, smaller (to half at most) where
+// One size for every entry of a key: the font in force, smaller (to a third at most) where
 // the longest name needs it, and small enough for the lines to stack in their rows. A name
 // longer still loses its end rather than its size.
-Primitive KeyFont(const std::vector<QString> &names, double room, double row) {
-    const QSize size = GraphicsSelectedSize();
-    Primitive font = GraphicsTextTemplate();
-    const QFontMetricsF metrics(DisplayListFont(font, size.height()));
+double Widest(const std::vector<QString> &names, const Primitive &font, double fieldHeight) {
+    const QFontMetricsF metrics(DisplayListFont(font, fieldHeight));
     double widest = 0.0;
     for (const QString &name : names)
         widest = std::max(widest, metrics.horizontalAdvance(name));
-    double scale = widest > 0.0 ? std::clamp(room * size.width() / widest, 0.5, 1.0) : 1.0;
-    scale = std::min(scale, row * size.height() / metrics.height());
-    font.charHeight *= scale;
+    return widest;
+}
+
+// Whole pixels, a pixel at a time, since glyph widths do not scale evenly.
+Primitive KeyFont(const std::vector<QString> &names, double room, double row) {
+    const QSize size = GraphicsSelectedSize();
+    Primitive font = GraphicsTextTemplate();
+    const double full = font.charHeight * size.height();
+    const double line = QFontMetricsF(DisplayListFont(font, size.height())).height();
+    const int largest =
+        std::max(1, int(std::floor(full * std::min(1.0, row * size.height() / line))));
+    const int smallest = std::min(largest, std::max(1, int(std::ceil(full / 3.0))));
+    int pixels = std::min(largest, std::max(1, int(std::lround(full))));
+    for (;; --pixels) {
+        font.charHeight = double(pixels) / size.height();
+        if (pixels <= smallest || Widest(names, font, size.height()) <= room * size.width()) break;
+    }
     return font;
 }
 

@@ -2,6 +2,8 @@
 #include "ui/displaylist.h"
 #include "ui/internal.h"
 
+#include <QFontMetricsF>
+
 #include <array>
 #include <cmath>
 #include <map>
@@ -270,6 +272,15 @@ void GraphicsText(double x, double y, std::string_view text) {
     if (!std::isfinite(p.points[0].x()) || !std::isfinite(p.points[0].y()) || p.text.isEmpty())
         return;
     GraphicsRecord(std::move(p));
+}
+
+double GraphicsTextWidth(std::string_view text) {
+    const QSize size = GraphicsSelectedSize();
+    const QFont font = DisplayListFont(GraphicsTextTemplate(), size.height());
+    const QString qtext = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const double field = QFontMetricsF(font).horizontalAdvance(qtext) / std::max(1, size.width());
+    const double area = state.ax2 - state.ax1;
+    return area != 0.0 ? field / area * (state.ux2 - state.ux1) : 0.0;
 }
 
 void GraphicsMoveTo(double x, double y) {

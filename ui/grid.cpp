@@ -263,6 +263,9 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     }
     view->setModel(model);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    // A heading wider than its column wraps rather than losing its ends.
+    view->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) |
+                                                  Qt::Alignment(Qt::TextWordWrap));
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
