@@ -214,7 +214,8 @@ void PlaceYTitle() {
             title.charHeight *= *room / box.width();
             box = DisplayListTextBox(title, size);
         }
-        title.points[0].rx() -= std::min(box.right() - *room, box.left()) / size.width();
+        const double shift = std::min(box.right() - *room, box.left() - 1.0);
+        if (shift > 0.0) title.points[0].rx() -= shift / size.width();
     }
 }
 
