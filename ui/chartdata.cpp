@@ -226,7 +226,11 @@ void ChartDrawKey(const std::vector<std::string> &names, std::string_view) {
     blank.kind = PrimKind::Rectangle;
     blank.filled = true;
     blank.colour = GraphicsRGB(255, 255, 255);
-    blank.points = {QPointF(x1, top), QPointF(x2, top - n * row)};
+    double widest = 0.0;
+    for (const QString &text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const double right = std::min(x2, textX + widest / GraphicsSelectedSize().width());
+    blank.points = {QPointF(x1 + 0.03 * (x2 - x1), top), QPointF(right, top - n * row)};
     GraphicsRecord(std::move(blank));
     for (int i = 0; i < n; ++i) {
         const double y = top - (i + 0.5) * row;

@@ -260,8 +260,8 @@ TEST_F(ChartTest, YTitleStandsClearOfTheWidestNumberBesideIt) {
                                     [](const auto &t) { return t.first.startsWith("Depth"); });
     ASSERT_NE(title, texts.end());
     for (const auto &[text, box] : texts) {
-        if (text.endsWith(".0"))
-            EXPECT_LT(title->second.right(), box.left() - 1.0) << text.toStdString();
+        if (!text.endsWith(".0")) continue;
+        EXPECT_LT(title->second.right(), box.left() - 1.0) << text.toStdString();
     }
     EXPECT_GE(title->second.left(), 0.0);
 }
