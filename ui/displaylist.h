@@ -1,6 +1,7 @@
 #pragma once
 // Shared between the files of the toolkit layer only: the recorded drawing of a graphics
 // field. Coordinates are fractions of the field, x from the left and y from the bottom.
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
@@ -49,6 +50,10 @@ void GraphicsRecord(Primitive &&primitive);
 QRectF GraphicsAreaRect();
 QPointF GraphicsToField(double x, double y);
 QPointF GraphicsFromField(const QPointF &field);
+// The font a text is painted in on a field of that pixel height.
+QFont DisplayListFont(const Primitive &p, double fieldHeight);
+// The box a text covers on a field of that pixel size, in pixels from the field's top left.
+QRectF DisplayListTextBox(const Primitive &p, QSizeF field);
 // Replays the part of a list within an area (field fractions) into a device rectangle.
 void DisplayListPaintArea(QPainter &painter, const DisplayList &list, const QRectF &device,
                           const QRectF &area);

@@ -263,6 +263,9 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     }
     view->setModel(model);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    // A heading wider than its column wraps rather than losing its ends.
+    view->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) |
+                                                  Qt::Alignment(Qt::TextWordWrap));
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
@@ -312,12 +315,27 @@ void WGridLabelRow(int fieldId, int row, const std::string &label) {
     model->Touch();
 }
 
+// The heading row grows to the lines its widest wrapped heading takes.
+void FitHeadingHeight(QTableView *view, const GridModel &model) {
+    QHeaderView *header = view->horizontalHeader();
+    int lines = 1;
+    for (int c = 0; c < int(model.columns.size()); ++c) {
+        const QRect room(0, 0, std::max(1, header->sectionSize(c) - 8), 10000);
+        const QRect used = header->fontMetrics().boundingRect(
+            room, Qt::AlignCenter | Qt::TextWordWrap, model.columns[c].heading);
+        lines = std::max(lines, (used.height() + header->fontMetrics().lineSpacing() / 2) /
+                                    header->fontMetrics().lineSpacing());
+    }
+    header->setMinimumHeight(lines * header->fontMetrics().lineSpacing() + 8);
+}
+
 void WGridLabelColumn(int fieldId, int column, const std::string &heading) {
     GridModel *model = Model(fieldId);
     if (model && column == 0) LabelCorner(View(fieldId), QString::fromStdString(heading));
     if (!model || column < 1 || column > int(model->columns.size())) return;
     model->columns[column - 1].heading = QString::fromStdString(heading);
     emit model->headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+    if (QTableView *view = View(fieldId)) FitHeadingHeight(view, *model);
 }
 
 // A style sheet re-polishes the whole view, so an unchanged colour is not set again.
