@@ -4,8 +4,8 @@
 namespace {
 // Column template 118.
 const GridColumn columns[] = {
-    {ColumnDouble, 91, "Pile Head Settlement (mm)", "(F13.3)"},
-    {ColumnDouble, 90, "Pile Head Load (kN)", "(F13.2)"},
+    {ColumnDouble, 47, "Pile Head Settlement (mm)", "(F13.3)"},
+    {ColumnDouble, 47, "Pile Head Load (kN)", "(F13.2)"},
 };
 const FieldTemplate fields[] = {
     {IDF_PSCURVEPLOT, KindGraphics, 4, 4, 270, 378, nullptr},

@@ -4,11 +4,11 @@
 namespace {
 const FieldTemplate fields[] = {
     {1012, KindGroup, 2, 3, 260, 121, "Wick Drain Properties"},
-    {1008, KindLabel, 7, 16, 79, 8, "Wick drain width, a (mm)"},
+    {1008, KindLabel, 7, 16, 81, 8, "Wick drain width, a (mm)"},
     {IDF_WICKWIDTH, KindDouble, 176, 13, 60, 14, "100.00", nullptr, 1.0},
     {1009, KindLabel, 7, 34, 100, 8, "Wick drain thickness, b (mm)"},
     {IDF_WICKTHICKNESS, KindDouble, 176, 31, 60, 14, "4.0", nullptr, 0.1},
-    {1026, KindLabel, 7, 52, 111, 8, "Equivalent drain diameter, dw (mm)"},
+    {1026, KindLabel, 7, 52, 116, 8, "Equivalent drain diameter, dw (mm)"},
     {IDF_WICKDW, KindDouble, 176, 49, 60, 14, "4.0", "(F12.6)", 0.1, 0, OptReadOnly},
     {1010, KindLabel, 7, 69, 109, 8, "Wick drain installation pattern"},
     {IDF_WICKPATTERN, KindComboBox, 176, 67, 80, 14, nullptr},
@@ -23,7 +23,7 @@ const FieldTemplate fields[] = {
     {IDF_WICKDRAINAGE, KindComboBox, 176, 159, 80, 14, nullptr},
     {1022, KindLabel, 7, 179, 159, 8, "Vertical Coefficient of Consolidation, Cv (m^2/yr)"},
     {IDF_WICKCV, KindDouble, 176, 176, 60, 14, "2.0", nullptr, 0.01},
-    {1025, KindLabel, 7, 196, 162, 8, "Horizontal Coefficient of Consolidation, Ch (m^2/yr)"},
+    {1025, KindLabel, 7, 196, 167, 8, "Horizontal Coefficient of Consolidation, Ch (m^2/yr)"},
     {IDF_WICKCH, KindDouble, 176, 194, 60, 14, "3.0", nullptr, 0.01},
     {1039, KindGroup, 2, 221, 260, 32, "Plot Settings"},
     {1070, KindLabel, 7, 234, 74, 8, "Maximum Time (yr)"},

@@ -263,13 +263,12 @@ QWidget *CreateField(UiDialog &dialog, UiField &field, QWidget *parent, QButtonG
 
 } // namespace
 
-// A dialog unit is a quarter of the font's average letter width and an eighth of its line,
-// measured on the text as painted, so that a caption takes the room its template gives it
-// in whatever font the machine has.
+// Dialog units from the text as painted: x a quarter of the average width of the letters,
+// rounded to whole pixels as the templates' own system does, y an eighth of a line.
 int UiUnitsX(int units) {
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const double letter = QFontMetricsF(QApplication::font()).horizontalAdvance(letters) / 52.0;
-    return int(std::lround(units * letter / 4.0));
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(letters);
+    return units * ((width / 26 + 1) / 2) / 4;
 }
 
 int UiUnitsY(int units) {

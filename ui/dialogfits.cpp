@@ -65,8 +65,10 @@ void CheckLabel(const Cut &cut, const QLabel *label) {
     if (indent < 0 && label->frameWidth() > 0)
         indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
     if (indent > 0) room.setWidth(room.width() - indent);
-    cut.Check(text, TextBox(label->fontMetrics(), text, room.width(), label->wordWrap()),
-              room.size());
+    const QFontMetrics &metrics = label->fontMetrics();
+    const QSize need = TextBox(metrics, text, room.width(), label->wordWrap());
+    if (need.width() > room.width() || need.height() > room.height())
+        cut.Report(text, TextBox(metrics, text, room.width(), false), room.size());
 }
 
 void CheckButton(const Cut &cut, const QAbstractButton *button) {

@@ -229,17 +229,19 @@ bool Measured(const QTableView *view, const GridModel &model, size_t c) {
            view->horizontalHeader()->sectionResizeMode(int(c)) != QHeaderView::ResizeToContents;
 }
 
-// Each column as wide as its template says, or wider where its text needs it.
-void ApplyWidths(QTableView *view, const GridModel &model) {
-    for (size_t c = 0; c < model.columns.size(); ++c) {
-        const int width = UiUnitsX(model.columns[c].width);
-        view->setColumnWidth(
-            int(c), Measured(view, model, c) ? std::max(width, Needed(view, model, c)) : width);
-    }
+// A column as wide as its template says, or wider where its text needs it.
+void ApplyWidth(QTableView *view, const GridModel &model, size_t c) {
+    const int width = UiUnitsX(model.columns[c].width);
+    view->setColumnWidth(int(c), Measured(view, model, c) ? std::max(width, Needed(view, model, c))
+                                                          : width);
 }
 
-// Once numbers or a heading have changed a column only widens, so that a user's wider
-// column stays.
+void ApplyWidths(QTableView *view, const GridModel &model) {
+    for (size_t c = 0; c < model.columns.size(); ++c)
+        ApplyWidth(view, model, c);
+}
+
+// Once numbers have changed a column only widens, so that a user's wider column stays.
 void Widen(QTableView *view, const GridModel &model) {
     for (size_t c = 0; c < model.columns.size(); ++c) {
         if (!Measured(view, model, c)) continue;
@@ -390,7 +392,7 @@ void WGridLabelColumn(int fieldId, int column, const std::string &heading) {
     if (!model || column < 1 || column > int(model->columns.size())) return;
     model->columns[column - 1].heading = QString::fromStdString(heading);
     emit model->headerDataChanged(Qt::Horizontal, column - 1, column - 1);
-    model->Touch();
+    ApplyWidth(View(fieldId), *model, size_t(column - 1));
 }
 
 // A style sheet re-polishes the whole view, so an unchanged colour is not set again.
