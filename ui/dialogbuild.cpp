@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -20,6 +21,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <cmath>
 
 int UiSilent = 0;
 
@@ -261,19 +263,29 @@ QWidget *CreateField(UiDialog &dialog, UiField &field, QWidget *parent, QButtonG
 
 } // namespace
 
+// Dialog units from the text as painted: x a quarter of the average width of the letters,
+// rounded to whole pixels as the templates' own system does, y an eighth of a line.
 int UiUnitsX(int units) {
-    QFontMetrics metrics(QApplication::font());
-    return units * metrics.averageCharWidth() / 4;
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(letters);
+    return units * ((width / 26 + 1) / 2) / 4;
 }
 
 int UiUnitsY(int units) {
-    QFontMetrics metrics(QApplication::font());
-    return units * metrics.height() / 8;
+    return int(std::lround(units * QFontMetricsF(QApplication::font()).lineSpacing() / 8.0));
 }
 
 UiDialog *UiFindDialog(int dialogId) {
     auto it = dialogs.find(dialogId);
     return it == dialogs.end() ? nullptr : &it->second;
+}
+
+std::vector<UiDialog *> UiDialogsIn(const QWidget *window) {
+    std::vector<UiDialog *> found;
+    for (auto &[id, dialog] : dialogs)
+        if (dialog.widget && (dialog.widget == window || window->isAncestorOf(dialog.widget)))
+            found.push_back(&dialog);
+    return found;
 }
 
 UiField *UiFindField(int dialogId, int fieldId) {

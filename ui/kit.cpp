@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QLocale>
 #include <deque>
 #include <functional>
@@ -32,6 +33,8 @@ void KitInit() {
     static char *argv[] = {name, nullptr};
     QLocale::setDefault(QLocale::c());
     application = new QApplication(argc, argv);
+    // The dialog templates are laid out for an 8-point sans with Arial's widths.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     QApplication::setQuitOnLastWindowClosed(false);
     UiShareScreenColormap();
     queue.clear();

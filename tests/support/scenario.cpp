@@ -510,6 +510,18 @@ void ExpectLegible(const Step &step) {
     }
 }
 
+// expect-fits DIALOG|main: every caption, combo and list item and grid heading of the
+// window fits its control at the font in use.
+void ExpectFits(const Step &step) {
+    QApplication::processEvents();
+    const std::vector<std::string> cut = UiCutTexts(Window(step, step.words.at(1)));
+    if (cut.empty()) return;
+    std::string why = "cut:";
+    for (const std::string &text : cut)
+        why += "\n  " + text;
+    Fail(step, why);
+}
+
 void Expectations(const Step &step) {
     const std::string &word = step.words[0];
     if (word == "expect-message") {
@@ -587,6 +599,8 @@ void Expectations(const Step &step) {
         ExpectText(step);
     } else if (word == "expect-bands") {
         ExpectBands(step);
+    } else if (word == "expect-fits") {
+        ExpectFits(step);
     } else if (word == "expect-shown") {
         UiField &field = Field(step, Number(step, 1), Number(step, 2));
         if (field.widget->isVisibleTo(field.widget->window()) != (Number(step, 3) != 0))
