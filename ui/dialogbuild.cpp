@@ -1,4 +1,5 @@
 // Widgets of a dialog, built from its template.
+#include "ui/displaylist.h"
 #include "ui/internal.h"
 #include "ui/kit.h"
 #include "ui/uistate.h"
@@ -339,8 +340,11 @@ void UiDestroyDialog(int dialogId) {
             ++other;
             continue;
         }
-        for (auto &[id, field] : other->second.fields)
-            if (field.list) DisplayListDelete(field.list);
+        for (auto &[id, field] : other->second.fields) {
+            if (!field.list) continue;
+            GraphicsForgetList(field.list);
+            DisplayListDelete(field.list);
+        }
         other = dialogs.erase(other);
     }
     if (widget) {

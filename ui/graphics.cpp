@@ -90,6 +90,10 @@ DisplayList *GraphicsSelectedList() {
     return state.list;
 }
 
+void GraphicsForgetList(const DisplayList *list) {
+    if (state.list == list) GraphicsSelectList(nullptr);
+}
+
 void GraphicsRecord(Primitive &&primitive) {
     if (DisplayList *capture = HardcopyCapture()) capture->items.push_back(primitive);
     if (!state.list) return;

@@ -23,6 +23,14 @@ bool Deliverable(int kind) {
     return !optionalKinds.count(kind) || enabledKinds.count(kind);
 }
 
+// No Qt event loop runs, so processEvents alone never frees what deleteLater left behind:
+// closed windows and dialogs are freed here, on every turn of the program's loop.
+void Process(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents(flags);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 void KitInit() {
@@ -68,23 +76,23 @@ void EventPost(int kind, const KitMessage &message) {
 }
 
 bool EventPending() {
-    QApplication::processEvents();
+    Process();
     return !queue.empty();
 }
 
 void EventProcess() {
-    QApplication::processEvents();
+    Process();
 }
 
 void EventWait(int &kind, KitMessage &message) {
     while (queue.empty()) {
-        QApplication::processEvents();
+        Process();
         if (!queue.empty()) break;
         if (idleHook) {
             idleHook();
             continue;
         }
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Process(QEventLoop::WaitForMoreEvents);
     }
     kind = queue.front().first;
     message = queue.front().second;
