@@ -40,7 +40,8 @@ class DialogWidget : public QWidget {
         UiPostButton(id, 2);
     }
     void keyPressEvent(QKeyEvent *event) override {
-        if (event->key() == Qt::Key_Escape && isWindow()) {
+        // The Cancel key closes a dialog, and a page in a pane or tool window alike.
+        if (event->key() == Qt::Key_Escape) {
             UiPostButton(id, 2);
             return;
         }

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <deque>
 #include <functional>
+#include <malloc.h>
 #include <set>
 #include <utility>
 
@@ -39,6 +40,9 @@ void KitInit() {
     static char name[] = "tervox";
     static char *argv[] = {name, nullptr};
     QLocale::setDefault(QLocale::c());
+    // Window pictures and other large buffers come from the system and go back to it when
+    // their window closes, instead of staying resident in a heap left in pieces.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     application = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     UiShareScreenColormap();
