@@ -76,7 +76,7 @@ void WDialogShow(int x, int y, int, int mode) {
 
 void WDialogHide() {
     UiDialog *dialog = UiFindDialog(current);
-    if (dialog && !dialog->hosted) dialog->widget->hide();
+    if (dialog) dialog->widget->hide();
 }
 
 void WDialogUnload(int dialogId) {

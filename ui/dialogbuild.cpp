@@ -1,4 +1,5 @@
 // Widgets of a dialog, built from its template.
+#include "ui/displaylist.h"
 #include "ui/internal.h"
 #include "ui/kit.h"
 #include "ui/uistate.h"
@@ -41,7 +42,8 @@ class DialogWidget : public QWidget {
         UiPostButton(id, 2);
     }
     void keyPressEvent(QKeyEvent *event) override {
-        if (event->key() == Qt::Key_Escape && isWindow()) {
+        // The Cancel key closes a dialog, and a page in a pane or tool window alike.
+        if (event->key() == Qt::Key_Escape) {
             UiPostButton(id, 2);
             return;
         }
@@ -351,8 +353,11 @@ void UiDestroyDialog(int dialogId) {
             ++other;
             continue;
         }
-        for (auto &[id, field] : other->second.fields)
-            if (field.list) DisplayListDelete(field.list);
+        for (auto &[id, field] : other->second.fields) {
+            if (!field.list) continue;
+            GraphicsForgetList(field.list);
+            DisplayListDelete(field.list);
+        }
         other = dialogs.erase(other);
     }
     if (widget) {

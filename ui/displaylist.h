@@ -44,6 +44,8 @@ struct DisplayList {
 // Directs drawing into a list of the caller's own (tests, output rendering); nullptr stops.
 void GraphicsSelectList(DisplayList *list);
 DisplayList *GraphicsSelectedList();
+// A list about to be deleted stops being the one drawing goes to.
+void GraphicsForgetList(const DisplayList *list);
 // Appends to the selected list (and to the hard copy being captured).
 void GraphicsRecord(Primitive &&primitive);
 // The current graphics area in field fractions and the user units of that area.

@@ -106,6 +106,10 @@ DisplayList *GraphicsSelectedList() {
     return state.list;
 }
 
+void GraphicsForgetList(const DisplayList *list) {
+    if (state.list == list) GraphicsSelectList(nullptr);
+}
+
 void GraphicsRecord(Primitive &&primitive) {
     if (primitive.kind == PrimKind::Text) KeepInField(primitive);
     if (DisplayList *capture = HardcopyCapture()) capture->items.push_back(primitive);

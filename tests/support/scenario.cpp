@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -137,6 +138,15 @@ void Button(const Step &step) {
     if (!button) Fail(step, "not a button");
     Usable(step, button);
     button->click();
+}
+
+// escape DIALOG: the Cancel key (Esc) pressed in a shown dialog, or in a page of a pane or
+// tool window.
+void Escape(const Step &step) {
+    QWidget *widget = UiDialogWidget(Number(step, 1));
+    if (!widget || !widget->isVisible()) Fail(step, "dialog not shown");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
 }
 
 void Put(const Step &step) {
@@ -644,6 +654,10 @@ void Feed() {
             return;
         }
         if (word == "run") continue;
+        if (word == "escape") {
+            Escape(step);
+            return;
+        }
         // close DIALOG: the close box of the window that shows the dialog.
         if (word == "close") {
             Window(step, step.words.at(1))->close();
