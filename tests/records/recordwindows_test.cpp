@@ -286,11 +286,16 @@ TEST_F(RecordWindows, RecentFilesMenuShowsEveryStoredEntry) {
 // A path longer than the record names' 256 characters is saved, opened, shown and listed
 // whole; one longer than any path the system allows is refused without writing anything.
 TEST_F(RecordWindows, LongProjectPathsAreKeptWholeOrRefused) {
-    Import("1.0;2.5;30;-4\n", 1, 1, 1, 1);
     std::filesystem::path folder = std::filesystem::current_path();
     for (char c : {'a', 'b', 'c'})
         folder /= std::string(100, c);
     std::filesystem::create_directories(folder);
+    // The sounding itself sits deep down: the import reads the file chosen.
+    std::filesystem::current_path(folder);
+    Import("1.0;2.5;30;-4\n", 1, 1, 1, 1);
+    std::filesystem::current_path(folder.parent_path().parent_path().parent_path());
+    ASSERT_EQ(CPTFILENUM, 1);
+    EXPECT_EQ(CPTQCALL(1, 1), 2.5);
     const std::string path = (folder / "project.viZIV").string();
     ASSERT_GT(path.size(), 300u);
 
