@@ -151,11 +151,13 @@ TEST_F(MainPlot, DrillOutBandAndLevelsFollowTheSelectedRecord) {
 }
 
 // In levels the surface level heads the axis with its number, as 0 heads it in depths.
-TEST_F(MainPlot, LevelAxisNumbersTheSurfaceLevel) {
+// Levels take round ticks of their own, so no number stands off its tick.
+TEST_F(MainPlot, LevelAxisNumbersRoundLevels) {
     PLOTINLEVEL = 1;
     SURFACELEVEL = 12.5;
     PLOTCPTDATATAB1();
-    EXPECT_EQ(CountText(Page(), "12.5"), 5);
+    EXPECT_EQ(CountText(Page(), "10.0"), 5);
+    EXPECT_EQ(CountText(Page(), "12.5"), 0);
     PLOTINLEVEL = 0;
     PLOTCPTDATATAB1();
     EXPECT_EQ(CountText(Page(), "0.0"), 5);
