@@ -27,10 +27,10 @@
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"
 #include "plots/exportresultsgrid.h"
-#include "plots/loadcolumnsingleplot.h"
-#include "plots/loadcptsingleplot.h"
-#include "plots/showsbtnplot.h"
 #include "resources/resourceids.h"
+#include "sbtnchart/showsbtnplot.h"
+#include "singleplot/loadcolumnsingleplot.h"
+#include "singleplot/loadcptsingleplot.h"
 #include "wickdrain/displaywickdraindata.h"
 #include "wickdrain/loadwickdraindesigntool.h"
 

@@ -1,4 +1,4 @@
-#include "plots/singleplotheading.h"
+#include "singleplot/singleplotheading.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "plots/showsbtnplot.h"
-#include "plots/loadsbtnplot.h"
+#include "sbtnchart/showsbtnplot.h"
 #include "resources/resourceids.h"
+#include "sbtnchart/loadsbtnplot.h"
 #include "ui/dialog.h"
 
 void SHOWSBTNPLOT() {

@@ -1,5 +1,5 @@
 // The chart's own copy of the zone polygons, boundary curves and zone number anchors.
-#include "plots/sbtnchartgeometry.h"
+#include "sbtnchart/sbtnchartgeometry.h"
 
 namespace {
 

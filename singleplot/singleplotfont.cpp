@@ -1,4 +1,4 @@
-#include "plots/singleplotfont.h"
+#include "singleplot/singleplotfont.h"
 #include "ui/graphics.h"
 
 namespace {

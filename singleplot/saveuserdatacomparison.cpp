@@ -1,4 +1,4 @@
-#include "plots/saveuserdatacomparison.h"
+#include "singleplot/saveuserdatacomparison.h"
 #include "data/variables.h"
 #include "plots/plotrangelimits.h"
 #include "resources/resourceids.h"

@@ -1,4 +1,4 @@
-#include "pile/getcptpilekc.h"
+#include "engine/getcptpilekc.h"
 
 namespace {
 

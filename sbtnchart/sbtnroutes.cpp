@@ -1,6 +1,6 @@
-#include "plots/sbtnroutes.h"
-#include "plots/loadsbtnplot.h"
+#include "sbtnchart/sbtnroutes.h"
 #include "resources/resourceids.h"
+#include "sbtnchart/loadsbtnplot.h"
 
 namespace {
 

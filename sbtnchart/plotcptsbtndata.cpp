@@ -1,9 +1,9 @@
-#include "plots/plotcptsbtndata.h"
+#include "sbtnchart/plotcptsbtndata.h"
 #include "data/variables.h"
 #include "plots/panelrecordname.h"
-#include "plots/sbtnchartgeometry.h"
 #include "plots/sbtnzonecolours.h"
 #include "plots/selectedrecord.h"
+#include "sbtnchart/sbtnchartgeometry.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
 

@@ -1,8 +1,8 @@
-#include "plots/exportsingleplotdxf.h"
+#include "singleplot/exportsingleplotdxf.h"
 #include "data/variables.h"
 #include "plots/exportdxf.h"
-#include "plots/loadcptsingleplot.h"
 #include "plots/reportunwrittenfile.h"
+#include "singleplot/loadcptsingleplot.h"
 #include "ui/graphics.h"
 
 namespace {

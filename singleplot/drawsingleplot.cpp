@@ -1,6 +1,6 @@
-#include "plots/drawsingleplot.h"
-#include "plots/plotcptdatasingle.h"
+#include "singleplot/drawsingleplot.h"
 #include "resources/resourceids.h"
+#include "singleplot/plotcptdatasingle.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
 

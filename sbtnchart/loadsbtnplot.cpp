@@ -1,8 +1,8 @@
-#include "plots/loadsbtnplot.h"
+#include "sbtnchart/loadsbtnplot.h"
 #include "data/variables.h"
-#include "plots/plotcptsbtndata.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
+#include "sbtnchart/plotcptsbtndata.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
 

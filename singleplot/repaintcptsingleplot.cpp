@@ -1,7 +1,7 @@
-#include "plots/repaintcptsingleplot.h"
+#include "singleplot/repaintcptsingleplot.h"
 #include "data/variables.h"
-#include "plots/drawsingleplot.h"
-#include "plots/singleplotseries.h"
+#include "singleplot/drawsingleplot.h"
+#include "singleplot/singleplotseries.h"
 
 #include <vector>
 

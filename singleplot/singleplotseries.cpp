@@ -1,4 +1,4 @@
-#include "plots/singleplotseries.h"
+#include "singleplot/singleplotseries.h"
 #include "data/variables.h"
 #include "plotdata/calculatecptplotdata.h"
 #include "plotdata/plotidfromsingleplotcode.h"

@@ -1,8 +1,8 @@
-#include "plots/loadcolumnsingleplot.h"
+#include "singleplot/loadcolumnsingleplot.h"
 #include "data/variables.h"
 #include "plotdata/singleplotcodefromplotid.h"
 #include "plots/columncolour.h"
-#include "plots/loadcptsingleplot.h"
+#include "singleplot/loadcptsingleplot.h"
 
 // Plot ids 29 to 33 of a column are other parameters than the single-plot codes 29 to 33.
 void LOADCOLUMNSINGLEPLOT() {

@@ -1,4 +1,4 @@
-#include "pile/getcptpilealpha.h"
+#include "engine/getcptpilealpha.h"
 
 namespace {
 

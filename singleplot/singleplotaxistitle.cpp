@@ -1,4 +1,4 @@
-#include "plots/singleplotaxistitle.h"
+#include "singleplot/singleplotaxistitle.h"
 #include "plotdata/plotcatalogue.h"
 #include "plotdata/plotidfromsingleplotcode.h"
 
