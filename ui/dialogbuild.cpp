@@ -342,6 +342,11 @@ UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent) {
     return &dialog;
 }
 
+void UiDestroyDialogs() {
+    while (!dialogs.empty())
+        UiDestroyDialog(dialogs.begin()->first);
+}
+
 void UiDestroyDialog(int dialogId) {
     auto it = dialogs.find(dialogId);
     if (it == dialogs.end()) return;

@@ -153,7 +153,7 @@ class GridModel : public QAbstractTableModel {
     void Touch() {
         if (pending) return;
         pending = true;
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, this, [this] {
             pending = false;
             if (widen) widen();
             if (rows > 0 && !columns.empty())

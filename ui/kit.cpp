@@ -1,5 +1,6 @@
 #include "ui/kit.h"
 #include "ui/internal.h"
+#include "ui/uistate.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,6 +58,10 @@ void KitClose() {
     queue.clear();
     if (!application) return;
     QApplication::closeAllWindows();
+    // A program that runs the loop again must not keep the windows of the last run.
+    UiDestroyDialogs();
+    UiDeleteWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete application;
     application = nullptr;
 }

@@ -44,6 +44,9 @@ UiDialog *UiBuildDialog(int dialogId, QWidget *parent);
 // The same from a template of the caller's own, such as a test's.
 UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent);
 void UiDestroyDialog(int dialogId);
+// At close-down: every dialog, then the main window with all it holds.
+void UiDestroyDialogs();
+void UiDeleteWindows();
 // Dialog units to pixels, from the font metrics.
 int UiUnitsX(int units);
 int UiUnitsY(int units);

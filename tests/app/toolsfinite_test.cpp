@@ -216,8 +216,8 @@ TEST_P(ToolsFinite, NoNaNOrInfinityInAnyTool) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ToolsFinite, testing::ValuesIn(fixtures),
-                         [](const testing::TestParamInfo<Fixture> &info) {
-                             std::string name = info.param.file;
+                         [](const testing::TestParamInfo<Fixture> &param) {
+                             std::string name = param.param.file;
                              for (char &c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
