@@ -1,9 +1,9 @@
 #include "app/asktosavechanges.h"
 #include "app/projectfiledigest.h"
 #include "app/save.h"
-#include "app/trimmedtext.h"
 #include "data/variables.h"
 #include "ui/commondialog.h"
+#include "ui/trimmedtext.h"
 
 #include <string>
 

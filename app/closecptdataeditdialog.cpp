@@ -1,7 +1,6 @@
 #include "app/closecptdataeditdialog.h"
 #include "app/calculatedisplaycptdata.h"
 #include "app/putrecordlist.h"
-#include "app/trimmedtext.h"
 #include "data/variables.h"
 #include "plots/plotcptdatatab1.h"
 #include "plots/selectedrecord.h"
@@ -10,6 +9,7 @@
 #include "ui/dialog.h"
 #include "ui/grid.h"
 #include "ui/numbers.h"
+#include "ui/trimmedtext.h"
 
 #include <limits>
 #include <string>

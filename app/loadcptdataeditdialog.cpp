@@ -1,10 +1,10 @@
 #include "app/loadcptdataeditdialog.h"
-#include "app/trimmedtext.h"
 #include "data/variables.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/grid.h"
+#include "ui/trimmedtext.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "app/openusermanual.h"
-#include "app/trimmedtext.h"
 #include "ui/system.h"
+#include "ui/trimmedtext.h"
 
 #include <filesystem>
 #include <string>

@@ -1,9 +1,9 @@
 #include "app/saveasplaxiscptfile.h"
-#include "app/trimmedtext.h"
 #include "data/variables.h"
 #include "plots/selectedrecord.h"
 #include "ui/numbers.h"
 #include "ui/system.h"
+#include "ui/trimmedtext.h"
 
 #include <algorithm>
 #include <string>

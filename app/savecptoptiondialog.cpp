@@ -1,5 +1,4 @@
 #include "app/savecptoptiondialog.h"
-#include "app/wholenumber.h"
 #include "data/putrecordsettings.h"
 #include "data/recordsettings.h"
 #include "data/variables.h"
@@ -7,6 +6,7 @@
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
+#include "ui/wholenumber.h"
 
 #include <cmath>
 #include <string>

@@ -1,13 +1,11 @@
 #include "app/setprojecttitle.h"
 #include "data/variables.h"
+#include "ui/trimmedtext.h"
 #include "ui/window.h"
 
 #include <string>
 
 void SETPROJECTTITLE() {
-    std::string path = PROJECTPATH.str();
-    size_t first = path.find_first_not_of(' ');
-    path = first == std::string::npos ? std::string() : path.substr(first);
     WindowMakeCurrent(0);
-    WindowTitle("TERVOX - [" + path + "]");
+    WindowTitle("TERVOX - [" + TRIMMEDTEXT(PROJECTPATH.str()) + "]");
 }

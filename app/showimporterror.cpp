@@ -3,6 +3,7 @@
 #include "data/inputpara.h"
 #include "ui/commondialog.h"
 #include "ui/numbers.h"
+#include "ui/trimmedtext.h"
 
 #include <string>
 
@@ -13,9 +14,7 @@ void SHOWIMPORTERROR() {
     }
     const std::string crlf = "\r\n";
     std::string line = IntegerToString(IMPORTERRORLINE);
-    std::string text = IMPORTERRORTEXT.str();
-    size_t first = text.find_first_not_of(' ');
-    text = first == std::string::npos ? std::string() : text.substr(first);
+    const std::string text = TRIMMEDTEXT(IMPORTERRORTEXT.str());
     std::string message = "TERVOX Tool" + crlf + std::string(55, '_') + crlf + " " + crlf +
                           "CPT Data importing encountered an error for processing the data "
                           "records at the line of " +

@@ -13,6 +13,7 @@
 #include "ui/chart.h"
 #include "ui/graphics.h"
 #include "ui/numbers.h"
+#include "ui/trimmedtext.h"
 
 #include <string>
 
@@ -21,21 +22,15 @@ namespace {
 // No layout dialog picks a panel of this page.
 int selectedPanel = 1;
 
-std::string Trimmed(const std::string &text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
-
 // Magnitude, acceleration, method and record at the top left of the field.
 void Annotation(const PanelFrame &f) {
     const char *method =
         LIQUEANALYSISMETHOD == 1 ? "Boulanger and Idriss (2014)" : "Robertson (2009)";
-    std::string line = "MAG = " + Trimmed(IDoubleToString(MAGNITUDE, "(F6.3)")) +
-                       "  PGA = " + Trimmed(IDoubleToString(AMAX, "(F6.3)")) +
+    std::string line = "MAG = " + TRIMMEDTEXT(IDoubleToString(MAGNITUDE, "(F6.3)")) +
+                       "  PGA = " + TRIMMEDTEXT(IDoubleToString(AMAX, "(F6.3)")) +
                        "  Liquefaction assessment method = " + method + " - " +
                        PANELRECORDNAME(f.record);
-    line = Trimmed(line.substr(0, 256));
+    line = TRIMMEDTEXT(line.substr(0, 256));
     PANELFONT(1.05);
     GraphicsTextLayout(0);
     GraphicsText(0.05, 0.98, line);

@@ -3,11 +3,11 @@
 #include "multiplot/drawmultiplot.h"
 #include "multiplot/gathermultiplotdata.h"
 #include "multiplot/linenummax.h"
-#include "multiplot/multiplotrange.h"
 #include "multiplot/putmultiplotrange.h"
 #include "multiplot/readmultiplotselection.h"
 #include "multiplot/showmultiplotrecordstyle.h"
 #include "multiplot/warnnomultiplotrecord.h"
+#include "plotdata/seriesextremes.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 
@@ -23,7 +23,7 @@ void CLICKCPTMULTIPLEPLOT() {
     MultiPlotData data;
     GATHERMULTIPLOTDATA(ticked, MULTIPLOTID, rows, data);
     float minx = 0.0f, maxx = 0.0f;
-    MULTIPLOTRANGE(data.XDATA, minx, maxx);
+    SERIESEXTREMES(data.XDATA, minx, maxx);
     PUTMULTIPLOTRANGE(minx, maxx);
     SHOWMULTIPLOTRECORDSTYLE();
     DRAWMULTIPLOT(data, minx, maxx, MULTIPLOTID);

@@ -5,10 +5,10 @@
 #include "multiplot/linenummax.h"
 #include "multiplot/multiplotkeyname.h"
 #include "multiplot/multiplotparameter.h"
-#include "multiplot/multiplotrange.h"
 #include "multiplot/putmultiplotrange.h"
 #include "multiplot/showmultiplotrecordstyle.h"
 #include "plotdata/plotcaptions.h"
+#include "plotdata/seriesextremes.h"
 #include "plots/panelrecordname.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -75,7 +75,7 @@ void LOADCPTMULTIPLEPLOT() {
     MultiPlotData data;
     GATHERMULTIPLOTDATA(records, MULTIPLOTID, rows, data);
     float minx = 0.0f, maxx = 0.0f;
-    MULTIPLOTRANGE(data.XDATA, minx, maxx);
+    SERIESEXTREMES(data.XDATA, minx, maxx);
     PUTMULTIPLOTRANGE(minx, maxx);
     DRAWMULTIPLOT(data, minx, maxx, MULTIPLOTID);
     WDialogShow(-1, -1, 0, ShowSemiModeless);

@@ -1,13 +1,11 @@
 #include "multiplot/multiplotzerorule.h"
+#include "plotdata/zerooutsiderange.h"
 
 #include <algorithm>
 
 void MULTIPLOTZERORULE(MultiPlotData &DATA, float MINX, float MAXX) {
     for (int i = 1; i <= DATA.NSETS; ++i) {
         const int n = std::min(DATA.PLOTNUM[static_cast<size_t>(i - 1)], DATA.LINENUMMAX);
-        for (int j = 1; j <= n; ++j) {
-            float &x = DATA.X(j, i);
-            if (x > MAXX || x < MINX) x = 0.0f;
-        }
+        if (n > 0) ZEROOUTSIDERANGE(std::span(&DATA.X(1, i), static_cast<size_t>(n)), MINX, MAXX);
     }
 }

@@ -4,6 +4,7 @@
 #include "ui/dialog.h"
 #include "ui/graphics.h"
 #include "ui/numbers.h"
+#include "ui/trimmedtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,8 +117,7 @@ void DrawSummary(const std::vector<SummaryLine> &lines, float xmax, float ybot) 
 // The lines stand at a twentieth of the load axis, the lowest at 0.98 of the settlement axis.
 void Summary(float xmax, float ybot, double US, double UB, double L) {
     const float us = float(US) * 1000.0f, ub = float(UB) * 1000.0f;
-    std::string length = IDoubleToString(L, "(F10.2)");
-    length.erase(0, length.find_first_not_of(' '));
+    const std::string length = TRIMMEDTEXT(IDoubleToString(L, "(F10.2)"));
     const std::vector<SummaryLine> lines = {
         Split(0.86,
               "Ultimate Axial Pile Capacity (kN)           = " + IRealToString(us + ub, "(F10.1)")),

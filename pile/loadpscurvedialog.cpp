@@ -10,6 +10,7 @@
 #include "ui/grid.h"
 #include "ui/numbers.h"
 #include "ui/trace.h"
+#include "ui/trimmedtext.h"
 
 #include <string>
 
@@ -48,9 +49,8 @@ void LOADPSCURVEDIALOG() {
     }
     DRAWPSCURVE(LOADHEAD, DISPHEAD, PSCURVEPOINTS, curve.US, curve.UB, curve.L);
     WDialogSelect(IDD_PSCURVE);
-    std::string length = IDoubleToString(curve.L, "(F10.2)");
-    length.erase(0, length.find_first_not_of(' '));
-    WDialogTitle("Pile settlement analysis for Pile Length (m) = " + length);
+    WDialogTitle("Pile settlement analysis for Pile Length (m) = " +
+                 TRIMMEDTEXT(IDoubleToString(curve.L, "(F10.2)")));
     Table(LOADHEAD, DISPHEAD);
     WDialogShow(-1, -1, 0, ShowSemiModeless);
 }

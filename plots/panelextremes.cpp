@@ -1,12 +1,7 @@
 #include "plots/panelextremes.h"
-
-#include <limits>
+#include "plotdata/seriesextremes.h"
 
 void PANELEXTREMES(PanelFrame &PANEL) {
-    PANEL.ylow = std::numeric_limits<float>::max();
-    PANEL.yhigh = -std::numeric_limits<float>::max();
-    for (int i = 0; i < PANEL.N; ++i) {
-        if (PANEL.Y[i] < PANEL.ylow) PANEL.ylow = PANEL.Y[i];
-        if (PANEL.Y[i] > PANEL.yhigh) PANEL.yhigh = PANEL.Y[i];
-    }
+    const std::span<const float> y(PANEL.Y, PANEL.N > 0 ? static_cast<size_t>(PANEL.N) : 0);
+    SERIESEXTREMES(y, PANEL.ylow, PANEL.yhigh);
 }

@@ -1,16 +1,8 @@
 #pragma once
-// A results table of the working set: one row per point, one column per array.
-#include "data/variables.h"
+#include "plots/fillresultsgrid.h"
 
 #include <span>
 #include <string>
-
-struct ResultsColumn {
-    const char *heading;
-    const RealPoints *source;
-    const char *format;
-    int width;
-};
 
 // Loads DIALOG afresh, fills its grid GRID with COLUMNS for points 1..CPTLINE (row headings
 // in "(I4)"), shades the first SHADED columns as inputs, titles the dialog TITLE unless it is

@@ -2,6 +2,7 @@
 #include "data/variables.h"
 #include "plotdata/plotcaptions.h"
 #include "plotdata/plotidfromsingleplotcode.h"
+#include "plotdata/seriesextremes.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "singleplot/drawsingleplot.h"
@@ -11,7 +12,6 @@
 #include "ui/graphics.h"
 #include "ui/grid.h"
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,11 +24,8 @@ const std::vector<std::string> &CPTPLOTMENU() {
 
 // The blanked data's extremes as floats, NaN never winning, then the parameter's fixed ends.
 void AutomaticRange(const std::vector<float> &X, int PLOTID) {
-    float low = std::numeric_limits<float>::max(), high = -std::numeric_limits<float>::max();
-    for (float x : X) {
-        if (x < low) low = x;
-        if (x > high) high = x;
-    }
+    float low = 0.0f, high = 0.0f;
+    SERIESEXTREMES(X, low, high);
     SINGLEPLOTXMIN = low;
     SINGLEPLOTXMAX = high;
     if (PLOTID == 19) SINGLEPLOTXMIN = 1e-10;

@@ -2,6 +2,7 @@
 #include "data/variables.h"
 #include "plotdata/plotcatalogue.h"
 #include "plotdata/plotidfromsingleplotcode.h"
+#include "plotdata/zerooutsiderange.h"
 #include "plots/drawdrilloutband.h"
 #include "plots/drawicbands.h"
 #include "plots/drawpanelxaxis.h"
@@ -76,8 +77,7 @@ void Titles(const PanelFrame &f, int CODE) {
 // Values strictly outside the range are drawn at x = 0; an end itself and NaN pass.
 void Curve(const PanelFrame &f) {
     std::vector<float> XVALS(f.X, f.X + f.N);
-    for (float &x : XVALS)
-        if (x < SINGLEPLOTXMIN || x > SINGLEPLOTXMAX) x = 0.0f;
+    ZEROOUTSIDERANGE(XVALS, SINGLEPLOTXMIN, SINGLEPLOTXMAX);
     ChartPlotData(XVALS.data(), f.Y, f.N);
 }
 

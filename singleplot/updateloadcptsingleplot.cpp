@@ -7,6 +7,7 @@
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/numbers.h"
+#include "ui/trimmedtext.h"
 
 #include <string>
 #include <vector>
@@ -17,10 +18,9 @@ namespace {
 // round away (the permeability range starts at 1e-10). Returns whether it was typed, or
 // sets the refusal.
 bool GetRangeField(const FieldLimits &limits, double &value, std::string &refusal) {
-    std::string shown, unchanged = IDoubleToString(value, "(F13.4)");
+    std::string shown;
     WDialogGetString(limits.field, shown);
-    unchanged.erase(0, unchanged.find_first_not_of(' '));
-    if (shown == unchanged) return false;
+    if (shown == TRIMMEDTEXT(IDoubleToString(value, "(F13.4)"))) return false;
     refusal = WDialogReadDouble(limits, value);
     return true;
 }

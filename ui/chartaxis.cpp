@@ -266,91 +266,111 @@ double AxisFraction(const std::optional<double> &at, const ChartAxisRange &range
     return std::isfinite(f) ? std::clamp(f, 0.0, 1.0) : edge;
 }
 
+// What sets an x axis apart from a y axis; the drawing is one for both.
+struct AxisLook {
+    bool horizontal;
+    ChartAxisRange range, across;
+    int axis;
+    const std::optional<double> &at;
+    const std::vector<double> &given;
+    const std::string &options;
+    double h, tickLength, angle, numberGap;
+    int justify;
+    TextBase base;
+    std::vector<QRectF> *numbers; // where the drawn numbers' boxes go, if anywhere
+};
+
+void DrawAxis(const AxisLook &a, int gridLineType, std::optional<int> gridColour) {
+    ChartState &c = Chart();
+    const QRectF r = ChartRect();
+    const double alongStart = a.horizontal ? r.left() : r.top();
+    const double alongSize = a.horizontal ? r.width() : r.height();
+    const double alongEnd = a.horizontal ? r.right() : r.bottom();
+    const double acrossStart = a.horizontal ? r.top() : r.left();
+    const double acrossEnd = a.horizontal ? r.bottom() : r.right();
+    const auto point = [&a](double along, double across) {
+        return a.horizontal ? QPointF(along, across) : QPointF(across, along);
+    };
+    const double fraction = AxisFraction(a.at, a.across, a.axis);
+    const double position = acrossStart + fraction * (a.horizontal ? r.height() : r.width());
+    const double side = a.axis == 1 ? -1.0 : 1.0;
+    const int colour = gridColour ? GraphicsResolveColour(*gridColour) : GraphicsCurrentColour();
+    const int width = GraphicsCurrentLineWidth();
+    const double length = a.tickLength * 0.35 * a.h;
+    const double out = Has(a.options, 'T') ? length : 0.0, in = Has(a.options, 'I') ? length : 0.0;
+    std::vector<Tick> ticks = AxisTicks(a.range, a.given);
+    const QSizeF size = GraphicsSelectedSize();
+    if (a.range.log && a.given.empty())
+        ThinLogNumbers(ticks, a.range, alongSize * (a.horizontal ? size.width() : size.height()),
+                       c.decimals, a.horizontal);
+    const std::vector<std::string> texts = Numbers(ticks, c.decimals, a.range.log, a.given.empty());
+    std::vector<QPointF> at;
+    std::vector<QRectF> boxes;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const double f = ChartFraction(a.range, ticks[i].value);
+        at.push_back(point(alongStart + std::clamp(f, 0.0, 1.0) * alongSize,
+                           position + side * (out + a.numberGap)));
+        boxes.push_back(LabelBox(at[i], texts[i], a.justify, a.base, a.angle));
+        if (!a.horizontal && ticks[i].numbered) ClearOfXNumbers(at[i], boxes[i]);
+    }
+    if (!a.range.log) ThinLinearNumbers(ticks, boxes);
+    Segment(point(alongStart, position), point(alongEnd, position), colour, 0, width);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const double f = ChartFraction(a.range, ticks[i].value);
+        const double along = a.horizontal ? at[i].x() : at[i].y();
+        const double scale = ticks[i].major ? 1.0 : 0.5;
+        if (c.grid && ticks[i].major && f > Tolerance && f < 1.0 - Tolerance)
+            Segment(point(along, acrossStart), point(along, acrossEnd), colour, gridLineType,
+                    width);
+        if (out + in > 0.0)
+            Segment(point(along, position - side * in * scale),
+                    point(along, position + side * out * scale), colour, 0, width);
+        if (!ticks[i].numbered || !Has(a.options, 'N')) continue;
+        Label(at[i], texts[i], a.justify, a.base, a.angle, 0);
+        if (a.numbers) a.numbers->push_back(boxes[i]);
+    }
+}
+
 } // namespace
 
 void ChartDrawXAxis(int gridLineType, std::optional<int> gridColour) {
     ChartState &c = Chart();
-    const QRectF r = ChartRect();
-    const ChartAxisRange xr = ChartXRange();
-    const double fy = AxisFraction(c.xAt[c.xAxis], ChartYRange(), c.xAxis);
-    const double y = r.top() + fy * r.height();
-    const double side = c.xAxis == 1 ? -1.0 : 1.0;
-    const std::string &options = c.xAxis == 1 ? c.xNumbering : c.xNumberingTop;
-    const int colour = gridColour ? GraphicsResolveColour(*gridColour) : GraphicsCurrentColour();
-    const int width = GraphicsCurrentLineWidth();
-    const double h = ChartCharHeight(), length = c.xTickLength * 0.35 * h;
-    const double out = Has(options, 'T') ? length : 0.0, in = Has(options, 'I') ? length : 0.0;
-    std::vector<Tick> ticks = AxisTicks(xr, c.xTicks);
-    if (xr.log && c.xTicks.empty())
-        ThinLogNumbers(ticks, xr, r.width() * GraphicsSelectedSize().width(), c.decimals, true);
-    const std::vector<std::string> texts = Numbers(ticks, c.decimals, xr.log, c.xTicks.empty());
-    const TextBase base = side < 0 ? TextBase::Top : TextBase::Bottom;
-    std::vector<QPointF> at;
-    std::vector<QRectF> boxes;
-    for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const double f = ChartFraction(xr, ticks[i].value);
-        at.emplace_back(r.left() + std::clamp(f, 0.0, 1.0) * r.width(),
-                        y + side * (out + c.numberGap * h));
-        boxes.push_back(LabelBox(at[i], texts[i], 1, base, c.xNumberAngle));
-    }
-    if (!xr.log) ThinLinearNumbers(ticks, boxes);
-    Segment(QPointF(r.left(), y), QPointF(r.right(), y), colour, 0, width);
-    for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const double f = ChartFraction(xr, ticks[i].value);
-        const double x = at[i].x();
-        const double scale = ticks[i].major ? 1.0 : 0.5;
-        if (c.grid && ticks[i].major && f > Tolerance && f < 1.0 - Tolerance)
-            Segment(QPointF(x, r.top()), QPointF(x, r.bottom()), colour, gridLineType, width);
-        if (out + in > 0.0)
-            Segment(QPointF(x, y - side * in * scale), QPointF(x, y + side * out * scale), colour,
-                    0, width);
-        if (!ticks[i].numbered || !Has(options, 'N')) continue;
-        Label(at[i], texts[i], 1, base, c.xNumberAngle, 0);
-        c.xNumbers.push_back(boxes[i]);
-    }
+    const double h = ChartCharHeight();
+    const AxisLook look{.horizontal = true,
+                        .range = ChartXRange(),
+                        .across = ChartYRange(),
+                        .axis = c.xAxis,
+                        .at = c.xAt[c.xAxis],
+                        .given = c.xTicks,
+                        .options = c.xAxis == 1 ? c.xNumbering : c.xNumberingTop,
+                        .h = h,
+                        .tickLength = c.xTickLength,
+                        .angle = c.xNumberAngle,
+                        .numberGap = c.numberGap * h,
+                        .justify = 1,
+                        .base = c.xAxis == 1 ? TextBase::Top : TextBase::Bottom,
+                        .numbers = &c.xNumbers};
+    DrawAxis(look, gridLineType, gridColour);
 }
 
 void ChartDrawYAxis(int gridLineType, std::optional<int> gridColour) {
     ChartState &c = Chart();
-    const QRectF r = ChartRect();
-    const ChartAxisRange yr = ChartYRange();
-    const double fx = AxisFraction(c.yAt[c.yAxis], ChartXRange(), c.yAxis);
-    const double x = r.left() + fx * r.width();
-    const double side = c.yAxis == 1 ? -1.0 : 1.0;
-    const int colour = gridColour ? GraphicsResolveColour(*gridColour) : GraphicsCurrentColour();
-    const int width = GraphicsCurrentLineWidth();
-    const double h = ChartCharHeight() * ChartAspect(), length = c.yTickLength * 0.35 * h;
-    const double out = Has(c.yNumbering, 'T') ? length : 0.0;
-    const double in = Has(c.yNumbering, 'I') ? length : 0.0;
-    std::vector<Tick> ticks = AxisTicks(yr, c.yTicks);
-    if (yr.log && c.yTicks.empty())
-        ThinLogNumbers(ticks, yr, r.height() * GraphicsSelectedSize().height(), c.decimals, false);
-    const std::vector<std::string> texts = Numbers(ticks, c.decimals, yr.log, c.yTicks.empty());
-    const int justify = side < 0 ? 2 : 0;
-    std::vector<QPointF> at;
-    std::vector<QRectF> boxes;
-    for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const double f = ChartFraction(yr, ticks[i].value);
-        at.emplace_back(x + side * (out + c.numberScale * 0.1 * h),
-                        r.top() + std::clamp(f, 0.0, 1.0) * r.height());
-        boxes.push_back(LabelBox(at[i], texts[i], justify, TextBase::Centre, c.yNumberAngle));
-        if (ticks[i].numbered) ClearOfXNumbers(at[i], boxes[i]);
-    }
-    if (!yr.log) ThinLinearNumbers(ticks, boxes);
-    Segment(QPointF(x, r.top()), QPointF(x, r.bottom()), colour, 0, width);
-    for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const double f = ChartFraction(yr, ticks[i].value);
-        const double y = at[i].y();
-        const double scale = ticks[i].major ? 1.0 : 0.5;
-        if (c.grid && ticks[i].major && f > Tolerance && f < 1.0 - Tolerance)
-            Segment(QPointF(r.left(), y), QPointF(r.right(), y), colour, gridLineType, width);
-        if (out + in > 0.0)
-            Segment(QPointF(x - side * in * scale, y), QPointF(x + side * out * scale, y), colour,
-                    0, width);
-        if (!ticks[i].numbered || !Has(c.yNumbering, 'N')) continue;
-        Label(at[i], texts[i], justify, TextBase::Centre, c.yNumberAngle, 0);
-        if (side < 0) c.yNumbers.push_back(boxes[i]);
-    }
+    const double h = ChartCharHeight() * ChartAspect();
+    const AxisLook look{.horizontal = false,
+                        .range = ChartYRange(),
+                        .across = ChartXRange(),
+                        .axis = c.yAxis,
+                        .at = c.yAt[c.yAxis],
+                        .given = c.yTicks,
+                        .options = c.yNumbering,
+                        .h = h,
+                        .tickLength = c.yTickLength,
+                        .angle = c.yNumberAngle,
+                        .numberGap = c.numberScale * 0.1 * h,
+                        .justify = c.yAxis == 1 ? 2 : 0,
+                        .base = TextBase::Centre,
+                        .numbers = c.yAxis == 1 ? &c.yNumbers : nullptr};
+    DrawAxis(look, gridLineType, gridColour);
     PlaceYTitle();
 }
 

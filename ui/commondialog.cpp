@@ -2,6 +2,7 @@
 #include "ui/internal.h"
 #include "ui/printsetup.h"
 #include "ui/system.h"
+#include "ui/trimmedtext.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -64,7 +65,7 @@ std::optional<std::string> RealFile(const std::string &filter, int flags, const 
     if (save && !(flags & SelectFileAskReplace))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (save && (flags & SelectFileAnyName)) dialog.setDefaultSuffix(suffix);
-    if (!UiTrimmed(name).empty()) dialog.selectFile(QString::fromStdString(UiTrimmed(name)));
+    if (!TRIMMEDTEXT(name).empty()) dialog.selectFile(QString::fromStdString(TRIMMEDTEXT(name)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }

@@ -4,6 +4,7 @@
 #include "ui/internal.h"
 #include "ui/numbers.h"
 #include "ui/uistate.h"
+#include "ui/wholenumber.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -161,7 +162,7 @@ void WDialogGetInteger(int fieldId, int &value) {
     }
     double number = 0.0;
     if (auto *edit = Widget<QLineEdit>(fieldId))
-        value = UiParseNumber(edit->text().toStdString(), number) ? int(number) : int(MissingValue);
+        value = WHOLENUMBER(edit->text().toStdString(), number) ? int(number) : int(MissingValue);
 }
 
 void WDialogPutDouble(int fieldId, double value, const std::string &format) {
@@ -180,13 +181,13 @@ void WDialogPutDouble(int fieldId, double value, const std::string &format) {
 void WDialogGetDouble(int fieldId, double &value) {
     auto *edit = Widget<QLineEdit>(fieldId);
     if (!edit) return;
-    if (!UiParseNumber(edit->text().toStdString(), value)) value = MissingValue;
+    if (!WHOLENUMBER(edit->text().toStdString(), value)) value = MissingValue;
 }
 
 std::string WDialogReadDouble(const FieldLimits &limits, double &value) {
     auto *edit = Widget<QLineEdit>(limits.field);
     double number = 0.0;
-    if (!edit || !UiParseNumber(edit->text().toStdString(), number))
+    if (!edit || !WHOLENUMBER(edit->text().toStdString(), number))
         return std::string(limits.label) + " must be a number.";
     std::string refusal = FieldRefusal(limits, number);
     if (refusal.empty()) value = number;

@@ -4,6 +4,7 @@
 #include "ui/internal.h"
 #include "ui/numbers.h"
 #include "ui/uistate.h"
+#include "ui/wholenumber.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
@@ -491,7 +492,7 @@ void WGridGetCellDouble(int fieldId, int column, int row, double &value) {
         value = model->values[at];
         return;
     }
-    if (!UiParseNumber(model->cells[at].trimmed().toStdString(), value)) value = -999.0;
+    if (!WHOLENUMBER(model->cells[at].trimmed().toStdString(), value)) value = -999.0;
 }
 
 std::string WGridReadCellDouble(int fieldId, int column, int row, const FieldLimits &limits,
@@ -502,7 +503,7 @@ std::string WGridReadCellDouble(int fieldId, int column, int row, const FieldLim
     size_t at = model->Cell(column, row);
     double number = model->values[at];
     if (model->held[at] == GridModel::Text &&
-        !UiParseNumber(model->cells[at].trimmed().toStdString(), number))
+        !WHOLENUMBER(model->cells[at].trimmed().toStdString(), number))
         return std::string(limits.label) + " must be a number.";
     std::string refusal = FieldRefusal(limits, number);
     if (refusal.empty()) value = number;

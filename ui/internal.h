@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QRectF>
 #include <QWidget>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -36,21 +35,4 @@ void UiShareScreenColormap();
 // Packed colours are red + 256 green + 65536 blue.
 inline QColor UiColour(int packed) {
     return QColor(packed & 255, (packed >> 8) & 255, (packed >> 16) & 255);
-}
-
-// Text without its leading and trailing blanks.
-inline std::string UiTrimmed(const std::string &text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// A whole field of text as one finite number, blanks around it allowed; false when it is
-// none. The library also reads "nan" and "inf", which no field may hold.
-inline bool UiParseNumber(const std::string &text, double &value) {
-    std::string number = UiTrimmed(text);
-    const char *begin = number.data(), *end = number.data() + number.size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    return !number.empty() && ec == std::errc() && ptr == end && std::isfinite(value);
 }

@@ -1,6 +1,7 @@
 #include "ui/commondialog.h"
 #include "ui/internal.h"
 #include "ui/system.h"
+#include "ui/trimmedtext.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -58,8 +59,8 @@ int Write(int handle, const void *data, int count, int &moved) {
 
 std::string IOsFullPathname(const std::string &name) {
     std::error_code ec;
-    std::filesystem::path path = std::filesystem::absolute(UiTrimmed(name), ec);
-    if (ec) return UiTrimmed(name);
+    std::filesystem::path path = std::filesystem::absolute(TRIMMEDTEXT(name), ec);
+    if (ec) return TRIMMEDTEXT(name);
     return path.lexically_normal().string();
 }
 
@@ -67,7 +68,7 @@ int IOsOpenDocument(const std::string &path) {
     lastDocument = path;
     if (CommonDialogsAreScripted()) return 0;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return -1;
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(UiTrimmed(path)));
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(TRIMMEDTEXT(path)));
     return QDesktopServices::openUrl(url) ? 0 : -1;
 }
 
@@ -78,7 +79,7 @@ std::string IOsLastDocument() {
 int IFileOpen(const std::string &path, int mode, int &handle) {
     handle = -1;
     if (mode != FileReadOnly && mode != FileCreate) return -1;
-    std::FILE *file = std::fopen(UiTrimmed(path).c_str(), mode == FileCreate ? "wb" : "rb");
+    std::FILE *file = std::fopen(TRIMMEDTEXT(path).c_str(), mode == FileCreate ? "wb" : "rb");
     if (!file) return -1;
     handle = NewHandle();
     RawFile &raw = files[handle];

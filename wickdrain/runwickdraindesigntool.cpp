@@ -6,6 +6,7 @@
 #include "ui/graphics.h"
 #include "ui/numbers.h"
 #include "ui/trace.h"
+#include "ui/trimmedtext.h"
 #include "wickdrain/getwickdrainconsolratio.h"
 #include "wickdrain/plotconsolidationdegree.h"
 #include "wickdrain/wickdraingeometry.h"
@@ -49,9 +50,7 @@ std::string SpacingRefusal(const Inputs &p) {
     const double step = std::pow(10.0, std::floor(std::log10(least)) - 5.0);
     const double shown = std::ceil(least / step) * step;
     if (FN > 0.0 && SS >= shown) return std::string();
-    std::string text = IDoubleToString(shown, "(G14.6)");
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
+    const std::string text = TRIMMEDTEXT(IDoubleToString(shown, "(G14.6)"));
     return std::string(WICKDRAINLIMITS[WICKSPACING].label) + " must be at least " + text +
            " for a drain of this size.";
 }

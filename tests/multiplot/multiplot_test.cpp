@@ -8,9 +8,9 @@
 #include "data/variables.h"
 #include "multiplot/drawmultiplot.h"
 #include "multiplot/gathermultiplotdata.h"
-#include "multiplot/multiplotrange.h"
 #include "multiplot/multiplotvalue.h"
 #include "multiplot/multiplotzerorule.h"
+#include "plotdata/seriesextremes.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/displaylist.h"
@@ -114,7 +114,7 @@ TEST(MultiPlotGather, NoRowsWithoutRecords) {
     EXPECT_EQ(data.LINENUMMAX, 0);
     EXPECT_TRUE(data.XDATA.empty());
     float minx = 0, maxx = 0;
-    MULTIPLOTRANGE(data.XDATA, minx, maxx);
+    SERIESEXTREMES(data.XDATA, minx, maxx);
     EXPECT_EQ(minx, std::numeric_limits<float>::max());
     EXPECT_EQ(maxx, -std::numeric_limits<float>::max());
 }
@@ -127,7 +127,7 @@ TEST(MultiPlotRange, NaNNeverAnEndAndOnlyValuesStrictlyOutsideBecomeZero) {
     data.XDATA = {NaN, 15.0f, 22.0f, 9.0f};
     data.YDATA = {1, 2, 3, 0};
     float minx = 0, maxx = 0;
-    MULTIPLOTRANGE(data.XDATA, minx, maxx);
+    SERIESEXTREMES(data.XDATA, minx, maxx);
     EXPECT_EQ(minx, 9.0f);
     EXPECT_EQ(maxx, 22.0f);
     MULTIPLOTZERORULE(data, 15.0f, 21.9f);

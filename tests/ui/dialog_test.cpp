@@ -66,6 +66,27 @@ TEST_F(Dialogs, ValuesGoInAndComeBackWithoutRaisingMessages) {
     EXPECT_EQ(depth, MissingValue);
 }
 
+// A field reads as one number, in the grammar of the data files, or as none.
+TEST_F(Dialogs, FieldHoldsOneNumberOrNone) {
+    WDialogLoad(IDD_RECORDSETTINGS);
+    WDialogSelect(IDD_RECORDSETTINGS);
+    const struct {
+        const char *text;
+        double value;
+    } cases[] = {
+        {"  7.5  ", 7.5},       {"+4", 4.0},           {"-.5", -0.5},
+        {"1D3", 1000.0},        {"2e-1", 0.2},         {"1 2", MissingValue},
+        {"nan", MissingValue},  {"inf", MissingValue}, {"1e999", MissingValue},
+        {"1..2", MissingValue}, {"+", MissingValue},
+    };
+    for (const auto &c : cases) {
+        WDialogPutString(IDF_WATERDEPTH, c.text);
+        double depth = 0.0;
+        WDialogGetDouble(IDF_WATERDEPTH, depth);
+        EXPECT_EQ(depth, c.value) << c.text;
+    }
+}
+
 TEST_F(Dialogs, NumbersReadTheSameUnderAnyLocale) {
     WDialogLoad(IDD_RECORDSETTINGS);
     WDialogSelect(IDD_RECORDSETTINGS);

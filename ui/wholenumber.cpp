@@ -1,4 +1,4 @@
-#include "app/wholenumber.h"
+#include "ui/wholenumber.h"
 #include "ui/numbers.h"
 
 bool WHOLENUMBER(std::string text, double &value) {

@@ -1,4 +1,4 @@
-#include "app/trimmedtext.h"
+#include "ui/trimmedtext.h"
 
 std::string TRIMMEDTEXT(const std::string &text) {
     size_t first = text.find_first_not_of(' ');
