@@ -1,6 +1,7 @@
 #pragma once
 // Resource ids of the program's templates: dialogs, fields, menus, toolbars, bitmaps and
 // commands.
+#include "data/recordsettingfields.h"
 
 // Dialogs.
 constexpr int IDD_LOADCPTFILE = 104;
@@ -66,17 +67,7 @@ constexpr int IDF_STARTLINE = 1027;
 constexpr int IDF_LINECOUNT = 1029;
 constexpr int IDF_IMPORT = 1010;
 constexpr int IDF_IMPORTCANCEL = 1011;
-// Record settings panel 142.
-constexpr int IDF_SURFACELEVEL = 1042;
-constexpr int IDF_WATERDEPTH = 1044;
-constexpr int IDF_GAMMAWATER = 1046;
-constexpr int IDF_GAMMASOIL = 1049;
-constexpr int IDF_ARF = 1051;
-constexpr int IDF_PAPRESSURE = 1053;
-constexpr int IDF_NKT = 1156;
-constexpr int IDF_DRILLOUTDEPTH = 1194;
-constexpr int IDF_AVERAGEOPTION = 1119;
-constexpr int IDF_PLOTINLEVEL = 1160;
+// Record settings panel 142; the setting fields are named beside the settings table.
 constexpr int IDF_APPLYSETTINGS = 1060;
 // Point editor 112.
 constexpr int IDF_EDITGRID = 1038;
