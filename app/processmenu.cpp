@@ -22,7 +22,6 @@
 #include "pile/loadpiledata.h"
 #include "pile/loadpileoption.h"
 #include "pile/loadpscurvedialog.h"
-#include "plotdata/singleplotcodefromviewcommand.h"
 #include "plots/copygraphicsfield.h"
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"
@@ -66,8 +65,8 @@ void CyclicCsv(int &) {
 void FlowCsv(int &) {
     EXPORTRESULTSGRID(IDD_FLOWRESULTS, IDF_FLOWGRID, DISPLAYSTATICLIQUEFACTIONCPTDATA);
 }
-template <int COMMAND> void ViewSingle(int &) {
-    SINGLEPLOTTYPE = SINGLEPLOTCODEFROMVIEWCOMMAND(COMMAND);
+template <size_t I> void ViewSingle(int &) {
+    SINGLEPLOTTYPE = IDC_VIEWSINGLE[I].code;
     LOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
 }
 template <int K> void Recent(int &) {
@@ -87,7 +86,7 @@ struct Table {
 };
 
 template <size_t... I> constexpr void SetViews(Table &t, std::index_sequence<I...>) {
-    (t.Set(IDC_VIEWSINGLE[I], ViewSingle<IDC_VIEWSINGLE[I]>), ...);
+    (t.Set(IDC_VIEWSINGLE[I].command, ViewSingle<I>), ...);
 }
 
 constexpr Table MakeTable() {

@@ -1,4 +1,5 @@
 #include "data/recordsettings.h"
+#include "data/recordsettingfields.h"
 
 namespace {
 // Levels and depths on earth, deeper than any sounding; unit weights above any soil's.
@@ -6,26 +7,26 @@ constexpr double LOWEST = -11000.0, HIGHEST = 9000.0, DEEPEST = 10000.0, HEAVIES
 } // namespace
 
 const RecordSetting RECORDSETTINGS[RECORDSETTINGCOUNT] = {
-    {"SURFACELEVEL", "Ground Surface Level (m)", 1042, NumberField, 0.0, LOWEST, HIGHEST, false, 0,
-     256, true, &SURFACELEVEL, &SURFACELEVELALL, nullptr, nullptr},
-    {"WATERDEPTH", "Groundwater Depth (m)", 1044, NumberField, 0.0, LOWEST, DEEPEST, false, 8, 264,
-     true, &WATERDEPTH, &WATERDEPTHALL, nullptr, nullptr},
+    {"SURFACELEVEL", "Ground Surface Level (m)", IDF_SURFACELEVEL, NumberField, 0.0, LOWEST,
+     HIGHEST, false, 0, 256, true, &SURFACELEVEL, &SURFACELEVELALL, nullptr, nullptr},
+    {"WATERDEPTH", "Groundwater Depth (m)", IDF_WATERDEPTH, NumberField, 0.0, LOWEST, DEEPEST,
+     false, 8, 264, true, &WATERDEPTH, &WATERDEPTHALL, nullptr, nullptr},
     // The engine divides by the water unit weight and the atmospheric pressure.
-    {"GAMMAWATER", "Water Unit Weight (kN/m^3)", 1046, NumberField, 9.81, 0.0, HEAVIEST, true, 16,
-     272, true, &GAMMAWATER, &GAMMAWATERALL, nullptr, nullptr},
-    {"GAMMASOIL", "Soil Unit Weight (kN/m^3)", 1049, NumberField, 19.0, 0.0, HEAVIEST, false, 24,
-     280, true, &GAMMASOIL, &GAMMASOILALL, nullptr, nullptr},
-    {"ARF", "Cone Area Ratio", 1051, NumberField, 0.8, 0.0, 1.0, false, 32, 288, true, &ARF,
+    {"GAMMAWATER", "Water Unit Weight (kN/m^3)", IDF_GAMMAWATER, NumberField, 9.81, 0.0, HEAVIEST,
+     true, 16, 272, true, &GAMMAWATER, &GAMMAWATERALL, nullptr, nullptr},
+    {"GAMMASOIL", "Soil Unit Weight (kN/m^3)", IDF_GAMMASOIL, NumberField, 19.0, 0.0, HEAVIEST,
+     false, 24, 280, true, &GAMMASOIL, &GAMMASOILALL, nullptr, nullptr},
+    {"ARF", "Cone Area Ratio", IDF_ARF, NumberField, 0.8, 0.0, 1.0, false, 32, 288, true, &ARF,
      &ARFALL, nullptr, nullptr},
-    {"PAPRESSURE", "Atmosphere Pressure, Pa (kPa)", 1053, NumberField, 100.0, 0.0, 1000.0, true, 40,
-     296, true, &PAPRESSURE, &PAPRESSUREALL, nullptr, nullptr},
-    {"NKT", "Cone Factor, Nkt", 1156, NumberField, 14.0, 1.0, 50.0, false, 48, 304, true, &NKT,
+    {"PAPRESSURE", "Atmosphere Pressure, Pa (kPa)", IDF_PAPRESSURE, NumberField, 100.0, 0.0, 1000.0,
+     true, 40, 296, true, &PAPRESSURE, &PAPRESSUREALL, nullptr, nullptr},
+    {"NKT", "Cone Factor, Nkt", IDF_NKT, NumberField, 14.0, 1.0, 50.0, false, 48, 304, true, &NKT,
      &NKTALL, nullptr, nullptr},
-    {"AVERAGEOPTION", "Averaging Interval for qc Value", 1119, ListField, 1, 1, 3, false, 56, 312,
-     true, nullptr, nullptr, &AVERAGEOPTION, &AVERAGEOPTIONALL},
-    {"PLOTINLEVEL", "Using Levels in Graphic Plots", 1160, CheckBoxField, 0, 0, 1, false, 60, 316,
-     true, nullptr, nullptr, &PLOTINLEVEL, &PLOTINLEVELALL},
+    {"AVERAGEOPTION", "Averaging Interval for qc Value", IDF_AVERAGEOPTION, ListField, 1, 1, 3,
+     false, 56, 312, true, nullptr, nullptr, &AVERAGEOPTION, &AVERAGEOPTIONALL},
+    {"PLOTINLEVEL", "Using Levels in Graphic Plots", IDF_PLOTINLEVEL, CheckBoxField, 0, 0, 1, false,
+     60, 316, true, nullptr, nullptr, &PLOTINLEVEL, &PLOTINLEVELALL},
     // Only files of the current version hold it; the loader leaves the working copy alone.
-    {"DRILLOUTDEPTH", "Drill Out Depth (m)", 1194, NumberField, 0.0, 0.0, DEEPEST, false, 64, 0,
-     false, &DRILLOUTDEPTH, &DRILLOUTDEPTHALL, nullptr, nullptr},
+    {"DRILLOUTDEPTH", "Drill Out Depth (m)", IDF_DRILLOUTDEPTH, NumberField, 0.0, 0.0, DEEPEST,
+     false, 64, 0, false, &DRILLOUTDEPTH, &DRILLOUTDEPTHALL, nullptr, nullptr},
 };

@@ -1,5 +1,6 @@
 #include "liquefaction/drawcsrcurve.h"
 #include "data/variables.h"
+#include "plotdata/plotcatalogue.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
 
@@ -19,7 +20,7 @@ void Polyline(std::vector<float> &xs, std::vector<float> &ys) {
 } // namespace
 
 void DRAWCSRCURVE(const PanelFrame &PANEL) {
-    if (PANEL.PLOTID != 42) return;
+    if (PANEL.PLOTID != PlotCrr) return;
     GraphicsColourModel(ColourModelRGB);
     IGrColourN(GraphicsRGB(255, 0, 255));
     std::vector<float> xs, ys;

@@ -29,7 +29,7 @@ void QtncsBands(const PanelFrame &f) {
 }
 
 bool CyclicResult(int id) {
-    return id == 42 || id == 43 || id == 55 || id == 56;
+    return id == PlotCrr || id == PlotFos || id == PlotPl || id == PlotLpi;
 }
 
 void ExcavationBand(const PanelFrame &f) {
@@ -46,7 +46,7 @@ void ExcavationBand(const PanelFrame &f) {
 
 void DRAWLIQUEFACTIONBANDS(const PanelFrame &PANEL) {
     if (PANEL.PLOTID == PlotIc) DRAWICBANDS(PANEL);
-    if (PANEL.PLOTID == 56) LpiBands(PANEL);
-    if (PANEL.PLOTID == 30) QtncsBands(PANEL);
+    if (PANEL.PLOTID == PlotLpi) LpiBands(PANEL);
+    if (PANEL.PLOTID == PlotQtncs) QtncsBands(PANEL);
     ExcavationBand(PANEL);
 }

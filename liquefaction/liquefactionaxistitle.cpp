@@ -1,21 +1,22 @@
 #include "liquefaction/liquefactionaxistitle.h"
+#include "plotdata/plotcatalogue.h"
 
 namespace {
 
 struct Title {
     int id;
-    const char *text;
+    const char *text; // nullptr: the catalogue's title
 };
 
-const Title titles[] = {
-    {1, "qc (MPa)"},
-    {42, "CRR & CSR"},
-    {43, "FOS"},
-    {56, "LPI"},
-    {55, "PL (%)"},
-    {30, "Qtncs"},
-    {29, "Kc"},
-    {11, "Ic"},
+constexpr Title TITLES[] = {
+    {1, nullptr},
+    {PlotCrr, "CRR & CSR"},
+    {PlotFos, nullptr},
+    {PlotLpi, "LPI"},
+    {PlotPl, "PL (%)"},
+    {PlotQtncs, nullptr},
+    {29, nullptr},
+    {PlotIc, nullptr},
     {58, "Liquefied Su/Sig'v"},
     {59, "Liquefied Su (kPa)"},
 };
@@ -23,7 +24,7 @@ const Title titles[] = {
 } // namespace
 
 const char *LIQUEFACTIONAXISTITLE(int PLOTID) {
-    for (const Title &t : titles)
-        if (t.id == PLOTID) return t.text;
+    for (const Title &t : TITLES)
+        if (t.id == PLOTID) return t.text ? t.text : PLOTIDENTRY(PLOTID)->axisTitle;
     return "";
 }

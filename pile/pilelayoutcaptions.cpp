@@ -1,30 +1,26 @@
 #include "pile/pilelayoutcaptions.h"
+#include "plotdata/plotcatalogue.h"
+#include "plotdata/plotidfrompileitem.h"
 
 namespace {
 
-// Items 1 to 9 of every list but the third approach's opening list; the results are in MN.
-const char *const COMMON[9] = {
-    "Tip resistance, qc (MPa)",
-    "Soil Behaviour Type Index, Ic",
-    "Average Tip resistance, qca (MPa)",
-    "Friction Coefficient, Alpha",
-    "End Bearing Coefficient, Kc",
-    "Unit Shaft Resistance, fs (kPa)",
-    "Unit End bearing Resistance, fb (kPa)",
-    "Total ULS Shaft Resistance, Qs (MN)",
-    "Total ULS End bearing Resistance, Qb (MN)",
-};
+// The catalogue's captions of pile items 1 to LAST; the results are in MN.
+std::vector<std::string> Captions(int LAST) {
+    std::vector<std::string> items;
+    for (int item = 1; item <= LAST; ++item)
+        items.emplace_back(PLOTIDENTRY(PLOTIDFROMPILEITEM(item))->caption);
+    return items;
+}
 
+// Items 1 to 9 of every list but the third approach's opening list, then TAIL.
 std::vector<std::string> List(std::initializer_list<const char *> tail) {
-    std::vector<std::string> items(std::begin(COMMON), std::end(COMMON));
+    std::vector<std::string> items = Captions(9);
     items.insert(items.end(), tail.begin(), tail.end());
     return items;
 }
 
 std::vector<std::string> Opening(int approach) {
-    if (approach == 1)
-        return List({"ULS Axial Capacity, Quls=Qs+Qb (MN)", "Factored Axial Capacity, Qa1 (MN)",
-                     "Factored Axial Capacity, Qa2 (MN)"});
+    if (approach == 1) return Captions(12);
     if (approach == 2)
         return List({"ULS Axial Capacity, Rd,ug=Qs+Qb (MN)", "Factored Axial Capacity, Rd,g (MN)"});
     if (approach != 3) return {};
@@ -37,8 +33,8 @@ std::vector<std::string> Opening(int approach) {
 
 std::vector<std::string> Reset(int approach) {
     if (approach == 1)
-        return List({"ULS Axial Capacity, Qs+Qb (MN)", "Factored Axial Capacity, Qa1 (MN)",
-                     "Factored Axial Capacity, Qa2 (MN)"});
+        return List(
+            {"ULS Axial Capacity, Qs+Qb (MN)", PLOTIDENTRY(52)->caption, PLOTIDENTRY(53)->caption});
     if (approach == 2 || approach == 3)
         return List({"ULS Axial Capacity, Qs+Qb (MN)", "Factored Axial Capacity, Rd,g (MN)"});
     return {};

@@ -3,7 +3,7 @@
 // Ids 1 to 3 show the recorded measurements, not the averaged ones the engine derives from;
 // the pile results 49 to 54 are held in MN although their captions say kN. The proposals
 // are what the layout list offers on choosing the id, in place of the data's own extremes.
-constinit const PlotIdEntry PLOTCATALOGUE[64] = {
+constinit const PlotIdEntry PLOTCATALOGUE[PLOTIDCOUNT] = {
     {.rule = SeriesRule::Masked,
      .source = &CPTQCIN,
      .averaged = &CPTQC,

@@ -11,6 +11,11 @@ enum PlotId : int {
     PlotSve = 8,
     PlotIc = 11,
     PlotSbtn = 14,
+    PlotQtncs = 30,
+    PlotCrr = 42,
+    PlotFos = 43,
+    PlotPl = 55,
+    PlotLpi = 56,
 };
 
 // How a plot id's series is made from its source arrays.
@@ -44,11 +49,13 @@ struct PlotIdEntry {
     std::optional<double> proposedMin{}, proposedMax{};   // fixed proposal of the layout list
 };
 
-extern const PlotIdEntry PLOTCATALOGUE[64];
+constexpr int PLOTIDCOUNT = 64;
+
+extern const PlotIdEntry PLOTCATALOGUE[PLOTIDCOUNT];
 
 // The row of PLOTID; nullptr outside 1..64.
 inline const PlotIdEntry *PLOTIDENTRY(int PLOTID) {
-    return PLOTID >= 1 && PLOTID <= 64 ? &PLOTCATALOGUE[PLOTID - 1] : nullptr;
+    return PLOTID >= 1 && PLOTID <= PLOTIDCOUNT ? &PLOTCATALOGUE[PLOTID - 1] : nullptr;
 }
 
 // Ticks of a profile panel's x axis for PLOTID; ids outside the catalogue get automatic ones.

@@ -1,6 +1,7 @@
 #pragma once
 // Resource ids of the program's templates: dialogs, fields, menus, toolbars, bitmaps and
 // commands.
+#include "data/recordsettingfields.h"
 
 // Dialogs.
 constexpr int IDD_LOADCPTFILE = 104;
@@ -66,17 +67,7 @@ constexpr int IDF_STARTLINE = 1027;
 constexpr int IDF_LINECOUNT = 1029;
 constexpr int IDF_IMPORT = 1010;
 constexpr int IDF_IMPORTCANCEL = 1011;
-// Record settings panel 142.
-constexpr int IDF_SURFACELEVEL = 1042;
-constexpr int IDF_WATERDEPTH = 1044;
-constexpr int IDF_GAMMAWATER = 1046;
-constexpr int IDF_GAMMASOIL = 1049;
-constexpr int IDF_ARF = 1051;
-constexpr int IDF_PAPRESSURE = 1053;
-constexpr int IDF_NKT = 1156;
-constexpr int IDF_DRILLOUTDEPTH = 1194;
-constexpr int IDF_AVERAGEOPTION = 1119;
-constexpr int IDF_PLOTINLEVEL = 1160;
+// Record settings panel 142; the setting fields are named beside the settings table.
 constexpr int IDF_APPLYSETTINGS = 1060;
 // Point editor 112.
 constexpr int IDF_EDITGRID = 1038;
@@ -270,10 +261,51 @@ constexpr int IDC_ADDCPT = 40013;
 constexpr int IDC_COPYCYCLIC = 40014;
 constexpr int IDC_VIEWSBTN = 40015;
 // View commands of the single-parameter plot, one per parameter.
-constexpr int IDC_VIEWSINGLE[29] = {40028, 40033, 40034, 40035, 40036, 40041, 40085, 40037,
-                                    40038, 40039, 40040, 40056, 40084, 40029, 40042, 40043,
-                                    40045, 40030, 40047, 40049, 40089, 40050, 40051, 40052,
-                                    40053, 40054, 40055, 40086, 40087};
+constexpr int IDC_SINGLEQC = 40028;
+constexpr int IDC_SINGLEFS = 40033;
+constexpr int IDC_SINGLEU2 = 40034;
+constexpr int IDC_SINGLEQT = 40035;
+constexpr int IDC_SINGLERF = 40036;
+constexpr int IDC_SINGLEFR = 40041;
+constexpr int IDC_SINGLEBQ = 40085;
+constexpr int IDC_SINGLEQT1 = 40037;
+constexpr int IDC_SINGLEQTN = 40038;
+constexpr int IDC_SINGLEN = 40039;
+constexpr int IDC_SINGLEIC = 40040;
+constexpr int IDC_SINGLESBTN = 40056;
+constexpr int IDC_SINGLECOHESION = 40084;
+constexpr int IDC_SINGLESU = 40029;
+constexpr int IDC_SINGLEPHI = 40042;
+constexpr int IDC_SINGLEN60 = 40043;
+constexpr int IDC_SINGLEDR = 40045;
+constexpr int IDC_SINGLEES = 40030;
+constexpr int IDC_SINGLEM = 40047;
+constexpr int IDC_SINGLEG0 = 40049;
+constexpr int IDC_SINGLEKS = 40089;
+constexpr int IDC_SINGLEK0 = 40050;
+constexpr int IDC_SINGLEFINES = 40051;
+constexpr int IDC_SINGLEPERMEABILITY = 40052;
+constexpr int IDC_SINGLEOCR = 40053;
+constexpr int IDC_SINGLEVS = 40054;
+constexpr int IDC_SINGLEUNITWEIGHT = 40055;
+constexpr int IDC_SINGLEPC = 40086;
+constexpr int IDC_SINGLECV = 40087;
+// Each with the single-plot code it opens.
+struct ViewCommand {
+    int command;
+    int code;
+};
+constexpr ViewCommand IDC_VIEWSINGLE[] = {
+    {IDC_SINGLEQC, 1},        {IDC_SINGLEFS, 2},     {IDC_SINGLEU2, 3},
+    {IDC_SINGLEQT, 4},        {IDC_SINGLERF, 5},     {IDC_SINGLEFR, 10},
+    {IDC_SINGLEBQ, 30},       {IDC_SINGLEQT1, 9},    {IDC_SINGLEQTN, 12},
+    {IDC_SINGLEN, 13},        {IDC_SINGLEIC, 11},    {IDC_SINGLESBTN, 14},
+    {IDC_SINGLECOHESION, 32}, {IDC_SINGLESU, 24},    {IDC_SINGLEPHI, 20},
+    {IDC_SINGLEN60, 16},      {IDC_SINGLEDR, 23},    {IDC_SINGLEES, 27},
+    {IDC_SINGLEM, 28},        {IDC_SINGLEG0, 18},    {IDC_SINGLEKS, 29},
+    {IDC_SINGLEK0, 22},       {IDC_SINGLEFINES, 26}, {IDC_SINGLEPERMEABILITY, 19},
+    {IDC_SINGLEOCR, 21},      {IDC_SINGLEVS, 15},    {IDC_SINGLEUNITWEIGHT, 17},
+    {IDC_SINGLEPC, 31},       {IDC_SINGLECV, 33}};
 constexpr int IDC_REMOVECPT = 40016;
 constexpr int IDC_EXPORTGRID = 40017;
 constexpr int IDC_FLOWTOOL = 40018;

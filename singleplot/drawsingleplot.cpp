@@ -4,10 +4,10 @@
 #include "ui/dialog.h"
 #include "ui/graphics.h"
 
-void DRAWSINGLEPLOT(const std::vector<float> &X1DATA, const std::vector<float> &YDATA, int CODE) {
+void DRAWSINGLEPLOT(const std::vector<float> &X1DATA, const std::vector<float> &YDATA, int PLOTID) {
     WDialogSelect(IDD_SINGLEPLOT);
     IGrSelect(GraphicsDialogField, IDF_SINGLEPLOT);
     IGrArea(0.0, 0.0, 1.0, 1.0);
     GraphicsClearArea();
-    PLOTCPTDATASINGLE(X1DATA.data(), YDATA.data(), static_cast<int>(X1DATA.size()), CODE);
+    PLOTCPTDATASINGLE(X1DATA.data(), YDATA.data(), static_cast<int>(X1DATA.size()), PLOTID);
 }

@@ -2,5 +2,5 @@
 #include <vector>
 
 // Clears the plot field of the single-parameter window and draws X1DATA against YDATA for
-// single-plot CODE into it with the range, colour and thickness in force.
-void DRAWSINGLEPLOT(const std::vector<float> &X1DATA, const std::vector<float> &YDATA, int CODE);
+// plot id PLOTID into it with the range, colour and thickness in force.
+void DRAWSINGLEPLOT(const std::vector<float> &X1DATA, const std::vector<float> &YDATA, int PLOTID);

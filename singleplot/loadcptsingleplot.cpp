@@ -64,7 +64,7 @@ void LOADCPTSINGLEPLOT(int &CODE) {
     WDialogTitle(CPTPLOTMENU()[static_cast<size_t>(CODE - 1)] + " - " + CPTFILENAME(K).str());
 
     std::vector<float> X1DATA, YDATA;
-    SINGLEPLOTSERIES(CODE, true, X1DATA, YDATA);
+    SINGLEPLOTSERIES(PLOTID, true, X1DATA, YDATA);
     AutomaticRange(X1DATA, PLOTID);
     WDialogPutDouble(IDF_SINGLEMIN, SINGLEPLOTXMIN);
     WDialogPutDouble(IDF_SINGLEMAX, SINGLEPLOTXMAX);
@@ -73,6 +73,6 @@ void LOADCPTSINGLEPLOT(int &CODE) {
     FillTable(X1DATA, YDATA, CODE);
 
     SINGLEPLOTBLANKED = 1;
-    DRAWSINGLEPLOT(X1DATA, YDATA, CODE);
+    DRAWSINGLEPLOT(X1DATA, YDATA, PLOTID);
     WDialogShow(-1, -1, 0, ShowSemiModeless);
 }

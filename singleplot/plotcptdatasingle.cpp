@@ -1,7 +1,6 @@
 #include "singleplot/plotcptdatasingle.h"
 #include "data/variables.h"
 #include "plotdata/plotcatalogue.h"
-#include "plotdata/plotidfromsingleplotcode.h"
 #include "plotdata/zerooutsiderange.h"
 #include "plots/drawdrilloutband.h"
 #include "plots/drawicbands.h"
@@ -26,13 +25,13 @@
 
 namespace {
 
-constexpr int CodeIc = 11, CodeSbtn = 14, CodeK = 19, CodeU0 = 7, CodeSve = 8;
+constexpr int PlotK = 19;
 
-void NewChart(int CODE, int N) {
+void NewChart(int PLOTID, int N) {
     ChartNewGraph(6, 1, N, 0, 1);
     ChartGraphOptions(0);
     ChartGraphOption("G");
-    if (CODE == CodeIc) {
+    if (PLOTID == PlotIc) {
         const int yellow = GraphicsRGB(255, 255, 0);
         ChartSetStyle(1, 0, 0, 0, yellow, yellow, SINGLEPLOTLINETHK);
         return;
@@ -58,7 +57,7 @@ void TraceEnds(float xleft, float xright) {
         DebugTraceReal("UserX = ", XMIN + static_cast<float>(i - 1) * (XMAX - XMIN) / 5.0f);
 }
 
-void Titles(const PanelFrame &f, int CODE) {
+void Titles(const PanelFrame &f, int PLOTID) {
     GraphicsLineWidth(1);
     GraphicsTextAttribute(3, 1);
     SINGLEPLOTFONT(1.1);
@@ -68,7 +67,7 @@ void Titles(const PanelFrame &f, int CODE) {
     ChartTitleGap(0.5);
     ChartTitle(PANELRECORDNAME(f.record), "C");
     ChartXTitleGap(0.7);
-    const std::string title = SINGLEPLOTAXISTITLE(CODE);
+    const std::string title = SINGLEPLOTAXISTITLE(PLOTID);
     if (!title.empty()) ChartXTitle(title, "C");
     ChartYTitleGap(0.85);
     ChartYTitle(f.levels ? "Level (m)" : "Depth (m)", "C9");
@@ -101,12 +100,12 @@ void Segments(const PanelFrame &f) {
 
 } // namespace
 
-void PLOTCPTDATASINGLE(const float *X, const float *Y, int N, int CODE) {
+void PLOTCPTDATASINGLE(const float *X, const float *Y, int N, int PLOTID) {
     const int savedAttribute = GraphicsInfo(InfoTextAttribute3);
     GraphicsTextAttribute(3, 3);
-    NewChart(CODE, N);
+    NewChart(PLOTID, N);
 
-    PanelFrame f{X, Y, N, PLOTIDFROMSINGLEPLOTCODE(CODE), 0};
+    PanelFrame f{X, Y, N, PLOTID, 0};
     f.xleft = static_cast<float>(SINGLEPLOTXMIN);
     f.xright = static_cast<float>(SINGLEPLOTXMAX);
     f.levels = PLOTINLEVEL != 0;
@@ -117,23 +116,23 @@ void PLOTCPTDATASINGLE(const float *X, const float *Y, int N, int CODE) {
     ChartUnits(f.xleft, f.ylower, f.xright, f.yupper);
     ChartArea(0.15, 0.1, 0.95, 0.94);
 
-    if (CODE == CodeIc) DRAWICBANDS(f);
-    if (CODE == CodeSbtn) DRAWSBTNBARS(X, Y, N);
+    if (PLOTID == PlotIc) DRAWICBANDS(f);
+    if (PLOTID == PlotSbtn) DRAWSBTNBARS(X, Y, N);
     f.record = SELECTEDRECORD();
     DRILLOUTDEPTH = f.record >= 1 && f.record <= MAXRECORDS ? DRILLOUTDEPTHALL(f.record) : 0.0;
     DRAWDRILLOUTBAND(f, SINGLEPLOTFONT);
-    Titles(f, CODE);
+    Titles(f, PLOTID);
 
     WDialogSelect(IDD_SINGLEPLOT);
     SINGLEPLOTFONT(1.0);
-    DRAWPANELXAXIS(CODE == CodeK ? TickMode::Logarithmic : TickMode::Automatic, nullptr, f.ylower,
+    DRAWPANELXAXIS(PLOTID == PlotK ? TickMode::Logarithmic : TickMode::Automatic, nullptr, f.ylower,
                    0.38);
     DRAWPANELYAXIS(f.xleft, f.levels);
     IGrColourN(GraphicsRGB(0, 0, 0));
     ChartDrawBorder();
 
-    if (CODE != CodeSbtn) Curve(f);
+    if (PLOTID != PlotSbtn) Curve(f);
     if (CUSTOMDISPLAY > 0) Segments(f);
-    if (CODE == CodeU0 || CODE == CodeSve) DRAWWATERTABLE(f);
+    if (PLOTID == PlotU0 || PLOTID == PlotSve) DRAWWATERTABLE(f);
     GraphicsTextAttribute(3, savedAttribute);
 }

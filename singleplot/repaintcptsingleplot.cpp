@@ -1,5 +1,6 @@
 #include "singleplot/repaintcptsingleplot.h"
 #include "data/variables.h"
+#include "plotdata/plotidfromsingleplotcode.h"
 #include "singleplot/drawsingleplot.h"
 #include "singleplot/singleplotseries.h"
 
@@ -7,6 +8,7 @@
 
 void REPAINTCPTSINGLEPLOT() {
     std::vector<float> X1DATA, YDATA;
-    SINGLEPLOTSERIES(SINGLEPLOTTYPE, SINGLEPLOTBLANKED != 0, X1DATA, YDATA);
-    DRAWSINGLEPLOT(X1DATA, YDATA, SINGLEPLOTTYPE);
+    const int PLOTID = PLOTIDFROMSINGLEPLOTCODE(SINGLEPLOTTYPE);
+    SINGLEPLOTSERIES(PLOTID, SINGLEPLOTBLANKED != 0, X1DATA, YDATA);
+    DRAWSINGLEPLOT(X1DATA, YDATA, PLOTID);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
 
-// The x-axis title of the single-parameter plot of single-plot CODE; empty outside 1..43.
-std::string SINGLEPLOTAXISTITLE(int CODE);
+// The x-axis title of the single-parameter plot of plot id PLOTID; empty outside the
+// catalogue.
+std::string SINGLEPLOTAXISTITLE(int PLOTID);

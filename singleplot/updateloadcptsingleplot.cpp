@@ -1,5 +1,6 @@
 #include "singleplot/updateloadcptsingleplot.h"
 #include "data/variables.h"
+#include "plotdata/plotidfromsingleplotcode.h"
 #include "plots/plotrangelimits.h"
 #include "resources/resourceids.h"
 #include "singleplot/drawsingleplot.h"
@@ -50,9 +51,10 @@ void UPDATELOADCPTSINGLEPLOT(int CODE) {
     SINGLEPLOTXMAX = high;
     WDialogGetInteger(IDF_SINGLETHICKNESS, SINGLEPLOTLINETHK);
     std::vector<float> X1DATA, YDATA;
-    SINGLEPLOTSERIES(CODE, false, X1DATA, YDATA);
+    const int PLOTID = PLOTIDFROMSINGLEPLOTCODE(CODE);
+    SINGLEPLOTSERIES(PLOTID, false, X1DATA, YDATA);
     SINGLEPLOTBLANKED = 0;
-    DRAWSINGLEPLOT(X1DATA, YDATA, CODE);
+    DRAWSINGLEPLOT(X1DATA, YDATA, PLOTID);
     WDialogPutDouble(IDF_SINGLEMIN, SINGLEPLOTXMIN);
     WDialogPutDouble(IDF_SINGLEMAX, SINGLEPLOTXMAX);
     WDialogPutInteger(IDF_SINGLETHICKNESS, SINGLEPLOTLINETHK);

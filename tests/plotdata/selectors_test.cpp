@@ -5,7 +5,6 @@
 #include "plotdata/plotidfromsingleplotcode.h"
 #include "plotdata/singleplotcodefromplotid.h"
 #include "plotdata/singleplotcodefromtreeitem.h"
-#include "plotdata/singleplotcodefromviewcommand.h"
 
 #include <gtest/gtest.h>
 
@@ -49,19 +48,6 @@ TEST(PlotSelectors, ResultsTreeItems) {
     EXPECT_EQ(PLOTIDFROMSINGLEPLOTCODE(SINGLEPLOTCODEFROMTREEITEM(10030)), 60);
     for (int bad : {10001, 10035, 0})
         EXPECT_EQ(SINGLEPLOTCODEFROMTREEITEM(bad), 0) << bad;
-}
-
-TEST(PlotSelectors, ViewMenuCommands) {
-    const int table[][2] = {{40028, 1},  {40033, 2},  {40034, 3},  {40035, 4},  {40036, 5},
-                            {40037, 9},  {40041, 10}, {40040, 11}, {40038, 12}, {40039, 13},
-                            {40056, 14}, {40054, 15}, {40043, 16}, {40055, 17}, {40049, 18},
-                            {40052, 19}, {40042, 20}, {40053, 21}, {40050, 22}, {40045, 23},
-                            {40029, 24}, {40051, 26}, {40030, 27}, {40047, 28}, {40089, 29},
-                            {40085, 30}, {40086, 31}, {40084, 32}, {40087, 33}};
-    for (const auto &row : table)
-        EXPECT_EQ(SINGLEPLOTCODEFROMVIEWCOMMAND(row[0]), row[1]) << row[0];
-    for (int other : {40002, 40031, 40057, 40088, 40092, 0})
-        EXPECT_EQ(SINGLEPLOTCODEFROMVIEWCOMMAND(other), 0) << other;
 }
 
 TEST(PlotSelectors, PileItemRoundTrip) {

@@ -4,6 +4,7 @@
 #include "../support/programwindows.h"
 #include "app/routetables.h"
 #include "data/variables.h"
+#include "plotdata/plotidfromsingleplotcode.h"
 #include "resources/resourceids.h"
 #include "singleplot/applyuserdatacomparison.h"
 #include "singleplot/clickuserdatacomparisonnum.h"
@@ -91,7 +92,7 @@ class SinglePlot : public testing::Test {
         list.items.clear();
         GraphicsSelectList(&list);
         IGrArea(0, 0, 1, 1);
-        PLOTCPTDATASINGLE(x.data(), y.data(), int(y.size()), code);
+        PLOTCPTDATASINGLE(x.data(), y.data(), int(y.size()), PLOTIDFROMSINGLEPLOTCODE(code));
         GraphicsSelectList(nullptr);
     }
     DisplayList list;
