@@ -1,9 +1,8 @@
 #include "app/initialisevariables.h"
+#include "app/routetables.h"
 #include "data/recordsettings.h"
 #include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
-#include "pile/pileplotranges.h"
-#include "plotdata/liquefactionranges.h"
 #include "plotdata/mainplotranges.h"
 #include "plots/shownnumbers.h"
 
@@ -224,52 +223,14 @@ void INITIALISEVARIABLES() {
     if (!fresh) ClearAll();
     fresh = false;
     PLOTTYPE = {1, 2, 3, 4, 5};
-    PILEPLOTTYPE = {1, 44, 45, 46, 51};
-    LIQUEFACTIONPLOTTYPE = {1, 42, 43, 56, 55};
-    STATICLIQUEFACTIONPLOTTYPE = {30, 29, 11, 58, 59};
     FIGID = 1;
     MAINPLOTTICKS = {};
-    PILEPLOTTICKS = {};
-    LIQUEFACTIONTICKS = {};
-    STATICLIQUEFACTIONTICKS = {};
     SHOWNNUMBERS.clear();
-    SINGLEPLOTTYPE = 1;
     IMPORTCOLUMN = {1, 2, 3, 4};
-    LINETYPECAPTION(1).set("-----------  Solid Line");
-    LINETYPECAPTION(2).set("- - - - - -  Dash Line");
-    AMAX = 0.09;
-    MAGNITUDE = 7.5;
-    DEFAULTIC = 2.6;
     CPTFILENUM = 0;
     SetRecordSettingDefaults();
-    PILESECTIONTYPE = 1;
-    PILESECTIONDATA = {3.48e7, 0.9, 0.0, 0.0, 0.0, 0.0};
-    PILECATEGORY = 1;
-    PILEKCGROUP = 1;
-    PHISHAFT = 0.5;
-    PHIBASE = 0.5;
-    FACTORSHAFT = 1.5;
-    FACTORBASE = 3.0;
-    FACTORTOTAL = 2.0;
-    NCUSTOM = 1;
-    CUSTOMDISPLAY = 0;
-    CUSTOMTOP(1) = 0.0;
-    CUSTOMBOT(1) = 1.0;
-    SINGLEPLOTCOLOR = 255 * 65536;
-    SINGLEPLOTLINETHK = 1;
-    DESIGNAPPROACH = 1;
-    UNSUPPORTEDLENGTH = 0.0;
-    PILEHEADDEPTH = 0.0;
-    PILEMS = 0.005;
-    PILEKE = 0.5;
-    PILEEB = 20000.0;
-    PILELENGTH = 10.0;
-    PILEE = 3.28e7;
-    PSCURVETABLESHOWN = 0;
-    LIQUEANALYSISOPTION = 1;
-    FILLHEIGHT = 0.0;
-    FILLGAMMA = 0.0;
-    LIQUECUTDEPTH = 0.0;
     CPTPLOTSELECT.fill(1);
-    LIQUEANALYSISMETHOD = 1;
+    // Each window's own start-up values.
+    for (const WindowRecord &window : WINDOWS)
+        if (window.reset) window.reset();
 }

@@ -1,21 +1,34 @@
 #include "app/routetables.h"
-#include "app/approutes.h"
-#include "liquefaction/liquefactionroutes.h"
-#include "multiplot/multiplotroutes.h"
-#include "pile/pileroutes.h"
-#include "plots/plotroutes.h"
-#include "sbtnchart/sbtnroutes.h"
-#include "singleplot/singleplotroutes.h"
-#include "wickdrain/wickdrainroutes.h"
+#include "app/appwindow.h"
+#include "liquefaction/liquefactionwindow.h"
+#include "multiplot/multiplotwindow.h"
+#include "pile/pilewindow.h"
+#include "plots/plotwindow.h"
+#include "sbtnchart/sbtnwindow.h"
+#include "singleplot/singleplotwindow.h"
+#include "wickdrain/wickdrainwindow.h"
+
+#include <array>
+#include <iterator>
 
 namespace {
 
-// A new window registers its table here.
-const RouteTable tables[] = {
-    APPROUTES,       PLOTROUTES, PILEROUTES,      LIQUEFACTIONROUTES,
-    WICKDRAINROUTES, SBTNROUTES, MULTIPLOTROUTES, SINGLEPLOTROUTES,
+// A new window registers its record here.
+const WindowRecord windows[] = {
+    APPWINDOW,       PLOTWINDOW, PILEWINDOW,      LIQUEFACTIONWINDOW,
+    WICKDRAINWINDOW, SBTNWINDOW, MULTIPLOTWINDOW, SINGLEPLOTWINDOW,
 };
+
+std::array<RouteTable, std::size(windows)> RoutesOf() {
+    std::array<RouteTable, std::size(windows)> tables;
+    for (size_t i = 0; i < tables.size(); ++i)
+        tables[i] = windows[i].routes;
+    return tables;
+}
+
+const std::array<RouteTable, std::size(windows)> tables = RoutesOf();
 
 } // namespace
 
+constinit const std::span<const WindowRecord> WINDOWS = windows;
 constinit const std::span<const RouteTable> ROUTETABLES = tables;

@@ -29,3 +29,25 @@ void RoutePopupAt(int menuId, const KitMessage &message);
 template <int MENU> void RoutePopup(const KitMessage &message) {
     RoutePopupAt(MENU, message);
 }
+
+// A menu or toolbar command and the routine it runs.
+using CommandAction = void (*)(int &quitFlag);
+struct MenuCommand {
+    int id;
+    CommandAction action;
+};
+using MenuCommandTable = std::span<const MenuCommand>;
+
+// Everything a window hands the main program: its routes, its commands and the routine that
+// puts its own state back to the start-up values (null when it keeps none). The routes are
+// referred to, so that a record is a constant however its table is defined.
+struct WindowRecord {
+    const RouteTable &routes;
+    MenuCommandTable commands;
+    void (*reset)();
+};
+
+// A command that needs neither an argument nor the quit flag.
+template <void (*ROUTINE)()> void CommandRun(int &) {
+    ROUTINE();
+}

@@ -1,0 +1,43 @@
+#include "singleplot/singleplotwindow.h"
+#include "data/variables.h"
+#include "plots/copygraphicsfield.h"
+#include "resources/resourceids.h"
+#include "singleplot/loadcolumnsingleplot.h"
+#include "singleplot/loadcptsingleplot.h"
+#include "singleplot/singleplotroutes.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+template <size_t I> void ViewSingle(int &) {
+    SINGLEPLOTTYPE = IDC_VIEWSINGLE[I].code;
+    LOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
+}
+
+constexpr size_t VIEWS = std::size(IDC_VIEWSINGLE);
+
+template <size_t... I> constexpr auto MakeCommands(std::index_sequence<I...>) {
+    return std::array<MenuCommand, VIEWS + 2>{{
+        {IDC_COPYSINGLE, COPYCOMMAND<IDD_SINGLEPLOT, IDF_SINGLEPLOT, 5, 995>},
+        {IDC_POPUPSINGLE, CommandRun<LOADCOLUMNSINGLEPLOT>},
+        {IDC_VIEWSINGLE[I].command, ViewSingle<I>}...,
+    }};
+}
+
+constexpr auto commands = MakeCommands(std::make_index_sequence<VIEWS>());
+
+void Reset() {
+    SINGLEPLOTTYPE = 1;
+    NCUSTOM = 1;
+    CUSTOMDISPLAY = 0;
+    CUSTOMTOP(1) = 0.0;
+    CUSTOMBOT(1) = 1.0;
+    SINGLEPLOTCOLOR = 255 * 65536;
+    SINGLEPLOTLINETHK = 1;
+}
+
+} // namespace
+
+constinit const WindowRecord SINGLEPLOTWINDOW = {SINGLEPLOTROUTES, commands, Reset};
