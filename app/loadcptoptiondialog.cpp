@@ -1,4 +1,5 @@
 #include "app/loadcptoptiondialog.h"
+#include "app/recordsettingfield.h"
 #include "data/getrecordsettings.h"
 #include "data/recordsettings.h"
 #include "data/variables.h"
@@ -12,10 +13,12 @@ void LOADCPTOPTIONDIALOG() {
     if (k < 1 || k > CPTFILENUM) return;
     GETRECORDSETTINGS(k, false);
     WDialogSelect(IDD_RECORDSETTINGS);
-    for (const RecordSetting &s : RECORDSETTINGS) {
+    for (int i = 0; i < RECORDSETTINGCOUNT; ++i) {
+        const RecordSetting &s = RECORDSETTINGS[i];
         // The shortest text that reads back to the held value, so that an untouched field
         // stores what it showed.
-        if (s.control == NumberField) WDialogPutString(s.field, IDoubleToString(s.current()));
+        if (s.control == NumberField)
+            WDialogPutString(RECORDSETTINGFIELD(i), IDoubleToString(s.current()));
     }
     WDialogPutCheckBox(IDF_PLOTINLEVEL, PLOTINLEVEL);
     WDialogPutMenu(IDF_AVERAGEOPTION, {"1 Point   ", "3 Points  ", "5 Points  "}, AVERAGEOPTION);

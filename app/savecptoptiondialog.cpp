@@ -1,4 +1,5 @@
 #include "app/savecptoptiondialog.h"
+#include "app/recordsettingfield.h"
 #include "data/putrecordsettings.h"
 #include "data/recordsettings.h"
 #include "data/variables.h"
@@ -19,24 +20,25 @@ std::string ReadPanel(double (&values)[RECORDSETTINGCOUNT]) {
     WDialogSelect(IDD_RECORDSETTINGS);
     for (int i = 0; i < RECORDSETTINGCOUNT; ++i) {
         const RecordSetting &s = RECORDSETTINGS[i];
+        const int field = RECORDSETTINGFIELD(i);
         int choice = 0;
         std::string text;
         switch (s.control) {
         case NumberField:
-            WDialogGetString(s.field, text);
+            WDialogGetString(field, text);
             if (!WHOLENUMBER(text, values[i])) values[i] = std::nan("");
             break;
         case ListField:
-            WDialogGetOption(s.field, choice);
+            WDialogGetOption(field, choice);
             values[i] = choice;
             break;
         case CheckBoxField:
-            WDialogGetCheckBox(s.field, choice);
+            WDialogGetCheckBox(field, choice);
             values[i] = choice;
             break;
         }
         std::string refusal =
-            FieldRefusal({s.field, s.label, s.minimum, s.maximum, s.aboveMinimum}, values[i]);
+            FieldRefusal({field, s.label, s.minimum, s.maximum, s.aboveMinimum}, values[i]);
         if (!refusal.empty()) return refusal;
     }
     return std::string();

@@ -1,5 +1,4 @@
 #include "data/recordsettings.h"
-#include "data/recordsettingfields.h"
 
 namespace {
 // Levels and depths on earth, deeper than any sounding; unit weights above any soil's.
@@ -7,26 +6,26 @@ constexpr double LOWEST = -11000.0, HIGHEST = 9000.0, DEEPEST = 10000.0, HEAVIES
 } // namespace
 
 const RecordSetting RECORDSETTINGS[RECORDSETTINGCOUNT] = {
-    {"SURFACELEVEL", "Ground Surface Level (m)", IDF_SURFACELEVEL, NumberField, 0.0, LOWEST,
-     HIGHEST, false, 0, 256, true, &SURFACELEVEL, &SURFACELEVELALL, nullptr, nullptr},
-    {"WATERDEPTH", "Groundwater Depth (m)", IDF_WATERDEPTH, NumberField, 0.0, LOWEST, DEEPEST,
-     false, 8, 264, true, &WATERDEPTH, &WATERDEPTHALL, nullptr, nullptr},
+    {"SURFACELEVEL", "Ground Surface Level (m)", NumberField, 0.0, LOWEST, HIGHEST, false, 0, 256,
+     true, &SURFACELEVEL, &SURFACELEVELALL, nullptr, nullptr},
+    {"WATERDEPTH", "Groundwater Depth (m)", NumberField, 0.0, LOWEST, DEEPEST, false, 8, 264, true,
+     &WATERDEPTH, &WATERDEPTHALL, nullptr, nullptr},
     // The engine divides by the water unit weight and the atmospheric pressure.
-    {"GAMMAWATER", "Water Unit Weight (kN/m^3)", IDF_GAMMAWATER, NumberField, 9.81, 0.0, HEAVIEST,
-     true, 16, 272, true, &GAMMAWATER, &GAMMAWATERALL, nullptr, nullptr},
-    {"GAMMASOIL", "Soil Unit Weight (kN/m^3)", IDF_GAMMASOIL, NumberField, 19.0, 0.0, HEAVIEST,
-     false, 24, 280, true, &GAMMASOIL, &GAMMASOILALL, nullptr, nullptr},
-    {"ARF", "Cone Area Ratio", IDF_ARF, NumberField, 0.8, 0.0, 1.0, false, 32, 288, true, &ARF,
-     &ARFALL, nullptr, nullptr},
-    {"PAPRESSURE", "Atmosphere Pressure, Pa (kPa)", IDF_PAPRESSURE, NumberField, 100.0, 0.0, 1000.0,
-     true, 40, 296, true, &PAPRESSURE, &PAPRESSUREALL, nullptr, nullptr},
-    {"NKT", "Cone Factor, Nkt", IDF_NKT, NumberField, 14.0, 1.0, 50.0, false, 48, 304, true, &NKT,
-     &NKTALL, nullptr, nullptr},
-    {"AVERAGEOPTION", "Averaging Interval for qc Value", IDF_AVERAGEOPTION, ListField, 1, 1, 3,
-     false, 56, 312, true, nullptr, nullptr, &AVERAGEOPTION, &AVERAGEOPTIONALL},
-    {"PLOTINLEVEL", "Using Levels in Graphic Plots", IDF_PLOTINLEVEL, CheckBoxField, 0, 0, 1, false,
-     60, 316, true, nullptr, nullptr, &PLOTINLEVEL, &PLOTINLEVELALL},
+    {"GAMMAWATER", "Water Unit Weight (kN/m^3)", NumberField, 9.81, 0.0, HEAVIEST, true, 16, 272,
+     true, &GAMMAWATER, &GAMMAWATERALL, nullptr, nullptr},
+    {"GAMMASOIL", "Soil Unit Weight (kN/m^3)", NumberField, 19.0, 0.0, HEAVIEST, false, 24, 280,
+     true, &GAMMASOIL, &GAMMASOILALL, nullptr, nullptr},
+    {"ARF", "Cone Area Ratio", NumberField, 0.8, 0.0, 1.0, false, 32, 288, true, &ARF, &ARFALL,
+     nullptr, nullptr},
+    {"PAPRESSURE", "Atmosphere Pressure, Pa (kPa)", NumberField, 100.0, 0.0, 1000.0, true, 40, 296,
+     true, &PAPRESSURE, &PAPRESSUREALL, nullptr, nullptr},
+    {"NKT", "Cone Factor, Nkt", NumberField, 14.0, 1.0, 50.0, false, 48, 304, true, &NKT, &NKTALL,
+     nullptr, nullptr},
+    {"AVERAGEOPTION", "Averaging Interval for qc Value", ListField, 1, 1, 3, false, 56, 312, true,
+     nullptr, nullptr, &AVERAGEOPTION, &AVERAGEOPTIONALL},
+    {"PLOTINLEVEL", "Using Levels in Graphic Plots", CheckBoxField, 0, 0, 1, false, 60, 316, true,
+     nullptr, nullptr, &PLOTINLEVEL, &PLOTINLEVELALL},
     // Only files of the current version hold it; the loader leaves the working copy alone.
-    {"DRILLOUTDEPTH", "Drill Out Depth (m)", IDF_DRILLOUTDEPTH, NumberField, 0.0, 0.0, DEEPEST,
-     false, 64, 0, false, &DRILLOUTDEPTH, &DRILLOUTDEPTHALL, nullptr, nullptr},
+    {"DRILLOUTDEPTH", "Drill Out Depth (m)", NumberField, 0.0, 0.0, DEEPEST, false, 64, 0, false,
+     &DRILLOUTDEPTH, &DRILLOUTDEPTHALL, nullptr, nullptr},
 };

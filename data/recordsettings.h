@@ -1,7 +1,7 @@
 #pragma once
 // The ten per-record settings, listed once: each is held per record (the arrays ending in
 // ALL) and once as the working copy of the current record. The table gives their defaults,
-// the settings panel's field and label, the values the program accepts and their place in
+// the settings panel's label, the values the program accepts and their place in
 // the project file.
 #include "data/variables.h"
 
@@ -11,7 +11,6 @@ enum SettingControl { NumberField, ListField, CheckBoxField };
 struct RecordSetting {
     const char *name;  // the working copy, as the data model names it
     const char *label; // caption in the settings panel
-    int field;         // field of the settings panel
     SettingControl control;
     double defaultValue;
     // Accepted values; a real must also be finite. Only a refused minimum may go without a

@@ -10,7 +10,7 @@ PROGRAM = {"data", "app", "engine", "plotdata", "ui", "resources"} | PAGES
 # Folders each folder may include besides its own; None means any.
 ALLOWED = {
     "data": set(),
-    "resources": {"data"},
+    "resources": set(),
     "ui": {"resources"},
     "engine": {"data"},
     "plotdata": {"data"},

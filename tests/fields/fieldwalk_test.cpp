@@ -5,6 +5,7 @@
 #include "../support/importsounding.h"
 #include "../support/programwindows.h"
 #include "app/loadcptoptiondialog.h"
+#include "app/recordsettingfield.h"
 #include "app/savecptoptiondialog.h"
 #include "data/recordsettings.h"
 #include "data/variables.h"
@@ -103,9 +104,12 @@ std::vector<FieldLimits> Limits(const std::vector<SettingField> &settings) {
 
 std::vector<SettingField> RecordSettingFields() {
     std::vector<SettingField> v;
-    for (const RecordSetting &s : RECORDSETTINGS)
+    for (int i = 0; i < RECORDSETTINGCOUNT; ++i) {
+        const RecordSetting &s = RECORDSETTINGS[i];
         if (s.control == NumberField)
-            v.push_back({s.working, {s.field, s.label, s.minimum, s.maximum, s.aboveMinimum}});
+            v.push_back({s.working,
+                         {RECORDSETTINGFIELD(i), s.label, s.minimum, s.maximum, s.aboveMinimum}});
+    }
     return v;
 }
 

@@ -1,5 +1,6 @@
 // The one description of the record settings against the settings panel's template and the
 // project file's byte layout.
+#include "app/recordsettingfield.h"
 #include "data/projectfilelayout.h"
 #include "data/recordsettingproblem.h"
 #include "data/recordsettings.h"
@@ -23,9 +24,10 @@ const FieldTemplate *TemplateField(int id) {
 }
 
 TEST(RecordSettings, TemplateShowsTheStartUpDefaultsAndRanges) {
-    for (const RecordSetting &s : RECORDSETTINGS) {
+    for (int i = 0; i < RECORDSETTINGCOUNT; ++i) {
+        const RecordSetting &s = RECORDSETTINGS[i];
         SCOPED_TRACE(s.name);
-        const FieldTemplate *f = TemplateField(s.field);
+        const FieldTemplate *f = TemplateField(RECORDSETTINGFIELD(i));
         ASSERT_NE(f, nullptr);
         if (s.control == ListField) {
             EXPECT_EQ(f->kind, KindComboBox);
