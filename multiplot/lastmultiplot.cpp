@@ -1,0 +1,6 @@
+#include "multiplot/lastmultiplot.h"
+
+LastMultiPlot &LASTMULTIPLOT() {
+    static LastMultiPlot last;
+    return last;
+}
