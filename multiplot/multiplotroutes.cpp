@@ -1,7 +1,6 @@
 #include "multiplot/multiplotroutes.h"
 #include "data/variables.h"
 #include "multiplot/clickcptmultipleplot.h"
-#include "multiplot/repaintmultiplot.h"
 #include "multiplot/showmultiplotrecordstyle.h"
 #include "multiplot/updatecptmultipleplot.h"
 #include "resources/resourceids.h"
@@ -66,10 +65,8 @@ template <int STATE> void SelectEvery(const KitMessage &) {
     CPTPLOTSELECT.fill(STATE);
 }
 
-// A paint draws the last drawing again at the new size; fields changed since count only at
-// the next Apply.
+// A paint needs no route: the plot field replays its last drawing by itself.
 constexpr Route routes[] = {
-    {MsgPaint, IDD_MULTIPLOT, IDF_MULTIPLOT, [](const KitMessage &) { REPAINTMULTIPLOT(); }},
     {MsgButton, IDD_MULTIPLOT, IDF_MULTIAPPLY, Redraw},
     {MsgButton, IDD_MULTIPLOT, IDF_MULTICOLOUR, PickColour},
     {MsgButton, IDD_MULTIPLOT, IDF_MULTISELECTALL, SelectEvery<1>},

@@ -149,11 +149,11 @@ class GridModel : public QAbstractTableModel {
         rowLabels.assign(size_t(rows), QString());
         endResetModel();
     }
-    // Many cells change one by one; the view hears of it once.
+    // Many cells change one by one; the view hears of it once, unless the grid is gone by then.
     void Touch() {
         if (pending) return;
         pending = true;
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, this, [this] {
             pending = false;
             if (widen) widen();
             if (rows > 0 && !columns.empty())

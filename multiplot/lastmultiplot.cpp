@@ -1,6 +1,0 @@
-#include "multiplot/lastmultiplot.h"
-
-LastMultiPlot &LASTMULTIPLOT() {
-    static LastMultiPlot last;
-    return last;
-}
