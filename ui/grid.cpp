@@ -149,7 +149,7 @@ class GridModel : public QAbstractTableModel {
         rowLabels.assign(size_t(rows), QString());
         endResetModel();
     }
-    // Many cells change one by one; the view hears of it once, unless the grid is gone by then.
+    // Many cells change one by one; the view hears of it once.
     void Touch() {
         if (pending) return;
         pending = true;
