@@ -6,6 +6,7 @@
 #include "plots/drawpanelyaxis.h"
 #include "plots/panelextremes.h"
 #include "plots/panelfont.h"
+#include "plots/panelleftmargin.h"
 #include "plots/selectedrecord.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
@@ -46,8 +47,6 @@ void DRAWPROFILEPANEL(const ProfilePage &PAGE, const float *X, const float *Y, i
     const int savedAttribute = GraphicsInfo(InfoTextAttribute3);
     GraphicsTextAttribute(3, 3);
     const PanelRectangle &r = PAGE.rectangle;
-    const float x1 = 0.2f * static_cast<float>(J - 1) + r.left;
-    const float x2 = 0.2f * static_cast<float>(J) - r.right;
     NewChart(PLOTID, J, N);
 
     PanelFrame f{X, Y, N, PLOTID, J};
@@ -61,7 +60,8 @@ void DRAWPROFILEPANEL(const ProfilePage &PAGE, const float *X, const float *Y, i
     f.ylower = f.levels ? f.ylow : f.yhigh;
     f.yupper = f.levels ? static_cast<float>(SURFACELEVEL) : 0.0f;
     ChartUnits(f.xleft, f.ylower, f.xright, f.yupper);
-    ChartArea(x1, r.bottom, x2, r.top);
+    const double left = PANELLEFTMARGIN(r.left, f.ylower, f.yupper, PANELFONT, 1.1, 0.95);
+    ChartArea(0.2 * (J - 1) + left, r.bottom, 0.2 * J - r.right, r.top);
     f.record = SELECTEDRECORD();
 
     PAGE.bands(f);

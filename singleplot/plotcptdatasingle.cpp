@@ -9,6 +9,7 @@
 #include "plots/drawsbtnbars.h"
 #include "plots/drawwatertable.h"
 #include "plots/panelextremes.h"
+#include "plots/panelleftmargin.h"
 #include "plots/panelrecordname.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
@@ -114,7 +115,7 @@ void PLOTCPTDATASINGLE(const float *X, const float *Y, int N, int PLOTID) {
     f.yupper = f.levels ? static_cast<float>(SURFACELEVEL) : 0.0f;
     TraceEnds(f.xleft, f.xright);
     ChartUnits(f.xleft, f.ylower, f.xright, f.yupper);
-    ChartArea(0.15, 0.1, 0.95, 0.94);
+    ChartArea(PANELLEFTMARGIN(0.15, f.ylower, f.yupper, SINGLEPLOTFONT, 1.1, 1.0), 0.1, 0.95, 0.94);
 
     if (PLOTID == PlotIc) DRAWICBANDS(f);
     if (PLOTID == PlotSbtn) DRAWSBTNBARS(X, Y, N);

@@ -287,6 +287,14 @@ double GraphicsTextWidth(std::string_view text) {
     return area != 0.0 ? field / area * (state.ux2 - state.ux1) : 0.0;
 }
 
+double GraphicsTextHeightAcross() {
+    const QSize size = GraphicsSelectedSize();
+    const QFontMetricsF metrics(DisplayListFont(GraphicsTextTemplate(), size.height()));
+    const double field = (metrics.ascent() + metrics.descent()) / std::max(1, size.width());
+    const double area = state.ax2 - state.ax1;
+    return area != 0.0 ? field / area * (state.ux2 - state.ux1) : 0.0;
+}
+
 void GraphicsMoveTo(double x, double y) {
     state.penX = x;
     state.penY = y;

@@ -48,6 +48,9 @@ void GraphicsTextLayout(std::optional<int> justify, std::optional<double> angle 
 void GraphicsText(double x, double y, std::string_view text);
 // Width of a text in the font in force as the field shows it, in the units of the current area.
 double GraphicsTextWidth(std::string_view text);
+// Height of a line of text in the font in force, measured across the field: the room a text
+// turned to run upward takes, in the x units of the current area.
+double GraphicsTextHeightAcross();
 void GraphicsMoveTo(double x, double y);
 void GraphicsLineBy(double dx, double dy);
 // Filled or hollow as the fill style says.

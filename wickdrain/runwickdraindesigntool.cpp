@@ -3,12 +3,11 @@
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
-#include "ui/graphics.h"
 #include "ui/numbers.h"
 #include "ui/trace.h"
 #include "ui/trimmedtext.h"
+#include "wickdrain/drawwickdrainplot.h"
 #include "wickdrain/getwickdrainconsolratio.h"
-#include "wickdrain/plotconsolidationdegree.h"
 #include "wickdrain/wickdraingeometry.h"
 #include "wickdrain/wickdrainlimits.h"
 
@@ -101,26 +100,17 @@ void RUNWICKDRAINDESIGNTOOL(bool TRACED) {
     const double DLTIME = TimeStep(M);
     const int NUM = int(double(M) / DLTIME) + 1;
     WICKDRAINNUM = NUM;
-    const std::size_t rows = std::size_t(NUM);
-    std::vector<float> XDATA(2 * rows), YDATA(2 * rows);
     double CONSOLDEGREE = 0.0, CONSOLDEGNODRAIN = 0.0;
     for (int I = 1; I <= NUM; ++I) {
         const double CONSOLTIME = double(I - 1) * DLTIME;
         GETWICKDRAINCONSOLRATIO(AA, BB, p.PATTERNOPT, SS, p.value[WICKLAYER], p.DRAINOPT,
                                 p.value[WICKCV], p.value[WICKCH], CONSOLTIME, CONSOLDEGREE,
                                 CONSOLDEGNODRAIN);
-        const std::size_t at = std::size_t(I - 1);
-        XDATA[at] = XDATA[rows + at] = float(CONSOLTIME);
-        YDATA[at] = float(CONSOLDEGNODRAIN) * 100.0f;
-        YDATA[rows + at] = float(CONSOLDEGREE) * 100.0f;
         WICKDRAINDATA(I) = CONSOLDEGREE * 100.0;
         NOWICKDRAINDATA(I) = CONSOLDEGNODRAIN * 100.0;
         CONSOLTIMEDATA(I) = CONSOLTIME;
     }
 
-    IGrSelect(GraphicsDialogField, IDF_WICKDRAINPLOT);
-    IGrArea(0.0, 0.0, 1.0, 1.0);
-    GraphicsClearArea();
-    PLOTCONSOLIDATIONDEGREE(XDATA.data(), YDATA.data(), NUM, 2, float(M));
+    DRAWWICKDRAINPLOT();
     if (TRACED) DebugTraceDouble("ConsolDegree = ", CONSOLDEGREE);
 }

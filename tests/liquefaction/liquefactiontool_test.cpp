@@ -177,9 +177,15 @@ TEST_F(Panel, CsrCurveIsCappedAtTheRightEdgeWhateverTheMethod) {
         if (p.kind == PrimKind::Polyline && p.colour == Rgb(255, 0, 255)) csr = &p;
     ASSERT_NE(csr, nullptr);
     ASSERT_EQ(csr->points.size(), 10u);
-    // Panel 2 spans 0.245 to 0.38 for 0 to 0.5.
+    // Panel 2 spans from its frame's left edge (0.245, or more where the depth numbers need
+    // it) to 0.38 for 0 to 0.5.
+    double left = 1.0;
+    for (const Primitive &p : list.items)
+        if (p.kind == PrimKind::Rectangle && std::abs(p.points[1].x() - 0.38) < 1e-4)
+            left = p.points[0].x();
+    EXPECT_GE(left, 0.245 - 1e-6);
     EXPECT_NEAR(csr->points[0].x(), 0.38, 1e-4);
-    EXPECT_NEAR(csr->points[1].x(), 0.245 + 0.135 * 0.2, 1e-4);
+    EXPECT_NEAR(csr->points[1].x(), left + (0.38 - left) * 0.2, 1e-4);
 }
 
 TEST_F(Panel, AnnotationNamesMagnitudeAccelerationMethodAndTrimmedRecordOnce) {

@@ -157,20 +157,28 @@ TEST_F(SinglePlot, DrillOutBlankedAtOpeningOnlyAndARepaintKeepsWhatIsShown) {
         EXPECT_EQ(curves.size(), 1u);
         return curves.empty() ? QPointF() : curves[0]->points[0];
     };
-    EXPECT_NEAR(curveStart().x(), 0.15, 1e-6);
+    // The frame's left edge: the margin grows past 0.15 where the depth numbers need it.
+    auto frameX = [&](double x) {
+        double left = 0.0;
+        for (const Primitive &p : Field().items)
+            if (p.kind == PrimKind::Rectangle) left = std::min(p.points[0].x(), p.points[1].x());
+        return left + (0.95 - left) * x / 20.0;
+    };
+    EXPECT_GE(frameX(0.0), 0.15);
+    EXPECT_NEAR(curveStart().x(), frameX(0.0), 1e-6);
     // Apply with a typed range draws the drill-out points at their values.
     WDialogSelect(IDD_SINGLEPLOT);
     WDialogPutString(IDF_SINGLEMIN, "0");
     WDialogPutString(IDF_SINGLEMAX, "20");
     UPDATELOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
     EXPECT_EQ(SINGLEPLOTXMAX, 20.0);
-    EXPECT_NEAR(curveStart().x(), FieldX(0.8, 0.0, 20.0), 1e-6);
+    EXPECT_NEAR(curveStart().x(), frameX(0.8), 1e-6);
     EXPECT_EQ(Cell(IDD_SINGLEPLOT, IDF_SINGLEGRID, 2, 1), "0.000");
     // A repaint draws the same again and leaves the typed range standing.
     REPAINTCPTSINGLEPLOT();
     EXPECT_EQ(SINGLEPLOTXMAX, 20.0);
     EXPECT_EQ(Shown(IDF_SINGLEMAX), "20.0000");
-    EXPECT_NEAR(curveStart().x(), FieldX(0.8, 0.0, 20.0), 1e-6);
+    EXPECT_NEAR(curveStart().x(), frameX(0.8), 1e-6);
 }
 
 TEST_F(SinglePlot, PopupOpensTheColumnsParameterInItsColour) {
