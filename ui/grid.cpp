@@ -396,12 +396,6 @@ void WGridGetCellDouble(int fieldId, int column, int row, double &value) {
     if (!UiParseNumber(model->cells[at].trimmed().toStdString(), value)) value = -999.0;
 }
 
-void WGridGetCellInteger(int fieldId, int column, int row, int &value) {
-    double number = 0.0;
-    WGridGetCellDouble(fieldId, column, row, number);
-    value = int(number);
-}
-
 void WGridGetCellString(int fieldId, int column, int row, std::string &text) {
     GridModel *model = Model(fieldId);
     if (model && model->Valid(column, row))

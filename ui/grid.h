@@ -26,7 +26,6 @@ constexpr int CellEnabled = 1;
 constexpr int CellReadOnly = 2;
 void WGridStateCell(int field, int column, int row, int state);
 void WGridGetCellDouble(int field, int column, int row, double &value);
-void WGridGetCellInteger(int field, int column, int row, int &value);
 void WGridGetCellString(int field, int column, int row, std::string &text);
 void WGridGetCellCheckBox(int field, int column, int row, int &state);
 // Option 2: CSV with the headings as the first line. Returns false when it cannot write.
