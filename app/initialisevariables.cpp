@@ -5,6 +5,7 @@
 #include "pile/pileplotranges.h"
 #include "plotdata/liquefactionranges.h"
 #include "plotdata/mainplotranges.h"
+#include "plots/shownnumbers.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ void ClearAll() {
     MULTIPLOTID = 0;
     for (int i = 1; i <= LINETYPECAPTION.size(); ++i)
         LINETYPECAPTION(i).clear();
-    RECENTFILES.fill(Name());
+    RECENTFILES.fill(PathName());
     WICKDRAINNUM = 0;
     CONSOLTIMEDATA.fill(0);
     WICKDRAINDATA.fill(0);
@@ -193,6 +194,7 @@ void ClearAll() {
     QUITFLAG = 0;
     PSCURVETABLESHOWN = 0;
     PROJECTPATH.clear();
+    SAVEDPROJECTDIGEST = 0;
     for (int i = 1; i <= CPTLINETXT.size(); ++i)
         CPTLINETXT(i).clear();
     CPTDATAALL.fill(0);
@@ -230,6 +232,7 @@ void INITIALISEVARIABLES() {
     PILEPLOTTICKS = {};
     LIQUEFACTIONTICKS = {};
     STATICLIQUEFACTIONTICKS = {};
+    SHOWNNUMBERS.clear();
     SINGLEPLOTTYPE = 1;
     IMPORTCOLUMN = {1, 2, 3, 4};
     LINETYPECAPTION(1).set("-----------  Solid Line");

@@ -1,6 +1,7 @@
 // The main program and its internal procedures: start-up, and the message loop that hands
 // commands to PROCESSMENU and looks every other message up in the route tables.
 #include "app/velmo.h"
+#include "app/asktosavechanges.h"
 #include "app/initialisevariables.h"
 #include "app/loadaboutinfo.h"
 #include "app/processmenu.h"
@@ -19,7 +20,7 @@ namespace {
 // before the panes exist, which takes a low number; panes never close.
 void CloseRequest(const KitMessage &message) {
     if (message.SourceId == 0) {
-        QUITFLAG = -1;
+        if (ASKTOSAVECHANGES()) QUITFLAG = -1;
         return;
     }
     WindowCloseChild(message.SourceId);

@@ -2,6 +2,8 @@
 // The global data module: every value of the program lives here for the whole run.
 #include "data/fixedarray.h"
 
+#include <cstdint>
+
 constexpr int MAXPOINTS = 10000;
 constexpr int MAXRECORDS = 100;
 
@@ -9,6 +11,8 @@ using RealPoints = Array1<double, MAXPOINTS>;
 using IntPoints = Array1<int, MAXPOINTS>;
 using RealRecords = Array2<double, MAXPOINTS, MAXRECORDS>;
 using Name = Text<256>;
+// A file-system path: as long as Linux allows one to be.
+using PathName = Text<4096>;
 
 // Record store.
 extern int CPTFILENUM;
@@ -92,7 +96,7 @@ extern int MULTIPLOTID;
 extern Array1<Text<128>, 2> LINETYPECAPTION;
 
 // Recent files.
-extern Array1<Name, 4> RECENTFILES;
+extern Array1<PathName, 4> RECENTFILES;
 
 // Wick drain results.
 extern int WICKDRAINNUM;
@@ -101,7 +105,9 @@ extern RealPoints CONSOLTIMEDATA, WICKDRAINDATA, NOWICKDRAINDATA;
 // Frame state.
 extern int QUITFLAG;
 extern int PSCURVETABLESHOWN;
-extern Name PROJECTPATH;
+extern PathName PROJECTPATH;
+// Digest of the project file as Save would have written it at the last Open or Save.
+extern std::uint64_t SAVEDPROJECTDIGEST;
 
 #include "data/inputpara.h"
 

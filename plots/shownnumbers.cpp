@@ -1,0 +1,3 @@
+#include "plots/shownnumbers.h"
+
+std::map<std::pair<int, int>, ShownNumber> SHOWNNUMBERS;
