@@ -51,7 +51,6 @@ constinit const ProfilePage LIQUEFACTIONPAGE{
     .plotIds = LIQUEFACTIONPLOTTYPE,
     .selected = selectedPanel,
     .ranges = LIQUEFACTIONRANGES,
-    .ymode = ProfileYMode::Record,
     .rectangle = {TOOLPANELRECTANGLE.left, TOOLPANELRECTANGLE.right, TOOLPANELRECTANGLE.bottom,
                   0.95f},
     .drillOut = true,

@@ -26,7 +26,6 @@ constinit const ProfilePage STATICLIQUEFACTIONPAGE{
     .plotIds = STATICLIQUEFACTIONPLOTTYPE,
     .selected = selectedPanel,
     .ranges = STATICLIQUEFACTIONRANGES,
-    .ymode = ProfileYMode::Record,
     .rectangle = TOOLPANELRECTANGLE,
     .drillOut = true,
     .clip = LIQUEFACTIONCLIP,

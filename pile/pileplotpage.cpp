@@ -31,7 +31,6 @@ constinit const ProfilePage PILEPLOTPAGE{
     .plotIds = PILEPLOTTYPE,
     .selected = FIGID,
     .ranges = PILEPLOTRANGES,
-    .ymode = ProfileYMode::Record,
     .rectangle = TOOLPANELRECTANGLE,
     .drillOut = false,
     .clip = ZeroOutside,

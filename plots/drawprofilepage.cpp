@@ -23,7 +23,7 @@ void SetRanges(const ProfilePage &page, ProfileRange range) {
 void DRAWPROFILEPAGE(const ProfilePage &PAGE, ProfileRange RANGE) {
     const int n = std::clamp(CPTLINE, 0, MAXPOINTS);
     std::vector<float> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
-    const bool levels = PAGE.ymode == ProfileYMode::Record && PLOTINLEVEL == 1;
+    const bool levels = PLOTINLEVEL == 1;
     for (int i = 1; i <= n; ++i)
         y[size_t(i - 1)] = levels
                                ? static_cast<float>(SURFACELEVEL) - static_cast<float>(CPTDEPTH(i))

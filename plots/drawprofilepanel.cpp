@@ -55,7 +55,7 @@ void DRAWPROFILEPANEL(const ProfilePage &PAGE, const float *X, const float *Y, i
     f.xleft = static_cast<float>(PAGE.ranges.xmin(J));
     CALCULATEUSERXSCALE(PLOTID, static_cast<float>(PAGE.ranges.xmax(J)), ticks);
     f.xright = ticks(6);
-    f.levels = PAGE.ymode == ProfileYMode::Record && PLOTINLEVEL != 0;
+    f.levels = PLOTINLEVEL != 0;
     PANELEXTREMES(f);
     f.ylower = f.levels ? f.ylow : f.yhigh;
     f.yupper = f.levels ? static_cast<float>(SURFACELEVEL) : 0.0f;

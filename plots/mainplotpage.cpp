@@ -53,7 +53,6 @@ constinit const ProfilePage MAINPLOTPAGE{
     .plotIds = PLOTTYPE,
     .selected = FIGID,
     .ranges = MAINPLOTRANGES,
-    .ymode = ProfileYMode::Record,
     .rectangle = {0.045f, 0.02f, 0.075f, 0.95f},
     .drillOut = true,
     .clip = ZeroRule,

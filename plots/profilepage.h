@@ -6,12 +6,6 @@
 
 #include <span>
 
-// What the vertical coordinate of a page is.
-enum class ProfileYMode {
-    Record, // depth, or level when the record is plotted in levels
-    Depth,  // depth whatever the record's setting
-};
-
 // How a draw of a page sets the five ranges first.
 enum class ProfileRange {
     Automatic, // recomputed from the data
@@ -40,7 +34,6 @@ struct ProfilePage {
     Array1<int, 5> &plotIds;
     int &selected; // the panel of the last click on the page
     const ProfileRanges &ranges;
-    ProfileYMode ymode;
     PanelRectangle rectangle;
     bool drillOut; // the page takes the selected record's drill-out depth and needs a record
     // Puts values outside XMIN..XMAX where the page draws them.

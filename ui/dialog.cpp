@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -78,10 +77,6 @@ void WDialogShow(int x, int y, int, int mode) {
 void WDialogHide() {
     UiDialog *dialog = UiFindDialog(current);
     if (dialog) dialog->widget->hide();
-}
-
-void WDialogUnload(int dialogId) {
-    UiDestroyDialog(dialogId);
 }
 
 bool WDialogVisible(int dialogId) {
@@ -312,24 +307,10 @@ void WDialogTreeExpand(int fieldId, int item) {
     if (QTreeWidgetItem *node = tree ? FindTreeItem(tree, item) : nullptr) node->setExpanded(true);
 }
 
-void WDialogPutTreeView(int fieldId, int item) {
-    auto *tree = Widget<QTreeWidget>(fieldId);
-    UiSilent++;
-    if (QTreeWidgetItem *node = tree ? FindTreeItem(tree, item) : nullptr)
-        tree->setCurrentItem(node);
-    UiSilent--;
-}
-
 void WDialogGetTreeView(int fieldId, int &item) {
     item = 0;
     auto *tree = Widget<QTreeWidget>(fieldId);
     if (tree && tree->currentItem()) item = tree->currentItem()->data(0, Qt::UserRole).toInt();
-}
-
-void WDialogPutTab(int fieldId, int page) {
-    UiSilent++;
-    if (auto *tabs = Widget<QTabWidget>(fieldId)) tabs->setCurrentIndex(page - 1);
-    UiSilent--;
 }
 
 std::string WDialogFieldText(int dialogId, int fieldId) {

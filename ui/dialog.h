@@ -16,7 +16,6 @@ int WDialogCurrent();
 // x, y in pixels on the screen; -1 centres the dialog on the main window.
 void WDialogShow(int x, int y, int focusField, int mode);
 void WDialogHide();
-void WDialogUnload(int dialogId);
 bool WDialogVisible(int dialogId);
 // identifier 0 sets the text; any other value clears the title and keeps the bar.
 void WDialogTitle(const std::string &title, int identifier = 0);
@@ -79,8 +78,6 @@ void WDialogPutImage(int field, int bitmapId);
 void WDialogTreeClear(int field);
 void WDialogTreeInsert(int field, int parentItem, int item, const std::string &text);
 void WDialogTreeExpand(int field, int item);
-void WDialogPutTreeView(int field, int item);
 void WDialogGetTreeView(int field, int &item);
-void WDialogPutTab(int field, int page);
 // What the user sees in a field, for checks.
 std::string WDialogFieldText(int dialogId, int field);

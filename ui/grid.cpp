@@ -510,12 +510,6 @@ std::string WGridReadCellDouble(int fieldId, int column, int row, const FieldLim
     return refusal;
 }
 
-void WGridGetCellInteger(int fieldId, int column, int row, int &value) {
-    double number = 0.0;
-    WGridGetCellDouble(fieldId, column, row, number);
-    value = int(number);
-}
-
 void WGridGetCellString(int fieldId, int column, int row, std::string &text) {
     GridModel *model = Model(fieldId);
     if (model && model->Valid(column, row))

@@ -31,7 +31,6 @@ void WGridGetCellDouble(int field, int column, int row, double &value);
 // Reads a number cell as WDialogReadDouble reads a field; limits.field is not used.
 std::string WGridReadCellDouble(int field, int column, int row, const FieldLimits &limits,
                                 double &value);
-void WGridGetCellInteger(int field, int column, int row, int &value);
 void WGridGetCellString(int field, int column, int row, std::string &text);
 void WGridGetCellCheckBox(int field, int column, int row, int &state);
 // Option 2: CSV with the headings as the first line. Returns false when it cannot write.

@@ -7,9 +7,10 @@
 #include "data/variables.h"
 #include "liquefaction/displaystaticliquefactioncptdata.h"
 #include "liquefaction/liquefactionclip.h"
+#include "liquefaction/liquefactionpage.h"
 #include "liquefaction/loadliquefactiontool.h"
-#include "liquefaction/plotcptliquefactiondata.h"
 #include "liquefaction/updateliquefactiontool.h"
+#include "plots/drawprofilepanel.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
@@ -90,7 +91,7 @@ class Panel : public Liquefaction {
         list = DisplayList();
         GraphicsSelectList(&list);
         IGrArea(0, 0, 1, 1);
-        PLOTCPTLIQUEFACTIONDATA(x.data(), y.data(), 10, plotId, position);
+        DRAWPROFILEPANEL(LIQUEFACTIONPAGE, x.data(), y.data(), 10, plotId, position);
         GraphicsSelectList(nullptr);
     }
     DisplayList list;

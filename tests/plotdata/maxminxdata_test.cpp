@@ -1,7 +1,8 @@
 #include "app/initialisevariables.h"
 #include "data/variables.h"
 #include "plotdata/calculatemaxminxdata.h"
-#include "plotdata/updatemaxminxdata.h"
+#include "plotdata/mainplotranges.h"
+#include "plotdata/snapprofileranges.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST(PlotRangesFirstCall, ColumnWithoutATickSetStaysAtZero) {
             const bool automatic = XDATAMIN(1) == 0.0 && XDATAMAX(1) == 0.0 && XDATAMAX(3) == 300.0;
             SetRanges({{5, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}});
             Layout(3, 3, 3, 3, 3);
-            UPDATEMAXMINXDATA(PLOTTYPE);
+            SNAPPROFILERANGES(MAINPLOTRANGES, PLOTTYPE);
             const bool snapped = XDATAMIN(1) == 0.0 && XDATAMAX(1) == 0.0;
             std::exit(automatic && snapped ? 0 : 1);
         },
@@ -123,13 +124,13 @@ TEST(PlotRanges, SnapReplacesTheUserRangeByTheTickSetOfItsMaximum) {
     ThreePointRecord();
     Layout(3, 1, 14, 22, 21);
     SetRanges({{50, 250}, {3, 12.3}, {2, 6}, {0, 1}, {0.5, std::nextafter(1.0, 0.0)}});
-    UPDATEMAXMINXDATA(PLOTTYPE);
+    SNAPPROFILERANGES(MAINPLOTRANGES, PLOTTYPE);
     // Ko's maximum 1 reaches 0 to 2.5; a maximum just below 1 still rounds to the float 1.
     EXPECT_EQ(Ranges(), (std::vector<Range>{{0, 300}, {0, 20}, {0, 6}, {0, 2.5}, {0, 2.5}}));
 
     SetRanges({{0, 1e300}, {0, 1e300}, {0, 0}, {0, 0}, {0, 0}});
     Layout(1, 2, 2, 2, 2);
-    UPDATEMAXMINXDATA(PLOTTYPE);
+    SNAPPROFILERANGES(MAINPLOTRANGES, PLOTTYPE);
     EXPECT_EQ(Ranges(), (std::vector<Range>(5, {0, 100})));
 }
 
@@ -137,13 +138,13 @@ TEST(PlotRanges, SnapKeepsItsOwnTicksApartFromTheAutomaticRange) {
     ThreePointRecord();
     Layout(5, 5, 5, 5, 5);
     SetRanges({{0, 6}, {0, 6}, {0, 6}, {0, 6}, {0, 6}});
-    UPDATEMAXMINXDATA(PLOTTYPE);
+    SNAPPROFILERANGES(MAINPLOTRANGES, PLOTTYPE);
     Layout(1, 1, 1, 1, 4);
     CALCULATEMAXMINXDATA(PLOTTYPE);
     ASSERT_EQ(Ranges()[4], Range(0, 5));
     SetRanges({{50, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}});
     Layout(2, 2, 2, 2, 2);
-    UPDATEMAXMINXDATA(PLOTTYPE);
+    SNAPPROFILERANGES(MAINPLOTRANGES, PLOTTYPE);
     EXPECT_EQ(Ranges()[0], Range(0, 10));
 }
 
@@ -152,7 +153,7 @@ TEST(PlotRanges, KoBelowOneIsAutomaticZeroToOneAndSnapsToZeroToTwoAndAHalf) {
     Layout(1, 2, 22, 4, 5);
     CALCULATEMAXMINXDATA(PLOTTYPE);
     EXPECT_EQ(Ranges()[2], Range(0, 1));
-    UPDATEMAXMINXDATA(PLOTTYPE);
+    SNAPPROFILERANGES(MAINPLOTRANGES, PLOTTYPE);
     EXPECT_EQ(Ranges()[2], Range(0, 2.5));
     EXPECT_EQ(Ranges()[1], Range(0, 300));
     CALCULATEMAXMINXDATA(PLOTTYPE);
@@ -165,7 +166,7 @@ TEST(PlotRanges, StartUpClearsTheTickBuffersOfBothOperations) {
     CALCULATEMAXMINXDATA(PLOTTYPE);
     SetRanges({{0, 250}, {0, 250}, {0, 250}, {0, 250}, {0, 250}});
     Layout(3, 3, 3, 3, 3);
-    UPDATEMAXMINXDATA(PLOTTYPE);
+    SNAPPROFILERANGES(MAINPLOTRANGES, PLOTTYPE);
     // Start-up again: a column without a tick set meets zeros, not the ticks written above.
     ThreePointRecord();
     Layout(3, 2, 3, 4, 5);
@@ -174,6 +175,6 @@ TEST(PlotRanges, StartUpClearsTheTickBuffersOfBothOperations) {
     EXPECT_EQ(Ranges()[2], Range(0, 300));
     SetRanges({{5, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}});
     Layout(3, 3, 3, 3, 3);
-    UPDATEMAXMINXDATA(PLOTTYPE);
+    SNAPPROFILERANGES(MAINPLOTRANGES, PLOTTYPE);
     EXPECT_EQ(Ranges()[0], Range(0, 0));
 }

@@ -8,18 +8,15 @@
 #include "plots/applyzerorule.h"
 #include "plots/clickplotselectionmenu.h"
 #include "plots/closeplotselection.h"
-#include "plots/drawicbands.h"
-#include "plots/drawprofilepage.h"
+#include "plots/drawprofilepanel.h"
+#include "plots/mainplotpage.h"
 #include "plots/openplotselection.h"
-#include "plots/plotaxistitle.h"
-#include "plots/plotcptdata1.h"
 #include "plots/plotcptdatatab1.h"
 #include "plots/repaintplotcptdatatab1.h"
 #include "plots/resetminmax.h"
 #include "plots/seriesrange.h"
 #include "plots/updateplotcptdatatab1.h"
 #include "resources/resourceids.h"
-#include "ui/chart.h"
 #include "ui/dialog.h"
 #include "ui/displaylist.h"
 #include "ui/graphics.h"
@@ -171,7 +168,7 @@ class Panel : public MainPlot {
         XDATAMAX(1) = xmax;
         GraphicsSelectList(&list);
         IGrArea(0, 0, 1, 1);
-        PLOTCPTDATA1(x.data(), y.data(), int(y.size()), plotId, 1);
+        DRAWPROFILEPANEL(MAINPLOTPAGE, x.data(), y.data(), int(y.size()), plotId, 1);
         GraphicsSelectList(nullptr);
     }
     DisplayList list;
@@ -363,108 +360,6 @@ TEST_F(LayoutDialog, ResetPutsTheStoredParameterBackWithItsRawRange) {
     CLOSEPLOTSELECTION();
     UPDATEPLOTCPTDATATAB1();
     EXPECT_EQ(XDATAMIN(4), 0.0);
-}
-
-// A second page: a dialog, field, plot ids, ranges and tick buffers of its own, depths
-// whatever the record's setting, values above a panel's maximum drawn at the maximum, Ic
-// bands and no drill-out band.
-Array1<int, 5> otherIds;
-Array1<double, 5> otherMin, otherMax;
-ProfileTicks otherTicks;
-int otherSelected = 1;
-const ProfileRanges otherRanges{otherMin, otherMax, otherTicks};
-
-void AtMaximum(std::span<float> X, double, double XMAX, int) {
-    for (float &v : X)
-        if (v > XMAX) v = static_cast<float>(XMAX);
-}
-
-void IcOnly(const PanelFrame &f) {
-    if (f.PLOTID == PlotIc) DRAWICBANDS(f);
-}
-
-void NamedDepth(const PanelFrame &f) {
-    ChartXTitle(PLOTAXISTITLE(f.PLOTID), "C");
-    ChartYTitle("Depth (m) - " + CPTFILENAME(f.record).str(), "C9");
-}
-
-TickMode AllExplicit(int) {
-    return TickMode::Explicit;
-}
-
-const FieldTemplate otherFields[] = {
-    {9902, KindGraphics, 0, 0, 600, 300, nullptr, nullptr, 0, 0, OptStretch}};
-const DialogTemplate otherDialog = {9901, "Other page", 600, 300, 0, otherFields, 1};
-
-const ProfilePage OTHERPAGE{
-    .dialog = 9901,
-    .field = 9902,
-    .plotIds = otherIds,
-    .selected = otherSelected,
-    .ranges = otherRanges,
-    .ymode = ProfileYMode::Depth,
-    .rectangle = {0.045f, 0.02f, 0.075f, 0.975f},
-    .drillOut = false,
-    .clip = AtMaximum,
-    .bands = IcOnly,
-    .titles = NamedDepth,
-    .tickMode = AllExplicit,
-    .overlay = nullptr,
-};
-
-TEST_F(MainPlot, ASecondPageDrawsFromItsOwnDescriptorAndLeavesTheMainPageAlone) {
-    UiBuildDialog(otherDialog, nullptr);
-    const size_t mainItems = Page().items.size();
-    const ProfileTicks mainTicks = MAINPLOTTICKS;
-    const Array1<double, 5> mainMin = XDATAMIN, mainMax = XDATAMAX;
-    otherIds = {4, 11, 14, 61, 5};
-    PLOTINLEVEL = 1;
-    SURFACELEVEL = 10.0;
-    DRILLOUTDEPTHALL(1) = 1.5;
-    DRILLOUTDEPTH = 0.25;
-    DRAWPROFILEPAGE(OTHERPAGE, ProfileRange::Automatic);
-
-    // qt of the record reaches just over 15 MPa: 0 to 20. Ic, SBTn and Bq have fixed ranges.
-    EXPECT_EQ(otherMin(1), 0.0);
-    EXPECT_EQ(otherMax(1), 20.0);
-    EXPECT_EQ(otherMax(2), 5.0);
-    EXPECT_EQ(otherMax(3), 9.0);
-    EXPECT_NEAR(otherMin(4), -0.4, 1e-6);
-    EXPECT_NEAR(otherMax(4), 1.6, 1e-6);
-    for (int s = 1; s <= 5; ++s) {
-        EXPECT_EQ(XDATAMIN(s), mainMin(s));
-        EXPECT_EQ(XDATAMAX(s), mainMax(s));
-    }
-    for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(MAINPLOTTICKS.automatic(k), mainTicks.automatic(k));
-        EXPECT_EQ(MAINPLOTTICKS.panel(k), mainTicks.panel(k));
-    }
-    EXPECT_EQ(Page().items.size(), mainItems);
-
-    const DisplayList &list = *UiGraphicsList(9901, 9902);
-    std::vector<const Primitive *> frames;
-    for (const Primitive *p : Items(list, PrimKind::Rectangle))
-        if (p->colour == 0) frames.push_back(p);
-    ASSERT_EQ(frames.size(), 10u);
-    for (const Primitive *frame : frames)
-        EXPECT_NEAR(QRectF(frame->points[0], frame->points[1]).normalized().bottom(), 0.975, 1e-6);
-    EXPECT_EQ(CountText(list, "Depth (m) - cpt"), 5);
-    EXPECT_EQ(CountText(list, "Ic"), 1);
-    EXPECT_EQ(CountText(list, "Drill Out"), 0);
-    EXPECT_EQ(DRILLOUTDEPTH, 0.25);
-    EXPECT_EQ(Items(list, PrimKind::Polygon).size(), 6u); // the Ic bands alone
-    for (const Primitive *p : Items(list, PrimKind::Polyline))
-        EXPECT_NE(p->colour, Rgb(0, 191, 0)) << "an SBTn panel draws no curve";
-
-    // With a maximum of 10 the qt curve runs into the right end of its panel, not to 0.
-    otherMax(1) = 10.0;
-    DRAWPROFILEPAGE(OTHERPAGE, ProfileRange::InForce);
-    double right = 0.0;
-    for (const Primitive *p : Items(list, PrimKind::Polyline))
-        if (p->colour == Rgb(0, 0, 0))
-            for (const QPointF &q : p->points)
-                right = std::max(right, q.x());
-    EXPECT_NEAR(right, 0.18, 1e-6);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "chartfixture.h"
+#include "data/variables.h"
+#include "pile/displaypilesection.h"
+#include "resources/resourceids.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
 #include "ui/kit.h"
 #include "ui/output.h"
+#include "ui/uistate.h"
 
 #include <QFile>
 #include <QFont>
@@ -80,34 +84,11 @@ std::map<std::string, std::string> ReadBack(const std::string &path) {
     return report;
 }
 
-void DrawSketch() {
-    IGrArea(0.0, 0.0, 1.0, 1.0);
-    GraphicsClearArea();
-    IGrUnits(-25.0, -23.75, 25.0, 26.25);
-    GraphicsColourModel(ColourModelRGB);
-    GraphicsFillStyle(FillSolid);
-    IGrColourN(GraphicsRGB(240, 240, 240));
-    IGrRectangle(-25.0, -23.75, 25.0, 26.25);
-    const float hx[12] = {-3, -11, -11, 11, 11, 3, 3, 11, 11, -11, -11, -3};
-    const float hy[12] = {12.5f,  12.5f,  16,  16,  12.5f,  12.5f,
-                          -12.5f, -12.5f, -16, -16, -12.5f, -12.5f};
-    IGrColourN(GraphicsRGB(202, 202, 255));
-    IGrPolygonSimple(hx, hy, 12);
-    IGrCircle(15.0, 15.0, 3.0);
-    GraphicsFillStyle(FillHollow);
-    IGrColourN(0);
-    IGrPolygonSimple(hx, hy, 12);
-    IGrCircle(15.0, 15.0, 3.0);
-    GraphicsLineType(2);
-    GraphicsMoveTo(-11.0, 19.0);
-    GraphicsLineBy(22.0, 0.0);
-    GraphicsLineType(4);
-    GraphicsLineBy(0.0, -3.0);
-    WGrTextFont(100, 0, 0.06375, 0.126244, "Arial");
-    for (int justify = 0; justify < 3; ++justify) {
-        GraphicsTextLayout(justify, justify * 45.0, justify);
-        GraphicsText(0.0, 21.5 - 5.0 * justify, "Width,B");
-    }
+// The H section as the pile tool page shows it, drawn by the page's own routine.
+void DrawHSection() {
+    if (!UiFindDialog(IDD_PILETOOL)) UiBuildDialog(IDD_PILETOOL, nullptr);
+    PILESECTIONTYPE = 4;
+    DISPLAYPILESECTION();
 }
 
 struct Drawing {
@@ -138,11 +119,13 @@ TEST_F(DxfTest, EveryDrawingPassesTheAuditWithItsEntities) {
     std::setlocale(LC_ALL, "de_DE.UTF-8");
     const std::vector<Drawing> drawings = {
         {"charts", QSize(1366, 768), DrawTestCharts, {}},
-        // A square field. The H outline: 12 corners in 10 triangles; the disc: 48 in 46.
+        // The background in 2 triangles, the H filled in 10 (12 corners) and outlined, ten
+        // dimension lines and ticks, four of them with a dot of 48 corners (46 triangles) at
+        // each end, and four labels.
         {"sketch",
          QSize(300, 300),
-         DrawSketch,
-         {{"SOLID", 2 + 10 + 46}, {"POLYLINE", 1}, {"CIRCLE", 1}, {"LINE", 2}, {"TEXT", 3}}},
+         DrawHSection,
+         {{"SOLID", 2 + 10 + 8 * 46}, {"POLYLINE", 1}, {"CIRCLE", 0}, {"LINE", 10}, {"TEXT", 4}}},
     };
     for (const Drawing &d : drawings) {
         SCOPED_TRACE(d.name);
@@ -168,7 +151,7 @@ TEST_F(DxfTest, EveryDrawingPassesTheAuditWithItsEntities) {
             EXPECT_EQ(report["DEPTH"], "15.053 90.0 1 2");
         }
         for (const auto &[kind, count] : expected)
-            EXPECT_EQ(report[kind], std::to_string(count)) << kind;
+            EXPECT_EQ(report.count(kind) ? report[kind] : "0", std::to_string(count)) << kind;
     }
 }
 
@@ -176,7 +159,7 @@ TEST_F(DxfTest, NothingIsWrittenWithoutACapture) {
     IGrHardcopy("S");
     HardcopyDevice(1, 0);
     IGrHardcopy("other.dxf");
-    DrawSketch();
+    DrawTestCharts();
     IGrHardcopy("S");
     EXPECT_FALSE(QFile::exists("other.dxf"));
     HardcopyDevice(1, HardcopyDxf);

@@ -148,10 +148,9 @@ TEST(Grid, CellsShowTheTextOfTheFormatTheyWerePutWith) {
                       QString(shown[r - 1][c - 2]));
         }
     }
-    int count = 0;
-    WGridGetCellInteger(IDF_EDITGRID, 3, 1, count);
-    EXPECT_EQ(count, -17);
     double value = 0.0;
+    WGridGetCellDouble(IDF_EDITGRID, 3, 1, value);
+    EXPECT_EQ(value, -17.0);
     WGridGetCellDouble(IDF_EDITGRID, 2, 2, value);
     EXPECT_EQ(value, 1.234e-5);
 }

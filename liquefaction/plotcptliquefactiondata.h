@@ -1,4 +1,0 @@
-#pragma once
-// Draws panel J (1..5) of the cyclic liquefaction page: X against Y for N points of plot id
-// PLOTID, into the selected and cleared field.
-void PLOTCPTLIQUEFACTIONDATA(const float *X, const float *Y, int N, int PLOTID, int J);
