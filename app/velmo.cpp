@@ -1,7 +1,6 @@
 // The main program and its internal procedures: start-up, and the message loop that hands
 // commands to PROCESSMENU and looks every other message up in the route tables.
 #include "app/velmo.h"
-#include "app/initialisevariables.h"
 #include "app/loadaboutinfo.h"
 #include "app/processmenu.h"
 #include "app/routetables.h"
@@ -57,8 +56,8 @@ void Dispatch(int kind, const KitMessage &message) {
 
 } // namespace
 
+// The state structs start with their defaults, so start-up sets none.
 void VELMOSTARTUP() {
-    INITIALISEVARIABLES();
     KitInit();
     WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
     EventMode(0);

@@ -18,7 +18,13 @@ template <typename T, int N> struct Array1 {
     T *data() { return v; }
     const T *data() const { return v; }
     static constexpr int size() { return N; }
-    void fill(const T &x) { std::fill(v, v + N, x); }
+    constexpr void fill(const T &x) { std::fill(v, v + N, x); }
+    // Every entry x, as a constant where x is one.
+    static constexpr Array1 filled(const T &x) {
+        Array1 a;
+        a.fill(x);
+        return a;
+    }
 };
 
 // Indexed (point, record); all points of a record lie together.
@@ -39,10 +45,16 @@ template <typename T, int N, int M> struct Array2 {
     void fill(const T &x) { std::fill(v, v + N * M, x); }
 };
 
-// Blank-padded text of N single-byte characters.
+// Blank-padded text of N single-byte characters. One never written holds zero bytes, which
+// read as blanks, so that large arrays of texts start in untouched zero pages.
 template <int N> struct Text {
     char c[N];
-    Text() { clear(); }
+    constexpr Text() : c{} {}
+    constexpr explicit Text(const char *s) : c{} {
+        std::fill(c, c + N, ' ');
+        for (int i = 0; i < N && s[i]; ++i)
+            c[i] = s[i];
+    }
     void clear() { std::memset(c, ' ', N); }
     void set(const char *s, int len) {
         clear();

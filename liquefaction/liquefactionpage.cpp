@@ -4,6 +4,7 @@
 #include "liquefaction/drawliquefactionbands.h"
 #include "liquefaction/liquefactionaxistitle.h"
 #include "liquefaction/liquefactionclip.h"
+#include "liquefaction/liquefactionstate.h"
 #include "plotdata/liquefactionranges.h"
 #include "plots/drawtoolpaneltitles.h"
 #include "plots/panelfont.h"
@@ -17,9 +18,6 @@
 #include <string>
 
 namespace {
-
-// No layout dialog picks a panel of this page.
-int selectedPanel = 1;
 
 std::string Trimmed(const std::string &text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -54,7 +52,7 @@ constinit const ProfilePage LIQUEFACTIONPAGE{
     .dialog = IDD_CYCLICTOOL,
     .field = IDF_CYCLICPLOT,
     .plotIds = LIQUEFACTIONPLOTTYPE,
-    .selected = selectedPanel,
+    .selected = LIQUEFACTIONSTATE.selectedCyclicPanel,
     .ranges = LIQUEFACTIONRANGES,
     .ymode = ProfileYMode::Record,
     .rectangle = {TOOLPANELRECTANGLE.left, TOOLPANELRECTANGLE.right, TOOLPANELRECTANGLE.bottom,

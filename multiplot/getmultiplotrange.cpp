@@ -7,10 +7,10 @@
 
 namespace {
 
-float Read(int field, const std::string &written, float value) {
+float Read(int field, const Text<64> &written, float value) {
     std::string text;
     WDialogGetString(field, text);
-    if (text == written) return value;
+    if (text == written.str()) return value;
     double typed = 0.0;
     WDialogGetDouble(field, typed);
     return static_cast<float>(typed);

@@ -73,7 +73,7 @@ void PutColumn(int c, int rows) {
         WGridPutColumnDouble(IDF_GENERALGRID, c, col.real->data(), rows, *col.format);
         return;
     }
-    static RealPoints level;
+    RealPoints level;
     for (int i = 1; i <= rows; ++i)
         level(i) = SURFACELEVEL - CPTDEPTH(i);
     WGridPutColumnDouble(IDF_GENERALGRID, c, level.data(), rows, *col.format);
