@@ -4,6 +4,11 @@
 #include <cassert>
 #include <cstring>
 #include <string>
+#include <type_traits>
+
+template <typename T> void FillAtRunTime(T *v, int n, const T &x) {
+    std::fill(v, v + n, x);
+}
 
 template <typename T, int N> struct Array1 {
     T v[N];
@@ -19,10 +24,14 @@ template <typename T, int N> struct Array1 {
     const T *data() const { return v; }
     static constexpr int size() { return N; }
     constexpr void fill(const T &x) { std::fill(v, v + N, x); }
-    // Every entry x, as a constant where x is one.
+    // Every entry x: a constant for a static's initialiser, a loop at run time, so that a
+    // reset does not carry a copy of the whole array in the binary.
     static constexpr Array1 filled(const T &x) {
         Array1 a;
-        a.fill(x);
+        if (std::is_constant_evaluated())
+            a.fill(x);
+        else
+            FillAtRunTime(a.v, N, x);
         return a;
     }
 };
