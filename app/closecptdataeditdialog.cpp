@@ -2,7 +2,6 @@
 #include "app/calculatedisplaycptdata.h"
 #include "app/putrecordlist.h"
 #include "app/trimmedtext.h"
-#include "app/wholenumber.h"
 #include "data/variables.h"
 #include "plots/plotcptdatatab1.h"
 #include "plots/selectedrecord.h"
@@ -12,6 +11,7 @@
 #include "ui/grid.h"
 #include "ui/numbers.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,19 +21,16 @@ const char *const COLUMNS[] = {"qc (MPa)", "fs (kPa)", "u2 (kPa)"};
 // Refused cells named in full before the message only counts the rest.
 constexpr size_t NAMED = 10;
 
-// The grid returns an untouched cell at full precision; a cell left without a number keeps
-// the point's previous value. Returns the text of a cell that holds something else.
+// The grid returns an untouched cell at full precision; a cell left blank keeps the point's
+// previous value. Returns the text of a cell that holds something else.
 bool TakeCell(int column, int row, double &stored, std::string &refused) {
-    double value = MissingValue;
-    WGridGetCellDouble(IDF_EDITGRID, column, row, value);
-    if (value != MissingValue) {
-        stored = value;
-        return true;
-    }
+    constexpr double ANY = std::numeric_limits<double>::infinity();
+    const FieldLimits number = {IDF_EDITGRID, COLUMNS[column - 3], -ANY, ANY, false};
+    if (WGridReadCellDouble(IDF_EDITGRID, column, row, number, stored).empty()) return true;
     std::string text;
     WGridGetCellString(IDF_EDITGRID, column, row, text);
     refused = TRIMMEDTEXT(text);
-    return refused.empty() || WHOLENUMBER(refused, value);
+    return refused.empty();
 }
 
 void ReportRefused(const std::vector<std::string> &cells) {

@@ -11,6 +11,14 @@
 
 namespace {
 constexpr int items[] = {IDC_RECENT1, IDC_RECENT2, IDC_RECENT3, IDC_RECENT4};
+
+// A long path would make the menu wider than the screen: its middle gives way to "...",
+// keeping the start of the folder and the file's name. The entry opens the whole path.
+std::string MenuPath(const std::string &path) {
+    constexpr size_t HEAD = 30, TAIL = 47;
+    if (path.size() <= HEAD + 3 + TAIL) return path;
+    return path.substr(0, HEAD) + "..." + path.substr(path.size() - TAIL);
+}
 } // namespace
 
 void GETRECENTTERVOXFILESFROMREGISTRY() {
@@ -31,7 +39,8 @@ void GETRECENTTERVOXFILESFROMREGISTRY() {
     for (int k = 1; k <= 4; ++k)
         WMenuSetState(items[k - 1], MenuGreyed, n > 0 ? 1 : 0);
     for (int k = 1; k <= n; ++k) {
-        WMenuSetString(items[k - 1], "&" + std::to_string(k) + " " + RECENTFILES(k).str());
+        WMenuSetString(items[k - 1],
+                       "&" + std::to_string(k) + " " + MenuPath(RECENTFILES(k).str()));
         WMenuSetState(items[k - 1], MenuChecked, k == 1 ? 1 : 0);
     }
 }

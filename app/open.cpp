@@ -7,6 +7,7 @@
 #include "data/variables.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
+#include "ui/numbers.h"
 
 #include <string>
 
@@ -14,7 +15,14 @@ void OPEN() {
     std::string name = PROJECTPATH.str();
     WSelectFile(PROJECTFILTER, SelectFileExisting, name, "Open file");
     if (DialogInfo(InfoCommonExit) == CommonConfirmed) {
-        Name path;
+        if (name.size() > size_t(PathName::size())) {
+            WMessageBox(MessageOk, IconExclamation, 1,
+                        "The project file " + name + " was not opened: its path is longer than " +
+                            IntegerToString(PathName::size()) + " characters.",
+                        "TERVOX");
+            return;
+        }
+        PathName path;
         path.set(name);
         // A refused file leaves the project, its path and its title as they were.
         if (!OPENMYCPTFILE(path)) return;

@@ -3,6 +3,7 @@
 #include "app/loadcptoptiondialog.h"
 #include "app/loadmaingui.h"
 #include "app/openmycptinputbinaryfile.h"
+#include "app/projectfiledigest.h"
 #include "app/putrecordlist.h"
 #include "app/setrecordcontrolstates.h"
 #include "plots/plotcptdatatab1.h"
@@ -10,7 +11,7 @@
 
 #include <string>
 
-bool OPENMYCPTFILE(const Name &INPUTFILENAME0) {
+bool OPENMYCPTFILE(const PathName &INPUTFILENAME0) {
     std::string problem;
     if (!OPENMYCPTINPUTBINARYFILE(INPUTFILENAME0, problem)) {
         WMessageBox(MessageOk, IconExclamation, 1,
@@ -25,5 +26,7 @@ bool OPENMYCPTFILE(const Name &INPUTFILENAME0) {
     CALCULATEDISPLAYCPTDATA(CPTFILENUM);
     LOADCPTOPTIONDIALOG();
     PLOTCPTDATATAB1();
+    // Taken after the last record's settings became the working ones, as Save would write them.
+    SAVEDPROJECTDIGEST = PROJECTFILEDIGEST();
     return true;
 }

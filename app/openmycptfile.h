@@ -3,4 +3,4 @@
 // Reads the project file and rebuilds the record list, the record controls and the main
 // window around its last record. A refused file is reported in a message box and changes
 // nothing; the result is then false.
-bool OPENMYCPTFILE(const Name &INPUTFILENAME0);
+bool OPENMYCPTFILE(const PathName &INPUTFILENAME0);

@@ -3,6 +3,8 @@
 #include "data/projectfilelayout.h"
 #include "data/recordsettingproblem.h"
 #include "data/recordsettings.h"
+#include "liquefaction/liquefactionlimits.h"
+#include "pile/pileoptionlimits.h"
 #include "ui/numbers.h"
 #include "ui/system.h"
 #include "ui/trace.h"
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <system_error>
 
 static_assert(std::endian::native == std::endian::little, "the project file is little-endian");
@@ -118,6 +121,27 @@ bool CheckLayout(const Bytes &b, bool current, std::string &problem) {
     return true;
 }
 
+// What the tool dialogs accept for a real project setting; null for none.
+const FieldLimits *ToolLimits(const double *setting) {
+    const std::span<const SettingField> tables[] = {LIQUEFACTIONLIMITS, PILEOPTIONLIMITS};
+    for (std::span<const SettingField> table : tables)
+        for (const SettingField &f : table)
+            if (f.setting == setting) return &f.limits;
+    return nullptr;
+}
+
+// The tool dialogs' refusal of a real project setting, named as the file names it.
+std::string ToolSettingProblem(const ProjectSetting &s, double value) {
+    const FieldLimits *limits = ToolLimits(s.real);
+    if (!limits) return std::string();
+    const std::string label = "the " + std::string(s.label);
+    FieldLimits named = *limits;
+    named.label = label.c_str();
+    std::string refusal = FieldRefusal(named, value);
+    if (!refusal.empty()) refusal.pop_back();
+    return refusal;
+}
+
 // The values the settings panel and the tools would refuse, in a file of sound layout.
 bool CheckSettings(const Bytes &b, bool current, std::string &problem) {
     for (const RecordSetting &s : RECORDSETTINGS) {
@@ -125,6 +149,13 @@ bool CheckSettings(const Bytes &b, bool current, std::string &problem) {
         std::string why = RECORDSETTINGPROBLEM(s, SettingAt(b, s.projectOffset, s));
         if (why.empty()) continue;
         problem = "in the project settings, " + std::string(s.label) + " " + why;
+        return false;
+    }
+    for (const ProjectSetting &s : PROJECTSETTINGS) {
+        if (!s.real) continue;
+        std::string why = ToolSettingProblem(s, ValueAt<double>(b, s.offset));
+        if (why.empty()) continue;
+        problem = "in the project settings, " + why;
         return false;
     }
     for (const ProjectSetting &s : PROJECTSETTINGS) {
@@ -196,7 +227,7 @@ size_t GetRecord(const Bytes &b, size_t at, int i, bool current) {
 
 } // namespace
 
-bool OPENMYCPTINPUTBINARYFILE(const Name &INPUTFILENAME0, std::string &problem) {
+bool OPENMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &problem) {
     Bytes b;
     if (!ReadWholeFile(IOsFullPathname(INPUTFILENAME0.str()), b, problem)) return false;
     bool current = b.size >= PROJECTTEXTWIDTH &&

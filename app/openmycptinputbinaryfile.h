@@ -8,4 +8,4 @@
 // or a record of more than 10,000 points, a depth that is not a number, or a setting that
 // the settings panel or the tools would refuse is refused before anything changes: problem
 // says why, naming the record and the setting, and the result is false.
-bool OPENMYCPTINPUTBINARYFILE(const Name &INPUTFILENAME0, std::string &problem);
+bool OPENMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &problem);

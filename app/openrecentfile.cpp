@@ -7,7 +7,7 @@
 
 void OPENRECENTFILE(int k) {
     if (RECENTFILES(k).blank()) return;
-    Name path = RECENTFILES(k);
+    PathName path = RECENTFILES(k);
     if (!OPENMYCPTFILE(path)) return;
     PROJECTPATH = path;
     PUTRECENTTERVOXFILESTOREGISTRY(PROJECTPATH);

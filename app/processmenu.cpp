@@ -1,4 +1,5 @@
 #include "app/processmenu.h"
+#include "app/asktosavechanges.h"
 #include "app/deletecptfile.h"
 #include "app/exportplaxiscptfile.h"
 #include "app/loadcptdataeditdialog.h"
@@ -26,10 +27,10 @@
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"
 #include "plots/exportresultsgrid.h"
-#include "plots/loadcolumnsingleplot.h"
-#include "plots/loadcptsingleplot.h"
-#include "plots/showsbtnplot.h"
 #include "resources/resourceids.h"
+#include "sbtnchart/showsbtnplot.h"
+#include "singleplot/loadcolumnsingleplot.h"
+#include "singleplot/loadcptsingleplot.h"
 #include "wickdrain/displaywickdraindata.h"
 #include "wickdrain/loadwickdraindesigntool.h"
 
@@ -45,8 +46,13 @@ template <void (*ROUTINE)()> void Run(int &) {
     ROUTINE();
 }
 
+// Commands that drop the record store ask first whether to save it.
+template <void (*ROUTINE)()> void AskFirst(int &) {
+    if (ASKTOSAVECHANGES()) ROUTINE();
+}
+
 void Exit(int &quitFlag) {
-    quitFlag = -1;
+    if (ASKTOSAVECHANGES()) quitFlag = -1;
 }
 void Save(int &) {
     SAVE(0);
@@ -65,7 +71,7 @@ template <int COMMAND> void ViewSingle(int &) {
     LOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
 }
 template <int K> void Recent(int &) {
-    OPENRECENTFILE(K);
+    if (RECENTFILES(K).blank() || ASKTOSAVECHANGES()) OPENRECENTFILE(K);
 }
 
 // Clipboard copy of a field's area, its ends in thousandths of the field.
@@ -88,8 +94,8 @@ constexpr Table MakeTable() {
     Table t;
     t.Set(IDC_EXIT, Exit);
     t.Set(IDC_STARTEXIT, Exit);
-    t.Set(IDC_NEW, Run<NEWPROJECT>);
-    t.Set(IDC_TBNEW, Run<NEWPROJECT>);
+    t.Set(IDC_NEW, AskFirst<NEWPROJECT>);
+    t.Set(IDC_TBNEW, AskFirst<NEWPROJECT>);
     t.Set(IDC_ABOUT, Run<ABOUT>);
     t.Set(IDC_STARTABOUT, Run<ABOUT>);
     t.Set(IDC_TBHELP, Run<ABOUT>);
@@ -104,7 +110,7 @@ constexpr Table MakeTable() {
     for (int command : {IDC_IMPORT, IDC_ADDCPT, IDC_STARTIMPORT, IDC_POPUPADDCPT, IDC_TBADDCPT})
         t.Set(command, Run<STARTCPTIMPORT>);
     for (int command : {IDC_OPEN, IDC_STARTOPEN, IDC_TBOPEN})
-        t.Set(command, Run<OPEN>);
+        t.Set(command, AskFirst<OPEN>);
     t.Set(IDC_SAVE, Save);
     t.Set(IDC_TBSAVE, Save);
     t.Set(IDC_SAVEAS, SaveAs);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-void PUTRECENTTERVOXFILESTOREGISTRY(const Name &path) {
+void PUTRECENTTERVOXFILESTOREGISTRY(const PathName &path) {
     if (path.blank()) return;
     DebugTraceInteger("NRecent", 4);
     for (int k = 1; k <= 4; ++k) {

@@ -2,4 +2,4 @@
 #include "data/variables.h"
 // Moves path to the front of the recent-file list and stores the four entries in the
 // registry. A blank path leaves the list as it is.
-void PUTRECENTTERVOXFILESTOREGISTRY(const Name &path);
+void PUTRECENTTERVOXFILESTOREGISTRY(const PathName &path);

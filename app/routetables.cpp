@@ -4,8 +4,8 @@
 #include "multiplot/multiplotroutes.h"
 #include "pile/pileroutes.h"
 #include "plots/plotroutes.h"
-#include "plots/sbtnroutes.h"
-#include "plots/singleplotroutes.h"
+#include "sbtnchart/sbtnroutes.h"
+#include "singleplot/singleplotroutes.h"
 #include "wickdrain/wickdrainroutes.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "app/save.h"
 #include "app/getrecenttervoxfilesfromregistry.h"
+#include "app/projectfiledigest.h"
 #include "app/projectfilter.h"
 #include "app/putrecenttervoxfilestoregistry.h"
 #include "app/savemycptinputbinaryfile.h"
@@ -7,6 +8,7 @@
 #include "data/variables.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
+#include "ui/numbers.h"
 
 #include <string>
 
@@ -14,33 +16,43 @@ namespace {
 
 // The file to write: the project path, or the one the save picker returns; false when the
 // picker was cancelled.
-bool ChooseFile(int mode, Name &path) {
-    path = PROJECTPATH;
+bool ChooseFile(int mode, std::string &name) {
+    name = PROJECTPATH.str();
     if (!PROJECTPATH.blank() && mode == 0) return true;
-    std::string name = PROJECTPATH.str();
     WSelectFile(PROJECTFILTER,
                 SelectFileSave | SelectFileAskReplace | SelectFileAnyName | SelectFileFollow, name,
                 "Save file");
-    if (DialogInfo(InfoCommonExit) != CommonConfirmed) return false;
+    return DialogInfo(InfoCommonExit) == CommonConfirmed;
+}
+
+bool Refuse(const std::string &name, const std::string &problem) {
+    WMessageBox(MessageOk, IconExclamation, 1,
+                "The project was not saved to " + name + ": " + problem + ".", "TERVOX");
+    return false;
+}
+
+bool Write(const std::string &name) {
+    // A path cut short to fit would write another file than the one chosen.
+    if (name.size() > size_t(PathName::size()))
+        return Refuse(name, "its path is longer than " + IntegerToString(PathName::size()) +
+                                " characters");
+    PathName path;
     path.set(name);
+    std::string problem;
+    if (!SAVEMYCPTINPUTBINARYFILE(path, problem)) return Refuse(name, problem);
+    PROJECTPATH = path;
+    SAVEDPROJECTDIGEST = PROJECTFILEDIGEST();
+    PUTRECENTTERVOXFILESTOREGISTRY(PROJECTPATH);
+    GETRECENTTERVOXFILESFROMREGISTRY();
     return true;
 }
 
 } // namespace
 
-void SAVE(int mode) {
-    Name path;
-    if (ChooseFile(mode, path)) {
-        std::string problem;
-        if (!SAVEMYCPTINPUTBINARYFILE(path, problem)) {
-            WMessageBox(MessageOk, IconExclamation, 1,
-                        "The project was not saved to " + path.str() + ": " + problem + ".",
-                        "TERVOX");
-            return;
-        }
-        PROJECTPATH = path;
-        PUTRECENTTERVOXFILESTOREGISTRY(PROJECTPATH);
-        GETRECENTTERVOXFILESFROMREGISTRY();
-    }
+bool SAVE(int mode) {
+    std::string name;
+    bool saved = ChooseFile(mode, name);
+    if (saved && !Write(name)) return false;
     SETPROJECTTITLE();
+    return saved;
 }

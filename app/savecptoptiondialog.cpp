@@ -1,7 +1,6 @@
 #include "app/savecptoptiondialog.h"
 #include "app/wholenumber.h"
 #include "data/putrecordsettings.h"
-#include "data/recordsettingproblem.h"
 #include "data/recordsettings.h"
 #include "data/variables.h"
 #include "plots/selectedrecord.h"
@@ -9,6 +8,7 @@
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -24,7 +24,7 @@ std::string ReadPanel(double (&values)[RECORDSETTINGCOUNT]) {
         switch (s.control) {
         case NumberField:
             WDialogGetString(s.field, text);
-            if (!WHOLENUMBER(text, values[i])) return std::string(s.label) + " must be a number.";
+            if (!WHOLENUMBER(text, values[i])) values[i] = std::nan("");
             break;
         case ListField:
             WDialogGetOption(s.field, choice);
@@ -35,8 +35,9 @@ std::string ReadPanel(double (&values)[RECORDSETTINGCOUNT]) {
             values[i] = choice;
             break;
         }
-        std::string why = RECORDSETTINGPROBLEM(s, values[i]);
-        if (!why.empty()) return std::string(s.label) + " " + why + ".";
+        std::string refusal =
+            FieldRefusal({s.field, s.label, s.minimum, s.maximum, s.aboveMinimum}, values[i]);
+        if (!refusal.empty()) return refusal;
     }
     return std::string();
 }

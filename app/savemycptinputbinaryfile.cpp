@@ -1,85 +1,23 @@
 #include "app/savemycptinputbinaryfile.h"
-#include "app/projectfileheader.h"
-#include "data/projectfilelayout.h"
-#include "data/recordsettings.h"
+#include "app/projectfileblocks.h"
 #include "ui/system.h"
 #include "ui/trace.h"
 
-#include <bit>
-#include <cstring>
 #include <filesystem>
-#include <memory>
+#include <sys/stat.h>
 #include <system_error>
-
-static_assert(std::endian::native == std::endian::little, "the project file is little-endian");
+#include <unistd.h>
 
 namespace {
-
-// One block at a time is laid out in memory: the project block, then each record's.
-struct Bytes {
-    std::unique_ptr<char[]> data;
-    size_t size = 0;
-};
-
-template <typename T> void PutAt(Bytes &b, size_t at, const T &value) {
-    std::memcpy(b.data.get() + at, &value, sizeof value);
-}
-
-void PutSetting(Bytes &b, size_t at, const RecordSetting &s, double value) {
-    if (s.all)
-        PutAt(b, at, value);
-    else
-        PutAt(b, at, static_cast<int>(value));
-}
-
-void PutProject(Bytes &b) {
-    b.size = PROJECTBLOCK;
-    std::memcpy(b.data.get(), PROJECTFILEHEADER().c, PROJECTTEXTWIDTH);
-    for (const RecordSetting &s : RECORDSETTINGS)
-        if (s.projectOffset) PutSetting(b, s.projectOffset, s, s.current());
-    for (const ProjectSetting &s : PROJECTSETTINGS) {
-        if (s.real)
-            PutAt(b, s.offset, *s.real);
-        else
-            PutAt(b, s.offset, *s.integer);
-    }
-    DebugTraceInteger("CPTFileNum = ", CPTFILENUM);
-    PutAt(b, PROJECTCOUNTOFFSET, CPTFILENUM);
-}
-
-void PutRecord(Bytes &b, int i) {
-    int p = CPTLINEALL(i);
-    b.size = RecordBlockSize(p);
-    std::memcpy(b.data.get(), CPTFILENAME(i).c, PROJECTTEXTWIDTH);
-    PutAt(b, RECORDCOUNTOFFSET, p);
-    char *point = b.data.get() + RECORDPOINTSOFFSET;
-    for (int j = 1; j <= p; ++j, point += RECORDPOINTWIDTH) {
-        std::memcpy(point, &CPTDEPTHALL(j, i), 8);
-        std::memcpy(point + 8, &CPTQCALL(j, i), 8);
-        std::memcpy(point + 16, &CPTFSALL(j, i), 8);
-        std::memcpy(point + 24, &CPTFUALL(j, i), 8);
-    }
-    size_t settings = RECORDPOINTSOFFSET + RECORDPOINTWIDTH * size_t(p);
-    for (const RecordSetting &s : RECORDSETTINGS)
-        PutSetting(b, settings + s.blockOffset, s, s.stored(i));
-}
-
-bool WriteBlock(int handle, const Bytes &b) {
-    int moved = 0;
-    return IFileWrite(handle, b.data.get(), int(b.size), moved) == 0 && moved == int(b.size);
-}
 
 bool WriteFile(const std::string &path) {
     int handle = -1;
     if (IFileOpen(path, FileCreate, handle) != 0 || handle < 0) return false;
-    Bytes b;
-    b.data = std::make_unique_for_overwrite<char[]>(RecordBlockSize(MAXPOINTS));
-    PutProject(b);
-    bool written = WriteBlock(handle, b);
-    for (int i = 1; written && i <= CPTFILENUM; ++i) {
-        PutRecord(b, i);
-        written = WriteBlock(handle, b);
-    }
+    DebugTraceInteger("CPTFileNum = ", CPTFILENUM);
+    bool written = PROJECTFILEBLOCKS([handle](const char *data, size_t size) {
+        int moved = 0;
+        return IFileWrite(handle, data, int(size), moved) == 0 && moved == int(size);
+    });
     bool closed = FileClose(handle) == 0;
     return written && closed;
 }
@@ -99,12 +37,33 @@ bool SaveTarget(const std::string &path, std::filesystem::path &target) {
     return false;
 }
 
+// Whether the user may write the file in place. Root may write any file, so for root a file
+// without its owner's write permission counts as marked read-only.
+bool MayWrite(const std::filesystem::path &target, const struct stat &status) {
+    if (geteuid() == 0) return status.st_mode & S_IWUSR;
+    return access(target.c_str(), W_OK) == 0;
+}
+
+// The new file takes the replaced file's owner where the user may give it, then its mode,
+// which a change of owner could clear in part.
+void KeepOwnerAndMode(const std::string &temporary, const struct stat &status) {
+    if (chown(temporary.c_str(), status.st_uid, status.st_gid) != 0)
+        static_cast<void>(chown(temporary.c_str(), uid_t(-1), status.st_gid));
+    chmod(temporary.c_str(), status.st_mode & 07777);
+}
+
 } // namespace
 
-bool SAVEMYCPTINPUTBINARYFILE(const Name &INPUTFILENAME0, std::string &problem) {
+bool SAVEMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &problem) {
     std::filesystem::path target;
     if (!SaveTarget(IOsFullPathname(INPUTFILENAME0.str()), target)) {
         problem = "its symbolic link cannot be followed";
+        return false;
+    }
+    struct stat status {};
+    bool replaces = stat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    if (replaces && !MayWrite(target, status)) {
+        problem = "the file is read-only";
         return false;
     }
     std::string temporary = target.string() + ".saving";
@@ -114,6 +73,7 @@ bool SAVEMYCPTINPUTBINARYFILE(const Name &INPUTFILENAME0, std::string &problem) 
         problem = "the file could not be written";
         return false;
     }
+    if (replaces) KeepOwnerAndMode(temporary, status);
     std::error_code ec;
     std::filesystem::rename(temporary, target, ec);
     if (ec) {

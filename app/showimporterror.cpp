@@ -1,4 +1,5 @@
 #include "app/showimporterror.h"
+#include "app/checkimportdepths.h"
 #include "data/inputpara.h"
 #include "ui/commondialog.h"
 #include "ui/numbers.h"
@@ -6,6 +7,10 @@
 #include <string>
 
 void SHOWIMPORTERROR() {
+    if (IMPORTERROR == IMPORTDEPTHERROR) {
+        WMessageBox(MessageOk, IconExclamation, 1, IMPORTERRORTEXT.str(), "TERVOX Tool");
+        return;
+    }
     const std::string crlf = "\r\n";
     std::string line = IntegerToString(IMPORTERRORLINE);
     std::string text = IMPORTERRORTEXT.str();

@@ -4,6 +4,7 @@
 #include "multiplot/multiplotshownrange.h"
 #include "pile/pilestate.h"
 #include "plotdata/plotdatastate.h"
+#include "plots/shownnumbers.h"
 
 #include <memory>
 #include <new>
@@ -28,6 +29,7 @@ constinit PlotDataState PLOTDATASTATE{};
 constinit PileState PILESTATE{};
 constinit LiquefactionState LIQUEFACTIONSTATE{};
 constinit MultiPlotShownRange MULTIPLOTSHOWNRANGE{};
+constinit ShownNumbers SHOWNNUMBERS{};
 
 namespace {
 
@@ -65,6 +67,7 @@ constexpr StateStruct structs[] = {
     Entry<PILESTATE>("PileState"),
     Entry<LIQUEFACTIONSTATE>("LiquefactionState"),
     Entry<MULTIPLOTSHOWNRANGE>("MultiPlotShownRange"),
+    Entry<SHOWNNUMBERS>("ShownNumbers"),
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main program and its internal procedures: start-up, and the message loop that hands
 // commands to PROCESSMENU and looks every other message up in the route tables.
 #include "app/velmo.h"
+#include "app/asktosavechanges.h"
 #include "app/loadaboutinfo.h"
 #include "app/processmenu.h"
 #include "app/routetables.h"
@@ -18,7 +19,7 @@ namespace {
 // before the panes exist, which takes a low number; panes never close.
 void CloseRequest(const KitMessage &message) {
     if (message.SourceId == 0) {
-        QUITFLAG = -1;
+        if (ASKTOSAVECHANGES()) QUITFLAG = -1;
         return;
     }
     WindowCloseChild(message.SourceId);
@@ -80,6 +81,8 @@ void VELMO() {
     VELMOSTARTUP();
     for (;;) {
         if (QUITFLAG & 1) {
+            // The request is taken, so that a later run of the loop does not end at once.
+            QUITFLAG = 0;
             KitClose();
             return;
         }

@@ -1,5 +1,6 @@
 #include "app/initialisevariables.h"
 #include "app/openmycptinputbinaryfile.h"
+#include "app/projectfiledigest.h"
 #include "app/readcptdatafile.h"
 #include "app/savemycptinputbinaryfile.h"
 #include "data/inputpara.h"
@@ -16,8 +17,8 @@ namespace {
 const std::string folder =
     (std::filesystem::temp_directory_path() / "tervox-bench-records").string();
 
-Name PathOf(const std::string &s) {
-    Name n;
+PathName PathOf(const std::string &s) {
+    PathName n;
     n.set(s);
     return n;
 }
@@ -41,7 +42,7 @@ void FillStore() {
 void SaveFullProject(benchmark::State &state) {
     std::filesystem::create_directories(folder);
     FillStore();
-    Name path = PathOf(folder + "/full.viZIV");
+    PathName path = PathOf(folder + "/full.viZIV");
     std::string problem;
     for (auto _ : state)
         benchmark::DoNotOptimize(SAVEMYCPTINPUTBINARYFILE(path, problem));
@@ -50,11 +51,18 @@ void SaveFullProject(benchmark::State &state) {
 void OpenFullProject(benchmark::State &state) {
     std::filesystem::create_directories(folder);
     FillStore();
-    Name path = PathOf(folder + "/full.viZIV");
+    PathName path = PathOf(folder + "/full.viZIV");
     std::string problem;
     SAVEMYCPTINPUTBINARYFILE(path, problem);
     for (auto _ : state)
         benchmark::DoNotOptimize(OPENMYCPTINPUTBINARYFILE(path, problem));
+}
+
+// What the save question costs before New, Open, a recent entry or Exit.
+void DigestFullProject(benchmark::State &state) {
+    FillStore();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PROJECTFILEDIGEST());
 }
 
 void ParseTenThousandLines(benchmark::State &state) {
@@ -78,6 +86,7 @@ void ParseTenThousandLines(benchmark::State &state) {
 
 BENCHMARK(SaveFullProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(OpenFullProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(DigestFullProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(ParseTenThousandLines)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

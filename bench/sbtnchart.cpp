@@ -2,9 +2,9 @@
 // with its raster at about the field's size on screen.
 #include "bench/benchwindow.h"
 #include "data/variables.h"
-#include "plots/loadsbtnplot.h"
-#include "plots/showsbtnplot.h"
 #include "resources/resourceids.h"
+#include "sbtnchart/loadsbtnplot.h"
+#include "sbtnchart/showsbtnplot.h"
 #include "ui/displaylist.h"
 #include "ui/internal.h"
 

@@ -3,8 +3,8 @@
 #include "app/calculatedisplaycptdata.h"
 #include "bench/benchwindow.h"
 #include "data/variables.h"
-#include "plots/loadcptsingleplot.h"
 #include "resources/resourceids.h"
+#include "singleplot/loadcptsingleplot.h"
 #include "ui/displaylist.h"
 #include "ui/internal.h"
 

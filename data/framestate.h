@@ -3,11 +3,15 @@
 // files and the names the pickers share.
 #include "data/recordstore.h"
 
+#include <cstdint>
+
 struct FrameState {
     int QUITFLAG = 0;
     int PSCURVETABLESHOWN = 0;
-    Name PROJECTPATH{};
-    Array1<Name, 4> RECENTFILES{};
+    PathName PROJECTPATH{};
+    // Digest of the project file as Save would have written it at the last Open or Save.
+    std::uint64_t SAVEDPROJECTDIGEST = 0;
+    Array1<PathName, 4> RECENTFILES{};
     // Name shared by the save pickers of the result grids and the PLAXIS export.
     Name EXPORTFILENAME{};
 };
@@ -15,6 +19,7 @@ extern FrameState FRAMESTATE;
 
 inline constexpr int &QUITFLAG = FRAMESTATE.QUITFLAG;
 inline constexpr int &PSCURVETABLESHOWN = FRAMESTATE.PSCURVETABLESHOWN;
-inline constexpr Name &PROJECTPATH = FRAMESTATE.PROJECTPATH;
-inline constexpr Array1<Name, 4> &RECENTFILES = FRAMESTATE.RECENTFILES;
+inline constexpr PathName &PROJECTPATH = FRAMESTATE.PROJECTPATH;
+inline constexpr std::uint64_t &SAVEDPROJECTDIGEST = FRAMESTATE.SAVEDPROJECTDIGEST;
+inline constexpr Array1<PathName, 4> &RECENTFILES = FRAMESTATE.RECENTFILES;
 inline constexpr Name &EXPORTFILENAME = FRAMESTATE.EXPORTFILENAME;

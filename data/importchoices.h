@@ -4,7 +4,8 @@
 
 struct ImportChoices {
     int IMPORTFILEKIND = 0;
-    Text<256> IMPORTFILEPATH{};
+    // As long as a path may be, so that the import reads the file chosen.
+    Text<4096> IMPORTFILEPATH{};
     // The name the file picker showed last; it comes back as the next initial name.
     Text<4096> IMPORTPICKED{};
     Array1<int, 4> IMPORTCOLUMN{1, 2, 3, 4};
@@ -15,7 +16,7 @@ struct ImportChoices {
 extern ImportChoices IMPORTCHOICES;
 
 inline constexpr int &IMPORTFILEKIND = IMPORTCHOICES.IMPORTFILEKIND;
-inline constexpr Text<256> &IMPORTFILEPATH = IMPORTCHOICES.IMPORTFILEPATH;
+inline constexpr Text<4096> &IMPORTFILEPATH = IMPORTCHOICES.IMPORTFILEPATH;
 inline constexpr Text<4096> &IMPORTPICKED = IMPORTCHOICES.IMPORTPICKED;
 inline constexpr Array1<int, 4> &IMPORTCOLUMN = IMPORTCHOICES.IMPORTCOLUMN;
 inline constexpr int &IMPORTQCUNIT = IMPORTCHOICES.IMPORTQCUNIT;

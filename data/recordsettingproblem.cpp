@@ -19,6 +19,5 @@ std::string RECORDSETTINGPROBLEM(const RecordSetting &s, double value) {
     if (!low && value <= s.maximum) return std::string();
     if (std::isfinite(s.maximum))
         return "must lie between " + Shortest(s.minimum) + " and " + Shortest(s.maximum);
-    if (s.aboveMinimum) return "must be greater than " + Shortest(s.minimum);
-    return s.minimum == 0.0 ? "must not be negative" : "must not be below " + Shortest(s.minimum);
+    return "must be greater than " + Shortest(s.minimum);
 }

@@ -1,26 +1,25 @@
 #include "data/recordsettings.h"
 
-#include <limits>
-
 namespace {
-constexpr double ANY = std::numeric_limits<double>::infinity();
 constexpr const RecordSettingValues &D = RECORDSETTINGDEFAULTS;
+// Levels and depths on earth, deeper than any sounding; unit weights above any soil's.
+constexpr double LOWEST = -11000.0, HIGHEST = 9000.0, DEEPEST = 10000.0, HEAVIEST = 100.0;
 } // namespace
 
 const RecordSetting RECORDSETTINGS[RECORDSETTINGCOUNT] = {
-    {"SURFACELEVEL", "Ground Surface Level (m)", 1042, NumberField, D.SURFACELEVEL, -ANY, ANY,
+    {"SURFACELEVEL", "Ground Surface Level (m)", 1042, NumberField, D.SURFACELEVEL, LOWEST, HIGHEST,
      false, 0, 256, true, &SURFACELEVEL, &SURFACELEVELALL, nullptr, nullptr},
-    {"WATERDEPTH", "Groundwater Depth (m)", 1044, NumberField, D.WATERDEPTH, -ANY, ANY, false, 8,
-     264, true, &WATERDEPTH, &WATERDEPTHALL, nullptr, nullptr},
+    {"WATERDEPTH", "Groundwater Depth (m)", 1044, NumberField, D.WATERDEPTH, LOWEST, DEEPEST, false,
+     8, 264, true, &WATERDEPTH, &WATERDEPTHALL, nullptr, nullptr},
     // The engine divides by the water unit weight and the atmospheric pressure.
-    {"GAMMAWATER", "Water Unit Weight (kN/m^3)", 1046, NumberField, D.GAMMAWATER, 0.0, ANY, true,
-     16, 272, true, &GAMMAWATER, &GAMMAWATERALL, nullptr, nullptr},
-    {"GAMMASOIL", "Soil Unit Weight (kN/m^3)", 1049, NumberField, D.GAMMASOIL, -ANY, ANY, false, 24,
-     280, true, &GAMMASOIL, &GAMMASOILALL, nullptr, nullptr},
-    {"ARF", "Cone Area Ratio", 1051, NumberField, D.ARF, -ANY, ANY, false, 32, 288, true, &ARF,
+    {"GAMMAWATER", "Water Unit Weight (kN/m^3)", 1046, NumberField, D.GAMMAWATER, 0.0, HEAVIEST,
+     true, 16, 272, true, &GAMMAWATER, &GAMMAWATERALL, nullptr, nullptr},
+    {"GAMMASOIL", "Soil Unit Weight (kN/m^3)", 1049, NumberField, D.GAMMASOIL, 0.0, HEAVIEST, false,
+     24, 280, true, &GAMMASOIL, &GAMMASOILALL, nullptr, nullptr},
+    {"ARF", "Cone Area Ratio", 1051, NumberField, D.ARF, 0.0, 1.0, false, 32, 288, true, &ARF,
      &ARFALL, nullptr, nullptr},
-    {"PAPRESSURE", "Atmosphere Pressure, Pa (kPa)", 1053, NumberField, D.PAPRESSURE, 0.0, ANY, true,
-     40, 296, true, &PAPRESSURE, &PAPRESSUREALL, nullptr, nullptr},
+    {"PAPRESSURE", "Atmosphere Pressure, Pa (kPa)", 1053, NumberField, D.PAPRESSURE, 0.0, 1000.0,
+     true, 40, 296, true, &PAPRESSURE, &PAPRESSUREALL, nullptr, nullptr},
     {"NKT", "Cone Factor, Nkt", 1156, NumberField, D.NKT, 1.0, 50.0, false, 48, 304, true, &NKT,
      &NKTALL, nullptr, nullptr},
     {"AVERAGEOPTION", "Averaging Interval for qc Value", 1119, ListField, D.AVERAGEOPTION, 1, 3,
@@ -28,6 +27,6 @@ const RecordSetting RECORDSETTINGS[RECORDSETTINGCOUNT] = {
     {"PLOTINLEVEL", "Using Levels in Graphic Plots", 1160, CheckBoxField, D.PLOTINLEVEL, 0, 1,
      false, 60, 316, true, nullptr, nullptr, &PLOTINLEVEL, &PLOTINLEVELALL},
     // Only files of the current version hold it; the loader leaves the working copy alone.
-    {"DRILLOUTDEPTH", "Drill Out Depth (m)", 1194, NumberField, D.DRILLOUTDEPTH, 0.0, ANY, false,
-     64, 0, false, &DRILLOUTDEPTH, &DRILLOUTDEPTHALL, nullptr, nullptr},
+    {"DRILLOUTDEPTH", "Drill Out Depth (m)", 1194, NumberField, D.DRILLOUTDEPTH, 0.0, DEEPEST,
+     false, 64, 0, false, &DRILLOUTDEPTH, &DRILLOUTDEPTHALL, nullptr, nullptr},
 };

@@ -14,7 +14,8 @@ struct RecordSetting {
     int field;         // field of the settings panel
     SettingControl control;
     double defaultValue;
-    // Accepted values; a real must also be finite.
+    // Accepted values; a real must also be finite. Only a refused minimum may go without a
+    // maximum, as in the number fields of the dialogs.
     double minimum, maximum;
     bool aboveMinimum; // the minimum itself is refused
     int blockOffset;   // bytes after the points of a record block

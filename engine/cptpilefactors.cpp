@@ -1,7 +1,7 @@
 #include "engine/cptpilefactors.h"
 #include "data/variables.h"
-#include "pile/getcptpilealpha.h"
-#include "pile/getcptpilekc.h"
+#include "engine/getcptpilealpha.h"
+#include "engine/getcptpilekc.h"
 
 // Uses the point's averaged qc; the pile tool overwrites both arrays with its own values.
 void CPTPILEFACTORS(int I) {

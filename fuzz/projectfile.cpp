@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    Name name;
+    PathName name;
     name.set(FuzzInputFile(data, size));
     std::string problem;
     OPENMYCPTINPUTBINARYFILE(name, problem);

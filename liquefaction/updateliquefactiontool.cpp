@@ -2,6 +2,7 @@
 #include "data/variables.h"
 #include "engine/calculatecptdata.h"
 #include "liquefaction/calculatemaxminxliquefactiondata.h"
+#include "liquefaction/liquefactionlimits.h"
 #include "liquefaction/plotcptliquefactionresults.h"
 #include "liquefaction/setliquefactionrows.h"
 #include "resources/resourceids.h"
@@ -13,54 +14,40 @@
 namespace {
 
 struct Page {
-    double magnitude = 0, amax = 0, defaultIc = 0, fillHeight = 0, fillGamma = 0, cutDepth = 0;
+    double value[LIQUEFACTIONINPUTS] = {};
     int option = 0;
 };
 
-struct Entry {
-    int field;
-    double Page::*value;
-    const char *name;
-};
+// The inputs each ground condition shows and reads after the three every condition reads.
+// The fill unit weight is not read under Excavation: its row is hidden there and the engine
+// does not use it.
+const LiquefactionInput embankment[] = {LIQFILLHEIGHT, LIQFILLGAMMA};
+const LiquefactionInput excavation[] = {LIQCUTDEPTH};
+const LiquefactionInput common[] = {LIQMAGNITUDE, LIQAMAX, LIQDEFAULTIC};
 
-const Entry common[] = {
-    {IDF_LIQMAGNITUDE, &Page::magnitude, "Earthquake Magnitude, M"},
-    {IDF_LIQAMAX, &Page::amax, "Maximum Acceleration (g)"},
-    {IDF_LIQDEFAULTIC, &Page::defaultIc, "Default Ic Value"},
-};
-const Entry embankment[] = {
-    {IDF_LIQFILLHEIGHT, &Page::fillHeight, "Fill Height (m)"},
-    {IDF_LIQFILLGAMMA, &Page::fillGamma, "Fill Unit Weight (kN/m^3)"},
-};
-const Entry excavation[] = {
-    {IDF_LIQFILLGAMMA, &Page::fillGamma, "Fill Unit Weight (kN/m^3)"},
-    {IDF_LIQCUTDEPTH, &Page::cutDepth, "Excavation Depth (m)"},
-};
-
-// Reads the entries into p; the name of the first one that is not a number, or nothing.
-template <std::size_t N> const char *Read(const Entry (&entries)[N], Page &p) {
-    for (const Entry &e : entries) {
-        double value = MissingValue;
-        WDialogGetDouble(e.field, value);
-        if (value == MissingValue) return e.name;
-        p.*e.value = value;
+// Reads the inputs into p; the refusal of the first that is not acceptable, or nothing.
+template <std::size_t N> std::string Read(const LiquefactionInput (&inputs)[N], Page &p) {
+    for (LiquefactionInput i : inputs) {
+        std::string refusal = WDialogReadDouble(LIQUEFACTIONLIMITS[i].limits, p.value[i]);
+        if (!refusal.empty()) return refusal;
     }
-    return nullptr;
+    return std::string();
 }
 
-const char *ReadPage(Page &p) {
-    if (const char *bad = Read(common, p)) return bad;
+std::string ReadPage(Page &p) {
+    std::string refusal = Read(common, p);
+    if (!refusal.empty()) return refusal;
     WDialogGetRadioButton(IDF_LIQFLATGROUND, p.option);
     if (p.option == 2) return Read(embankment, p);
     if (p.option == 3) return Read(excavation, p);
-    return nullptr;
+    return std::string();
 }
 
 // What the ground condition does not use is cleared, for the engine and the project file.
 void Store(const Page &p) {
-    MAGNITUDE = p.magnitude;
-    AMAX = p.amax;
-    DEFAULTIC = p.defaultIc;
+    MAGNITUDE = p.value[LIQMAGNITUDE];
+    AMAX = p.value[LIQAMAX];
+    DEFAULTIC = p.value[LIQDEFAULTIC];
     LIQUEANALYSISOPTION = p.option;
     SETLIQUEFACTIONROWS(p.option, false);
     switch (p.option) {
@@ -69,13 +56,12 @@ void Store(const Page &p) {
         LIQUECUTDEPTH = 0.0;
         break;
     case 2:
-        FILLHEIGHT = p.fillHeight;
-        FILLGAMMA = p.fillGamma;
+        FILLHEIGHT = p.value[LIQFILLHEIGHT];
+        FILLGAMMA = p.value[LIQFILLGAMMA];
         LIQUECUTDEPTH = 0.0;
         break;
     case 3:
-        FILLGAMMA = p.fillGamma;
-        LIQUECUTDEPTH = p.cutDepth;
+        LIQUECUTDEPTH = p.value[LIQCUTDEPTH];
         FILLHEIGHT = 0.0;
         WDialogPutRadioButton(IDF_LIQEXCAVATION);
         break;
@@ -90,9 +76,9 @@ void UPDATELIQUEFACTIONTOOL() {
     WDialogSelect(IDD_CYCLICTOOL);
     Page p;
     p.option = LIQUEANALYSISOPTION;
-    if (const char *bad = ReadPage(p)) {
-        WMessageBox(MessageOk, IconExclamation, 1, std::string(bad) + " must be a number.",
-                    "TERVOX");
+    const std::string refusal = ReadPage(p);
+    if (!refusal.empty()) {
+        WMessageBox(MessageOk, IconExclamation, 1, refusal, "TERVOX");
         return;
     }
     Store(p);

@@ -1,5 +1,6 @@
 #include "multiplot/getmultiplotrange.h"
 #include "multiplot/multiplotshownrange.h"
+#include "plots/plotrangelimits.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 
@@ -7,20 +8,28 @@
 
 namespace {
 
-float Read(int field, const Text<64> &written, float value) {
+// Returns whether the field was typed over, or sets the refusal.
+bool Read(const FieldLimits &limits, const Text<64> &written, float &value, std::string &refusal) {
     std::string text;
-    WDialogGetString(field, text);
-    if (text == written.str()) return value;
+    WDialogGetString(limits.field, text);
+    if (text == written.str()) return false;
     double typed = 0.0;
-    WDialogGetDouble(field, typed);
-    return static_cast<float>(typed);
+    refusal = WDialogReadDouble(limits, typed);
+    if (refusal.empty()) value = static_cast<float>(typed);
+    return true;
 }
 
 } // namespace
 
-void GETMULTIPLOTRANGE(float &MINX, float &MAXX) {
+std::string GETMULTIPLOTRANGE(float &MINX, float &MAXX) {
     WDialogSelect(IDD_MULTIPLOT);
     const MultiPlotShownRange &r = MULTIPLOTSHOWNRANGE;
-    MINX = Read(IDF_MULTIMIN, r.mintext, r.minx);
-    MAXX = Read(IDF_MULTIMAX, r.maxtext, r.maxx);
+    MINX = r.minx;
+    MAXX = r.maxx;
+    std::string refusal;
+    bool typed = Read(MULTIRANGELIMITS[0], r.mintext, MINX, refusal);
+    if (!refusal.empty()) return refusal;
+    typed = Read(MULTIRANGELIMITS[1], r.maxtext, MAXX, refusal) || typed;
+    if (!refusal.empty() || !typed) return refusal;
+    return RangeRefusal(MULTIRANGELIMITS[0], MINX, MULTIRANGELIMITS[1], MAXX);
 }

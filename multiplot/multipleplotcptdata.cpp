@@ -6,6 +6,7 @@
 #include "ui/trace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -46,6 +47,23 @@ void YAxis(float xleft) {
     ChartDrawBorder();
 }
 
+// A log axis cannot start at 0: it starts at the decade of the smallest positive value drawn,
+// never below the 1e-10 m/s that the single plot of K starts at.
+float LogAxisMinimum(const MultiPlotData &DATA, float MINX) {
+    if (MINX > 0.0f) return MINX;
+    float smallest = std::numeric_limits<float>::max();
+    for (int i = 1; i <= DATA.NSETS; ++i) {
+        const size_t s = static_cast<size_t>(i - 1);
+        const int n = std::clamp(DATA.PLOTNUM[s], 0, DATA.LINENUMMAX);
+        const size_t from = s * static_cast<size_t>(DATA.LINENUMMAX);
+        for (size_t j = from; j < from + static_cast<size_t>(n); ++j)
+            if (DATA.XDATA[j] > 0.0f) smallest = std::min(smallest, DATA.XDATA[j]);
+    }
+    if (smallest == std::numeric_limits<float>::max()) return MINX;
+    const double decade = std::pow(10.0, std::floor(std::log10(double(smallest))));
+    return static_cast<float>(std::max(decade, 1e-10));
+}
+
 } // namespace
 
 void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int INDEX) {
@@ -60,6 +78,7 @@ void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int 
     float ylower = -std::numeric_limits<float>::max();
     for (float y : DATA.YDATA)
         if (y > ylower) ylower = y;
+    if (INDEX == PERMEABILITY) MINX = LogAxisMinimum(DATA, MINX);
     DebugTraceReal("XRight = ", MAXX);
     DebugTraceReal("YLower = ", ylower);
     ChartUnits(MINX, ylower, MAXX, 0.0);

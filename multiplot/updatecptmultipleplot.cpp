@@ -8,7 +8,10 @@
 #include "multiplot/showmultiplotrecordstyle.h"
 #include "multiplot/warnnomultiplotrecord.h"
 #include "resources/resourceids.h"
+#include "ui/commondialog.h"
 #include "ui/dialog.h"
+
+#include <string>
 
 void UPDATECPTMULTIPLEPLOT() {
     const int rows = LINENUMMAX();
@@ -23,7 +26,11 @@ void UPDATECPTMULTIPLEPLOT() {
     MultiPlotData data;
     GATHERMULTIPLOTDATA(ticked, index, rows, data);
     float minx = 0.0f, maxx = 0.0f;
-    GETMULTIPLOTRANGE(minx, maxx);
+    const std::string refusal = GETMULTIPLOTRANGE(minx, maxx);
+    if (!refusal.empty()) {
+        WMessageBox(MessageOk, IconExclamation, 1, refusal, "TERVOX");
+        return;
+    }
     SHOWMULTIPLOTRECORDSTYLE();
     MULTIPLOTZERORULE(data, minx, maxx);
     DRAWMULTIPLOT(data, minx, maxx, index);

@@ -3,6 +3,7 @@
 #include "pile/calculatemaxminxpiledata.h"
 #include "pile/pilelayoutcaptions.h"
 #include "plotdata/plotidfrompileitem.h"
+#include "plots/putrangefield.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 
@@ -15,6 +16,6 @@ void CLICKPILEPLOTSELECTIONMENU() {
     WDialogTitle(PILELAYOUTCAPTIONS(PileCaptions::Change, 1)[size_t(item - 1)]);
     PILEPLOTTYPE(FIGID) = id;
     CALCULATEMAXMINXPILEDATA(PILEPLOTTYPE);
-    WDialogPutDouble(IDF_PILELAYOUTMIN, XDATAPILEMIN(FIGID));
-    WDialogPutDouble(IDF_PILELAYOUTMAX, XDATAPILEMAX(FIGID));
+    PUTRANGEFIELD(IDF_PILELAYOUTMIN, XDATAPILEMIN(FIGID));
+    PUTRANGEFIELD(IDF_PILELAYOUTMAX, XDATAPILEMAX(FIGID));
 }

@@ -64,30 +64,71 @@ void SettlementAxis() {
     IGrColourN(0);
 }
 
+struct SummaryLine {
+    double f;
+    std::string label, value; // the value from its equals sign on
+};
+
+// Trailing blanks cut; the value's own leading blanks kept.
+SummaryLine Split(double f, const std::string &text) {
+    const std::size_t equals = text.find('=');
+    std::string label = text.substr(0, equals), value = text.substr(equals);
+    label.erase(label.find_last_not_of(' ') + 1);
+    value.erase(value.find_last_not_of(' ') + 1);
+    return {f, label, value};
+}
+
+// The equals signs line up one blank after the widest label; a block wider than the chart
+// takes a smaller font. A white ground keeps the grid lines out of the text.
+void DrawSummary(const std::vector<SummaryLine> &lines, float xmax, float ybot) {
+    double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0, y = 0.0;
+    ChartToGraphics(0.05 * double(xmax), 0.0, left, y);
+    ChartToGraphics(double(xmax), 0.845 * double(ybot), right, top);
+    ChartToGraphics(double(xmax), 0.995 * double(ybot), right, bottom);
+    auto widths = [&lines](double &label, double &value) {
+        label = value = 0.0;
+        for (const SummaryLine &line : lines) {
+            label = std::max(label, GraphicsTextWidth(line.label + " "));
+            value = std::max(value, GraphicsTextWidth(line.value));
+        }
+    };
+    double label = 0.0, value = 0.0, size = 0.016;
+    widths(label, value);
+    const double room = 0.98 * (right - left);
+    if (label + value > room) {
+        size *= room / (label + value);
+        Font(0, size);
+        widths(label, value);
+    }
+    GraphicsFillStyle(FillSolid);
+    IGrColourN(GraphicsRGB(255, 255, 255));
+    IGrRectangle(left, top, left + label + value, bottom);
+    GraphicsFillStyle(FillHollow);
+    IGrColourN(GraphicsRGB(0, 0, 219));
+    for (const SummaryLine &line : lines) {
+        double gx = 0.0, gy = 0.0;
+        ChartToGraphics(0.05 * double(xmax), line.f * double(ybot), gx, gy);
+        GraphicsText(gx, gy, line.label);
+        GraphicsText(gx + label, gy, line.value);
+    }
+}
+
 // The lines stand at a twentieth of the load axis, the lowest at 0.98 of the settlement axis.
 void Summary(float xmax, float ybot, double US, double UB, double L) {
     const float us = float(US) * 1000.0f, ub = float(UB) * 1000.0f;
     std::string length = IDoubleToString(L, "(F10.2)");
     length.erase(0, length.find_first_not_of(' '));
-    const struct {
-        double f;
-        std::string text;
-    } lines[] = {
-        {0.86,
-         "Ultimate Axial Pile Capacity (kN)           = " + IRealToString(us + ub, "(F10.1)")},
-        {0.89, "Pile Length (m)                                      =    " + length},
-        {0.92, "Ultimate End Bearing Resistance (kN)  = " + IRealToString(ub, "(F10.1)")},
-        {0.95, "Ultimate Shaft Resistance (kN)             = " + IRealToString(us, "(F10.1)")},
-        {0.98, "Settlement Analysis Method                  = Fleming's Method"},
+    const std::vector<SummaryLine> lines = {
+        Split(0.86,
+              "Ultimate Axial Pile Capacity (kN)           = " + IRealToString(us + ub, "(F10.1)")),
+        Split(0.89, "Pile Length (m)                                      =    " + length),
+        Split(0.92, "Ultimate End Bearing Resistance (kN)  = " + IRealToString(ub, "(F10.1)")),
+        Split(0.95, "Ultimate Shaft Resistance (kN)             = " + IRealToString(us, "(F10.1)")),
+        Split(0.98, "Settlement Analysis Method                  = Fleming's Method"),
     };
     Font(0, 0.016);
-    IGrColourN(GraphicsRGB(0, 0, 219));
     GraphicsTextLayout(0, 0.0, 1);
-    for (const auto &line : lines) {
-        double gx = 0.0, gy = 0.0;
-        ChartToGraphics(0.05 * double(xmax), line.f * double(ybot), gx, gy);
-        GraphicsText(gx, gy, line.text.substr(0, line.text.find_last_not_of(' ') + 1));
-    }
+    DrawSummary(lines, xmax, ybot);
     IGrColourN(0);
 }
 

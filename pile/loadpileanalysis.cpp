@@ -1,7 +1,7 @@
 #include "pile/loadpileanalysis.h"
 #include "data/variables.h"
+#include "engine/pilenamelists.h"
 #include "pile/loadpileinfo.h"
-#include "pile/pilenamelists.h"
 #include "plots/opentoolwindow.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"

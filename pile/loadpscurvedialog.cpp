@@ -22,9 +22,8 @@ void Table(const double *LOADHEAD, const double *DISPHEAD) {
         WGridPutCellDouble(IDF_PSGRID, 1, i, DISPHEAD[i - 1] * 1000.0, "(F13.3)");
         WGridPutCellDouble(IDF_PSGRID, 2, i, LOADHEAD[i - 1], "(F13.2)");
     }
-    // Two lines a heading: the table beside the chart is narrow.
-    WGridLabelColumn(IDF_PSGRID, 1, "Pile Head\nSettlement (mm)");
-    WGridLabelColumn(IDF_PSGRID, 2, "Pile Head\nLoad (kN)");
+    WGridLabelColumn(IDF_PSGRID, 1, "Pile Head Settlement (mm)");
+    WGridLabelColumn(IDF_PSGRID, 2, "Pile Head Load (kN)");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "pile/pilecapacityperdepth.h"
 #include "data/variables.h"
-#include "pile/getcptpilealpha.h"
-#include "pile/getcptpilekc.h"
+#include "engine/getcptpilealpha.h"
+#include "engine/getcptpilekc.h"
 #include "pile/getcptpileqca.h"
 
 #include <cmath>

@@ -69,9 +69,10 @@ void OpenLayout(const KitMessage &message) {
     WDialogShow(-1, -1, 0, ShowSemiModeless);
 }
 
+// A refused range keeps the dialog open.
 void LayoutDone(const KitMessage &message) {
+    if (!CLOSEPILEPLOTSELECTION()) return;
     RouteHide(message);
-    CLOSEPILEPLOTSELECTION();
     PLOTCPTPILERESULTS();
 }
 

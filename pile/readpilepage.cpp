@@ -1,5 +1,6 @@
 #include "pile/readpilepage.h"
-#include "pile/pilesectionrows.h"
+#include "data/variables.h"
+#include "pile/pilesectionlimits.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 
@@ -8,13 +9,14 @@ std::string READPILEPAGE(PilePage &PAGE) {
     WDialogGetOption(IDF_PILECATEGORY, PAGE.category);
     WDialogGetOption(IDF_PILEKCGROUP, PAGE.group);
     WDialogGetOption(IDF_PILESECTIONTYPE, PAGE.section);
-    for (int r = 0; r < 4; ++r)
-        WDialogGetDouble(PILEDIMENSIONFIELDS[r], PAGE.dimension[r]);
-    if (PAGE.section < 1 || PAGE.section > PILESECTIONTYPES) return std::string();
+    // A list without a choice keeps the stored section type, as the calculation does.
+    const int type = PAGE.section >= 1 ? PAGE.section : PILESECTIONTYPE;
+    if (type < 1 || type > PILESECTIONTYPES) return std::string();
     for (int r = 0; r < 4; ++r) {
-        const char *caption = PILESECTIONROWS[PAGE.section - 1][r];
-        if (caption && !(PAGE.dimension[r] >= 0.0))
-            return std::string(caption) + " must be a number of 0 or more.";
+        const FieldLimits &row = PILESECTIONLIMITS[type - 1][r];
+        if (!row.label) continue;
+        std::string refusal = WDialogReadDouble(row, PAGE.dimension[r]);
+        if (!refusal.empty()) return refusal;
     }
     return std::string();
 }

@@ -8,5 +8,5 @@ struct PilePage {
 };
 
 // Reads the page (dialog 124, left current); returns why its dimensions cannot be used, or
-// an empty text. Only the rows the chosen section type shows are checked.
+// an empty text. Only the rows the chosen section type shows are read; the others stay 0.
 std::string READPILEPAGE(PilePage &PAGE);

@@ -2,6 +2,7 @@
 #include "data/variables.h"
 #include "pile/calculatemaxminxpiledata.h"
 #include "plotdata/pileitemfromplotid.h"
+#include "plots/putrangefield.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 
@@ -21,6 +22,6 @@ void SHOWPILELAYOUT(PileCaptions LIST) {
                                                : PILELAYOUTCAPTIONS(PileCaptions::Change, 1);
     if (item >= 1 && item <= int(names.size())) WDialogTitle(names[size_t(item - 1)]);
     CALCULATEMAXMINXPILEDATA(PILEPLOTTYPE);
-    WDialogPutDouble(IDF_PILELAYOUTMIN, XDATAPILEMIN(FIGID));
-    WDialogPutDouble(IDF_PILELAYOUTMAX, XDATAPILEMAX(FIGID));
+    PUTRANGEFIELD(IDF_PILELAYOUTMIN, XDATAPILEMIN(FIGID));
+    PUTRANGEFIELD(IDF_PILELAYOUTMAX, XDATAPILEMAX(FIGID));
 }

@@ -2,6 +2,7 @@
 #include "plotdata/plotcatalogue.h"
 #include "plotdata/plotidfromlayoutindex.h"
 #include "plots/layoutcaptions.h"
+#include "plots/putrangefield.h"
 #include "plots/seriesrange.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -16,6 +17,6 @@ void CLICKPLOTSELECTIONMENU() {
     double low = 0.0, high = 0.0;
     SERIESRANGE(id, low, high);
     const PlotIdEntry &entry = *PLOTIDENTRY(id);
-    WDialogPutDouble(IDF_LAYOUTMIN, entry.proposedMin.value_or(low));
-    WDialogPutDouble(IDF_LAYOUTMAX, entry.proposedMax.value_or(high));
+    PUTRANGEFIELD(IDF_LAYOUTMIN, entry.proposedMin.value_or(low));
+    PUTRANGEFIELD(IDF_LAYOUTMAX, entry.proposedMax.value_or(high));
 }

@@ -1,6 +1,7 @@
 #include "plots/openplotselection.h"
 #include "plotdata/layoutindexfromplotid.h"
 #include "plots/mainplotpage.h"
+#include "plots/putrangefield.h"
 #include "plots/showlayoutparameter.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -14,6 +15,6 @@ void OPENPLOTSELECTION() {
     DebugTraceInteger("FigID = ", column);
     DebugTraceInteger("PlotID = ", id);
     SHOWLAYOUTPARAMETER(LAYOUTINDEXFROMPLOTID(id));
-    WDialogPutDouble(IDF_LAYOUTMIN, page.ranges.xmin(column));
-    WDialogPutDouble(IDF_LAYOUTMAX, page.ranges.xmax(column));
+    PUTRANGEFIELD(IDF_LAYOUTMIN, page.ranges.xmin(column));
+    PUTRANGEFIELD(IDF_LAYOUTMAX, page.ranges.xmax(column));
 }

@@ -4,12 +4,16 @@
 #include "ui/dialog.h"
 #include "ui/window.h"
 
-bool OPENTOOLWINDOW(const std::string &TITLE, int DIALOG, int MENU, int TOOLBAR) {
-    const int NUM = SELECTEDRECORD();
-    if (NUM < 1 || NUM > CPTFILENUM) return false;
+bool OPENTOOLWINDOW(const std::string &TITLE, int DIALOG, int MENU, int TOOLBAR, bool RECORD) {
+    std::string title = TITLE;
+    if (RECORD) {
+        const int NUM = SELECTEDRECORD();
+        if (NUM < 1 || NUM > CPTFILENUM) return false;
+        title += CPTFILENAME(NUM).str();
+    }
     // One page per dialog id: a second opening replaces the window.
     if (const int open = WindowOfDialog(DIALOG)) WindowCloseChild(open);
-    WindowOpenChild(TITLE + CPTFILENAME(NUM).str(), DIALOG, MENU, TOOLBAR);
+    WindowOpenChild(title, DIALOG, MENU, TOOLBAR);
     WDialogSelect(DIALOG);
     return true;
 }

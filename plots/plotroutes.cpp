@@ -13,16 +13,15 @@
 namespace {
 
 // OK and the close box store the layout and redraw the page; Apply shows the stored
-// settings again and redraws nothing.
+// settings again and redraws nothing. A refused range keeps the dialog as it is.
 void LayoutDone(const KitMessage &message) {
+    if (!CLOSEPLOTSELECTION()) return;
     RouteHide(message);
-    CLOSEPLOTSELECTION();
     UPDATEPLOTCPTDATATAB1();
 }
 
 void LayoutApply(const KitMessage &) {
-    CLOSEPLOTSELECTION();
-    OPENPLOTSELECTION();
+    if (CLOSEPLOTSELECTION()) OPENPLOTSELECTION();
 }
 
 void OpenLayout(const KitMessage &message) {

@@ -1,6 +1,7 @@
 #include "plots/resetminmax.h"
 #include "plotdata/layoutindexfromplotid.h"
 #include "plots/mainplotpage.h"
+#include "plots/putrangefield.h"
 #include "plots/seriesrange.h"
 #include "plots/showlayoutparameter.h"
 #include "resources/resourceids.h"
@@ -12,6 +13,6 @@ void RESETMINMAX() {
     SHOWLAYOUTPARAMETER(LAYOUTINDEXFROMPLOTID(id));
     double low = 0.0, high = 0.0;
     SERIESRANGE(id, low, high);
-    WDialogPutDouble(IDF_LAYOUTMIN, low);
-    WDialogPutDouble(IDF_LAYOUTMAX, high);
+    PUTRANGEFIELD(IDF_LAYOUTMIN, low);
+    PUTRANGEFIELD(IDF_LAYOUTMAX, high);
 }

@@ -4,14 +4,14 @@
 namespace {
 const FieldTemplate fields[] = {
     {1012, KindGroup, 7, 6, 309, 38, "CPT Plots"},
-    {1008, KindLabel, 13, 20, 72, 10, "CPT Data for Plot"},
+    {1008, KindLabel, 13, 20, 61, 8, "CPT Data for Plot"},
     {IDF_LAYOUTLIST, KindComboBox, 88, 18, 222, 13, nullptr},
     {1016, KindGroup, 7, 49, 309, 49, "Min and Max Values"},
-    {1019, KindLabel, 12, 61, 60, 10, "Min Value"},
+    {1019, KindLabel, 12, 62, 40, 8, "Min Value"},
     {IDF_LAYOUTMIN, KindDouble, 89, 60, 60, 12, "0.0000"},
-    {1022, KindLabel, 12, 80, 60, 10, "Max Value"},
+    {1022, KindLabel, 12, 81, 40, 8, "Max Value"},
     {IDF_LAYOUTMAX, KindDouble, 89, 79, 60, 12, "0.0000"},
-    {IDF_LAYOUTRESET, KindButton, 196, 77, 114, 14, "Reset Min and Max Values"},
+    {IDF_LAYOUTRESET, KindButton, 212, 77, 98, 14, "Reset Min and Max Values"},
     {IDF_LAYOUTAPPLY, KindButton, 229, 110, 40, 14, "Apply", nullptr, 0, 0, OptDefault},
     {IDF_LAYOUTOK, KindButton, 277, 110, 40, 14, "OK"},
 };

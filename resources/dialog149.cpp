@@ -11,14 +11,14 @@ const GridColumn columns[] = {
     {ColumnDouble, 160, "Degree of Consolidation, U (%) - Wick Drain", "(F13.3)"},
 };
 const FieldTemplate fields[] = {
-    {IDF_WICKTABLEGRID, KindGrid, 4, 4, 702, 272, nullptr, nullptr, 0, 20000, OptStretch, nullptr,
+    {IDF_WICKTABLEGRID, KindGrid, 4, 4, 475, 272, nullptr, nullptr, 0, 20000, OptStretch, nullptr,
      0, nullptr, columns, int(sizeof columns / sizeof columns[0])},
 };
 } // namespace
 
 extern const DialogTemplate DIALOG_WICKDRAINTABLE = {IDD_WICKDRAINTABLE,
                                                      "Wick Drain Analysis Result Data",
-                                                     710,
+                                                     485,
                                                      279,
                                                      StyleCloseBox,
                                                      fields,

@@ -1,5 +1,6 @@
 #pragma once
 // Dialog, menu and toolbar templates: constant tables the toolkit layer builds from.
+#include <span>
 
 enum FieldKind {
     KindLabel,
@@ -113,6 +114,8 @@ struct BitmapTemplate {
 };
 
 const DialogTemplate *FindDialogTemplate(int id);
+// Every dialog template, for checks that walk them all.
+std::span<const DialogTemplate *const> DialogTemplates();
 const MenuTemplate *FindMenuTemplate(int id);
 const ToolbarTemplate *FindToolbarTemplate(int id);
 const BitmapTemplate *FindBitmapTemplate(int id);

@@ -52,6 +52,9 @@ template <typename T, std::size_t N> const T *Find(const T *const (&table)[N], i
 const DialogTemplate *FindDialogTemplate(int id) {
     return Find(dialogs, id);
 }
+std::span<const DialogTemplate *const> DialogTemplates() {
+    return dialogs;
+}
 const MenuTemplate *FindMenuTemplate(int id) {
     return Find(menus, id);
 }

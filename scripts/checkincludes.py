@@ -4,7 +4,7 @@ import pathlib
 import re
 import sys
 
-PAGES = {"plots", "multiplot", "pile", "liquefaction", "wickdrain"}
+PAGES = {"plots", "singleplot", "sbtnchart", "multiplot", "pile", "liquefaction", "wickdrain"}
 PROGRAM = {"data", "app", "engine", "plotdata", "ui", "resources"} | PAGES
 
 # Folders each folder may include besides its own; None means any.
@@ -22,8 +22,6 @@ ALLOWED = {
 for page in PAGES:
     ALLOWED[page] = PROGRAM - {"app"}
 
-# The engine may use the pile tool's pure factor look-ups and nothing else of it.
-ENGINE_PILE = re.compile(r"pile/(getcptpilealpha|getcptpilekc|pilenamelists)\.h")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -38,8 +36,6 @@ def faults(root):
         for target in INCLUDE.findall(path.read_text(encoding="utf-8")):
             top = target.split("/")[0]
             if allowed is None or top not in PROGRAM or top == folder or top in allowed:
-                continue
-            if folder == "engine" and ENGINE_PILE.fullmatch(target):
                 continue
             yield f"{path.relative_to(root)}: includes {target}"
 

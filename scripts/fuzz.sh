@@ -15,5 +15,6 @@ mkdir -p "$corpus"
 seeds=(fuzz/seeds/projectfile)
 [ "$target" = columnreader ] && seeds=(tests/fixtures)
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-exec "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/ "$corpus" "${seeds[@]}"
+# Inputs up to FUZZ_MAX_LEN bytes (default 65536): room for a project of several records.
+exec "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="${FUZZ_MAX_LEN:-65536}" \
+    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" "${seeds[@]}"

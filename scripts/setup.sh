@@ -2,9 +2,9 @@
 # Installs what the build and the tests need on a Debian 12 machine, with apt-get only;
 # with --fuzz also clang and its libFuzzer and sanitizer runtimes.
 set -euo pipefail
-packages=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
-          libgtest-dev libbenchmark-dev xvfb xauth python3-ezdxf fonts-dejavu-core locales
-          libxcb1-dev x11-apps x11-utils clang-format)
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+          libgtest-dev libbenchmark-dev xvfb xauth python3-ezdxf fonts-dejavu-core fonts-liberation2
+          locales libxcb1-dev x11-apps x11-utils clang-format)
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang libclang-rt-14-dev)
 fi

@@ -91,11 +91,13 @@ bool Exponential(double v) {
     return v != 0.0 && (std::abs(v) >= 1e7 || std::abs(v) < 1e-4);
 }
 
-// Automatic decimals: the same for every number of a linear axis, each decade its own.
-std::vector<std::string> Numbers(const std::vector<Tick> &ticks, int decimals, bool log) {
+// Automatic decimals: the same for every number of a linear axis, each decade its own. Ticks
+// the chart chose itself never get fewer decimals than they need, so that none reads false.
+std::vector<std::string> Numbers(const std::vector<Tick> &ticks, int decimals, bool log,
+                                 bool chosen) {
     int d = decimals;
-    if (d < 0 && !log) {
-        d = 0;
+    if ((d < 0 || chosen) && !log) {
+        d = std::max(d, 0);
         for (const Tick &t : ticks)
             if (t.major && !Exponential(t.value)) d = std::max(d, DecimalsNeeded(t.value));
     }
@@ -116,7 +118,7 @@ std::vector<std::string> Numbers(const std::vector<Tick> &ticks, int decimals, b
 void ThinLogNumbers(std::vector<Tick> &ticks, const ChartAxisRange &range, double pixels,
                     int decimals, bool along) {
     const double font = ChartCharHeight() * GraphicsSelectedSize().height();
-    const std::vector<std::string> texts = Numbers(ticks, decimals, true);
+    const std::vector<std::string> texts = Numbers(ticks, decimals, true, false);
     double room = 0.0;
     for (std::size_t i = 0; i < ticks.size(); ++i)
         if (ticks[i].numbered)
@@ -130,6 +132,93 @@ void ThinLogNumbers(std::vector<Tick> &ticks, const ChartAxisRange &range, doubl
     std::erase_if(ticks, [](const Tick &t) { return !t.major; });
 }
 
+// The box of a text at a point of the selected field, in pixels from its top left.
+QRectF LabelBox(const QPointF &at, const std::string &text, int justify, TextBase base,
+                double angle) {
+    Primitive p = GraphicsTextTemplate();
+    p.points = {at};
+    p.text = QString::fromStdString(text);
+    p.justify = justify;
+    p.base = base;
+    p.angle = angle;
+    return DisplayListTextBox(p, GraphicsSelectedSize());
+}
+
+// Numbers touch with less than a quarter of a line between them.
+bool Touch(const QRectF &a, const QRectF &b) {
+    const double gap = std::max(2.0, 0.25 * std::min(a.height(), b.height()));
+    return a.adjusted(-gap, -gap, gap, gap).intersects(b);
+}
+
+bool Apart(const std::vector<std::size_t> &kept, const std::vector<QRectF> &boxes) {
+    for (std::size_t k = 1; k < kept.size(); ++k)
+        if (Touch(boxes[kept[k - 1]], boxes[kept[k]])) return false;
+    return true;
+}
+
+// Numbers of a linear axis that would touch keep one in so many from the first, and the last
+// always (in place of the kept ones before it that it touches); every tick and grid line stays.
+void ThinLinearNumbers(std::vector<Tick> &ticks, const std::vector<QRectF> &boxes) {
+    std::vector<std::size_t> numbered, kept;
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        if (ticks[i].numbered) numbered.push_back(i);
+    const std::size_t m = numbered.size();
+    if (m < 3) return;
+    for (std::size_t every = 1; every < m; ++every) {
+        kept.clear();
+        for (std::size_t k = 0; k < m - 1; k += every)
+            kept.push_back(numbered[k]);
+        while (kept.size() > 1 && Touch(boxes[kept.back()], boxes[numbered.back()]))
+            kept.pop_back();
+        kept.push_back(numbered.back());
+        if (Apart(kept, boxes)) break;
+    }
+    for (std::size_t i : numbered)
+        ticks[i].numbered = std::find(kept.begin(), kept.end(), i) != kept.end();
+}
+
+// The left edge of the left y numbers level with a text box, less a gap; none when none is.
+std::optional<double> RoomLeftOf(const QRectF &box, double gap) {
+    std::optional<double> room;
+    for (const QRectF &number : Chart().yNumbers)
+        if (number.bottom() + gap > box.top() && number.top() - gap < box.bottom())
+            room = std::min(room.value_or(number.left() - gap), number.left() - gap);
+    return room;
+}
+
+// A y number that touches an x number at the chart's corner moves along its axis, clear of it.
+void ClearOfXNumbers(QPointF &at, QRectF &box) {
+    const double height = GraphicsSelectedSize().height();
+    for (const QRectF &x : Chart().xNumbers) {
+        if (!Touch(box, x)) continue;
+        const double gap = std::max(2.0, 0.25 * std::min(box.height(), x.height()));
+        const double dy = box.center().y() < x.center().y() ? x.top() - gap - box.bottom()
+                                                            : x.bottom() + gap - box.top();
+        box.translate(0.0, dy);
+        at.ry() -= dy / height;
+    }
+}
+
+// Moves the y title left, clear of the y numbers beside it; where the field's edge leaves too
+// little room, the title gets smaller to fit between the two.
+void PlaceYTitle() {
+    const QSizeF size = GraphicsSelectedSize();
+    for (const auto &[list, index] : Chart().yTitle) {
+        if (index >= list->items.size() || list->items[index].kind != PrimKind::Text) continue;
+        Primitive &title = list->items[index];
+        QRectF box = DisplayListTextBox(title, size);
+        const double gap = std::max(2.0, 0.3 * std::min(box.width(), box.height()));
+        const std::optional<double> room = RoomLeftOf(box, gap);
+        if (!room || box.right() <= *room) continue;
+        if (box.width() > *room && *room > 0.0) {
+            title.charHeight *= *room / box.width();
+            box = DisplayListTextBox(title, size);
+        }
+        const double shift = std::min(box.right() - *room, box.left() - 1.0);
+        if (shift > 0.0) title.points[0].rx() -= shift / size.width();
+    }
+}
+
 void Segment(QPointF a, QPointF b, int colour, int lineType, int width) {
     Primitive p;
     p.kind = PrimKind::Line;
@@ -140,12 +229,12 @@ void Segment(QPointF a, QPointF b, int colour, int lineType, int width) {
     GraphicsRecord(std::move(p));
 }
 
-void Label(const QPointF &at, const std::string &text, int justify, TextBase base, double angle,
+bool Label(const QPointF &at, const std::string &text, int justify, TextBase base, double angle,
            int colour) {
     std::string_view view(text);
     while (!view.empty() && view.back() == ' ')
         view.remove_suffix(1);
-    if (view.empty() || !std::isfinite(at.x()) || !std::isfinite(at.y())) return;
+    if (view.empty() || !std::isfinite(at.x()) || !std::isfinite(at.y())) return false;
     Primitive p = GraphicsTextTemplate();
     p.points = {at};
     p.text = QString::fromUtf8(view.data(), qsizetype(view.size()));
@@ -154,6 +243,7 @@ void Label(const QPointF &at, const std::string &text, int justify, TextBase bas
     p.angle = angle;
     p.colour = colour;
     GraphicsRecord(std::move(p));
+    return true;
 }
 
 int Justify(std::string_view placement) {
@@ -193,20 +283,30 @@ void ChartDrawXAxis(int gridLineType, std::optional<int> gridColour) {
     std::vector<Tick> ticks = AxisTicks(xr, c.xTicks);
     if (xr.log && c.xTicks.empty())
         ThinLogNumbers(ticks, xr, r.width() * GraphicsSelectedSize().width(), c.decimals, true);
-    const std::vector<std::string> texts = Numbers(ticks, c.decimals, xr.log);
+    const std::vector<std::string> texts = Numbers(ticks, c.decimals, xr.log, c.xTicks.empty());
+    const TextBase base = side < 0 ? TextBase::Top : TextBase::Bottom;
+    std::vector<QPointF> at;
+    std::vector<QRectF> boxes;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const double f = ChartFraction(xr, ticks[i].value);
+        at.emplace_back(r.left() + std::clamp(f, 0.0, 1.0) * r.width(),
+                        y + side * (out + c.numberGap * h));
+        boxes.push_back(LabelBox(at[i], texts[i], 1, base, c.xNumberAngle));
+    }
+    if (!xr.log) ThinLinearNumbers(ticks, boxes);
     Segment(QPointF(r.left(), y), QPointF(r.right(), y), colour, 0, width);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         const double f = ChartFraction(xr, ticks[i].value);
-        const double x = r.left() + std::clamp(f, 0.0, 1.0) * r.width();
+        const double x = at[i].x();
         const double scale = ticks[i].major ? 1.0 : 0.5;
         if (c.grid && ticks[i].major && f > Tolerance && f < 1.0 - Tolerance)
             Segment(QPointF(x, r.top()), QPointF(x, r.bottom()), colour, gridLineType, width);
         if (out + in > 0.0)
             Segment(QPointF(x, y - side * in * scale), QPointF(x, y + side * out * scale), colour,
                     0, width);
-        if (ticks[i].numbered && Has(options, 'N'))
-            Label(QPointF(x, y + side * (out + c.numberGap * h)), texts[i], 1,
-                  side < 0 ? TextBase::Top : TextBase::Bottom, c.xNumberAngle, 0);
+        if (!ticks[i].numbered || !Has(options, 'N')) continue;
+        Label(at[i], texts[i], 1, base, c.xNumberAngle, 0);
+        c.xNumbers.push_back(boxes[i]);
     }
 }
 
@@ -225,21 +325,33 @@ void ChartDrawYAxis(int gridLineType, std::optional<int> gridColour) {
     std::vector<Tick> ticks = AxisTicks(yr, c.yTicks);
     if (yr.log && c.yTicks.empty())
         ThinLogNumbers(ticks, yr, r.height() * GraphicsSelectedSize().height(), c.decimals, false);
-    const std::vector<std::string> texts = Numbers(ticks, c.decimals, yr.log);
+    const std::vector<std::string> texts = Numbers(ticks, c.decimals, yr.log, c.yTicks.empty());
+    const int justify = side < 0 ? 2 : 0;
+    std::vector<QPointF> at;
+    std::vector<QRectF> boxes;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const double f = ChartFraction(yr, ticks[i].value);
+        at.emplace_back(x + side * (out + c.numberScale * 0.1 * h),
+                        r.top() + std::clamp(f, 0.0, 1.0) * r.height());
+        boxes.push_back(LabelBox(at[i], texts[i], justify, TextBase::Centre, c.yNumberAngle));
+        if (ticks[i].numbered) ClearOfXNumbers(at[i], boxes[i]);
+    }
+    if (!yr.log) ThinLinearNumbers(ticks, boxes);
     Segment(QPointF(x, r.top()), QPointF(x, r.bottom()), colour, 0, width);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         const double f = ChartFraction(yr, ticks[i].value);
-        const double y = r.top() + std::clamp(f, 0.0, 1.0) * r.height();
+        const double y = at[i].y();
         const double scale = ticks[i].major ? 1.0 : 0.5;
         if (c.grid && ticks[i].major && f > Tolerance && f < 1.0 - Tolerance)
             Segment(QPointF(r.left(), y), QPointF(r.right(), y), colour, gridLineType, width);
         if (out + in > 0.0)
             Segment(QPointF(x - side * in * scale, y), QPointF(x + side * out * scale, y), colour,
                     0, width);
-        if (ticks[i].numbered && Has(c.yNumbering, 'N'))
-            Label(QPointF(x + side * (out + c.numberScale * 0.1 * h), y), texts[i],
-                  side < 0 ? 2 : 0, TextBase::Centre, c.yNumberAngle, 0);
+        if (!ticks[i].numbered || !Has(c.yNumbering, 'N')) continue;
+        Label(at[i], texts[i], justify, TextBase::Centre, c.yNumberAngle, 0);
+        if (side < 0) c.yNumbers.push_back(boxes[i]);
     }
+    PlaceYTitle();
 }
 
 void ChartDrawBorder() {
@@ -283,6 +395,12 @@ void ChartYTitle(std::string_view text, std::string_view placement) {
     const double x =
         std::max(r.left() - Chart().yTitleGap * (r.left() - area.left()), area.left() + half);
     const bool along = placement.find('9') != std::string_view::npos;
-    Label(QPointF(x, r.center().y()), std::string(text), along ? 1 : 2, TextBase::Centre,
-          along ? 90.0 : 0.0, GraphicsCurrentColour());
+    ChartState &c = Chart();
+    c.yTitle.clear();
+    if (!Label(QPointF(x, r.center().y()), std::string(text), along ? 1 : 2, TextBase::Centre,
+               along ? 90.0 : 0.0, GraphicsCurrentColour()))
+        return;
+    for (DisplayList *list : {GraphicsSelectedList(), HardcopyCapture()})
+        if (list && !list->items.empty()) c.yTitle.emplace_back(list, list->items.size() - 1);
+    PlaceYTitle();
 }

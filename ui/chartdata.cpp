@@ -125,21 +125,39 @@ void PlotSet(const float *xs, const float *ys, int count, bool line) {
     if (!line || look.symbolMode != 0) Markers(points, look);
 }
 
-// Text is sized by its height alone, so a name wider than the key's room shrinks to fit,
-// a pixel at a time since glyph widths do not scale evenly.
-void FitKeyName(Primitive &text, double room) {
+QString KeyName(const std::string &name) {
+    std::string_view view(name);
+    while (!view.empty() && view.back() == ' ')
+        view.remove_suffix(1);
+    return QString::fromUtf8(view.data(), qsizetype(view.size()));
+}
+
+// One size for every entry of a key: the font in force, smaller (to a third at most) where
+// the longest name needs it, and small enough for the lines to stack in their rows. A name
+// longer still loses its end rather than its size.
+double Widest(const std::vector<QString> &names, const Primitive &font, double fieldHeight) {
+    const QFontMetricsF metrics(DisplayListFont(font, fieldHeight));
+    double widest = 0.0;
+    for (const QString &name : names)
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    return widest;
+}
+
+// Whole pixels, a pixel at a time, since glyph widths do not scale evenly.
+Primitive KeyFont(const std::vector<QString> &names, double room, double row) {
     const QSize size = GraphicsSelectedSize();
-    QFont font(text.face.isEmpty() ? QStringLiteral("Sans Serif") : text.face);
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(text.style & 1);
-    font.setItalic(text.style & 2);
-    const int full = std::max(1, int(std::lround(text.charHeight * size.height())));
-    int pixels = full;
-    for (; pixels > 1; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetricsF(font).horizontalAdvance(text.text) <= room * size.width()) break;
+    Primitive font = GraphicsTextTemplate();
+    const double full = font.charHeight * size.height();
+    const double line = QFontMetricsF(DisplayListFont(font, size.height())).height();
+    const int largest =
+        std::max(1, int(std::floor(full * std::min(1.0, row * size.height() / line))));
+    const int smallest = std::min(largest, std::max(1, int(std::ceil(full / 3.0))));
+    int pixels = std::min(largest, std::max(1, int(std::lround(full))));
+    for (;; --pixels) {
+        font.charHeight = double(pixels) / size.height();
+        if (pixels <= smallest || Widest(names, font, size.height()) <= room * size.width()) break;
     }
-    if (pixels < full) text.charHeight = double(pixels) / size.height();
+    return font;
 }
 
 } // namespace
@@ -197,6 +215,23 @@ void ChartDrawKey(const std::vector<std::string> &names, std::string_view) {
     const int n = int(names.size());
     if (n == 0) return;
     const double row = std::min((top - bottom) / n, 1.6 * ChartCharHeight());
+    std::vector<QString> texts;
+    for (const std::string &name : names)
+        texts.push_back(KeyName(name));
+    const double textX = x1 + 0.3 * (x2 - x1);
+    const Primitive font = KeyFont(texts, x2 - textX, row);
+    const QFontMetricsF metrics(DisplayListFont(font, GraphicsSelectedSize().height()));
+    // The key covers the grid lines behind it.
+    Primitive blank;
+    blank.kind = PrimKind::Rectangle;
+    blank.filled = true;
+    blank.colour = GraphicsRGB(255, 255, 255);
+    double widest = 0.0;
+    for (const QString &text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const double right = std::min(x2, textX + widest / GraphicsSelectedSize().width());
+    blank.points = {QPointF(x1 + 0.03 * (x2 - x1), top), QPointF(right, top - n * row)};
+    GraphicsRecord(std::move(blank));
     for (int i = 0; i < n; ++i) {
         const double y = top - (i + 0.5) * row;
         const SetLook look =
@@ -210,17 +245,14 @@ void ChartDrawKey(const std::vector<std::string> &names, std::string_view) {
         line.lineType = look.lineType;
         line.lineWidth = look.width;
         GraphicsRecord(std::move(line));
-        std::string_view name(names[std::size_t(i)]);
-        while (!name.empty() && name.back() == ' ')
-            name.remove_suffix(1);
-        if (name.empty()) continue;
-        Primitive text = GraphicsTextTemplate();
-        text.points = {QPointF(x1 + 0.3 * (x2 - x1), y)};
-        text.text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        if (texts[std::size_t(i)].isEmpty()) continue;
+        Primitive text = font;
+        text.points = {QPointF(textX, y)};
+        text.text = metrics.elidedText(texts[std::size_t(i)], Qt::ElideRight,
+                                       (x2 - textX) * GraphicsSelectedSize().width());
         text.justify = 0;
         text.angle = 0.0;
         text.base = TextBase::Centre;
-        FitKeyName(text, x2 - text.points[0].x());
         GraphicsRecord(std::move(text));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ChartSetStyleData {
@@ -37,6 +38,11 @@ struct ChartState {
     std::string xNumbering = "NT", xNumberingTop = "NT", yNumbering = "NT";
     double titleGap = 0.5, xTitleGap = 0.5, yTitleGap = 0.5;
     double kx1 = 0.7, ky1 = 0.7, kx2 = 0.95, ky2 = 0.9;
+    // The y title as recorded in the field and in a hard copy being captured, and the pixel
+    // boxes of the left y numbers: whichever is drawn second moves the title clear.
+    std::vector<std::pair<DisplayList *, std::size_t>> yTitle;
+    std::vector<QRectF> yNumbers;
+    std::vector<QRectF> xNumbers; // pixel boxes of the x numbers drawn, kept clear by y ones
 };
 
 ChartState &Chart();

@@ -105,36 +105,60 @@ QMessageBox::Icon QtIcon(int icon) {
     }
 }
 
+QMessageBox::StandardButton QtButton(int buttons, int k) {
+    static constexpr QMessageBox::StandardButton sets[][3] = {
+        {QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::NoButton},
+        {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::NoButton},
+        {QMessageBox::Yes, QMessageBox::No, QMessageBox::NoButton},
+        {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+    };
+    return sets[buttons >= 0 && buttons <= MessageYesNoCancel ? buttons : MessageOk][k];
+}
+
+int Answer(QMessageBox::StandardButton pressed) {
+    switch (pressed) {
+    case QMessageBox::Ok:
+    case QMessageBox::Yes:
+        return CommonConfirmed;
+    case QMessageBox::No:
+        return CommonDeclined;
+    default:
+        return CommonCancelled;
+    }
+}
+
+// The answer as the box's own set gives it: No where there is no Cancel counts as Cancel.
+int Exit(int buttons, int answer) {
+    if (buttons == MessageOk) return CommonConfirmed;
+    if (answer == CommonDeclined && buttons != MessageYesNoCancel) return CommonCancelled;
+    return answer;
+}
+
 int RealMessage(int buttons, int icon, int defaultButton, const std::string &text,
                 const std::string &title) {
     QMessageBox box(QtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, Parent());
-    QMessageBox::StandardButton first =
-        buttons == MessageYesNo ? QMessageBox::Yes : QMessageBox::Ok;
-    QMessageBox::StandardButton second =
-        buttons == MessageYesNo ? QMessageBox::No : QMessageBox::Cancel;
-    box.addButton(first);
-    if (buttons == MessageOk) {
-        box.setDefaultButton(first);
-        box.setEscapeButton(first);
-    } else {
-        box.addButton(second);
-        box.setDefaultButton(defaultButton == 2 ? second : first);
-        box.setEscapeButton(second);
-    }
+    QMessageBox::StandardButton last = QMessageBox::NoButton;
+    for (int k = 0; k < 3 && QtButton(buttons, k) != QMessageBox::NoButton; ++k)
+        box.addButton(last = QtButton(buttons, k));
+    QMessageBox::StandardButton chosen = QtButton(buttons, defaultButton - 1);
+    box.setDefaultButton(chosen != QMessageBox::NoButton ? chosen : QtButton(buttons, 0));
+    box.setEscapeButton(last);
     box.exec();
-    return box.clickedButton() == box.button(first) ? CommonConfirmed : CommonCancelled;
+    return Exit(buttons, Answer(box.standardButton(box.clickedButton())));
 }
 
+// A scripted answer presses a button by its number; none queued, the default one.
 int ScriptedMessage(int buttons, int defaultButton) {
-    int answer = CommonConfirmed;
+    int answer = defaultButton == 2 ? CommonDeclined : CommonConfirmed;
+    if (buttons == MessageYesNoCancel && defaultButton == 3) answer = CommonCancelled;
     if (!messageAnswers.empty()) {
-        answer = messageAnswers.front() ? CommonConfirmed : CommonCancelled;
+        constexpr int pressed[] = {CommonCancelled, CommonConfirmed, CommonDeclined};
+        int a = messageAnswers.front();
         messageAnswers.pop_front();
-    } else if (defaultButton == 2) {
-        answer = CommonCancelled;
+        answer = a >= 0 && a <= 2 ? pressed[a] : CommonCancelled;
     }
-    return buttons == MessageOk ? CommonConfirmed : answer;
+    return Exit(buttons, answer);
 }
 
 void FollowFolder(const std::string &path) {

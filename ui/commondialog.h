@@ -13,6 +13,7 @@ constexpr int SelectFileExisting = 128; // open: only an existing file
 // Exit codes of the common dialogs.
 constexpr int CommonConfirmed = 1; // a file or colour chosen, OK or Yes pressed
 constexpr int CommonCancelled = 2; // cancelled, Cancel or No pressed
+constexpr int CommonDeclined = 3;  // No pressed in a box that also has Cancel
 
 // filter: pairs of description and patterns, each ended by "|": "CSV file|*.CSV|".
 // name: the initial name in, the chosen full path out (unchanged when cancelled).
@@ -24,13 +25,15 @@ int WSelectColour(int &colour, const std::string &title);
 constexpr int MessageOk = 0;
 constexpr int MessageOkCancel = 1;
 constexpr int MessageYesNo = 2;
+constexpr int MessageYesNoCancel = 3;
 constexpr int IconNone = 0;
 constexpr int IconInformation = 1;
 constexpr int IconQuestion = 2;
 constexpr int IconExclamation = 3;
 constexpr int IconStop = 4;
-// defaultButton: 1 the first button, 2 the second. Returns CommonConfirmed for OK or Yes,
-// CommonCancelled for Cancel or No.
+// defaultButton: 1 the first button, 2 the second, 3 the third. Returns CommonConfirmed for
+// OK or Yes, CommonCancelled for Cancel (or No where there is no Cancel), CommonDeclined for
+// No where there is a Cancel.
 int WMessageBox(int buttons, int icon, int defaultButton, const std::string &text,
                 const std::string &title);
 
@@ -49,7 +52,8 @@ void CommonDialogQueueFile(const std::string &path);
 void CommonDialogQueueFileCancel();
 void CommonDialogQueueColour(int red, int green, int blue);
 void CommonDialogQueueColourCancel();
-// 1 presses OK (or Yes), 0 Cancel (or No).
+// 1 presses OK (or Yes), 0 Cancel (or No where there is no Cancel), 2 No (or Cancel where
+// there is no No).
 void CommonDialogQueueMessage(int answer);
 // Text of the last message box shown, scripted or real; empty before any.
 std::string CommonDialogLastMessage();

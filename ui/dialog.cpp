@@ -76,7 +76,7 @@ void WDialogShow(int x, int y, int, int mode) {
 
 void WDialogHide() {
     UiDialog *dialog = UiFindDialog(current);
-    if (dialog && !dialog->hosted) dialog->widget->hide();
+    if (dialog) dialog->widget->hide();
 }
 
 void WDialogUnload(int dialogId) {
@@ -181,6 +181,16 @@ void WDialogGetDouble(int fieldId, double &value) {
     auto *edit = Widget<QLineEdit>(fieldId);
     if (!edit) return;
     if (!UiParseNumber(edit->text().toStdString(), value)) value = MissingValue;
+}
+
+std::string WDialogReadDouble(const FieldLimits &limits, double &value) {
+    auto *edit = Widget<QLineEdit>(limits.field);
+    double number = 0.0;
+    if (!edit || !UiParseNumber(edit->text().toStdString(), number))
+        return std::string(limits.label) + " must be a number.";
+    std::string refusal = FieldRefusal(limits, number);
+    if (refusal.empty()) value = number;
+    return refusal;
 }
 
 void WDialogPutString(int fieldId, const std::string &text) {

@@ -40,6 +40,29 @@ void WDialogPutInteger(int field, int value);
 void WDialogGetInteger(int field, int &value);
 void WDialogPutDouble(int field, double value, const std::string &format = "");
 void WDialogGetDouble(int field, double &value);
+// What a number field accepts: a finite number from minimum to maximum. The maximum may be
+// left open (infinite) above a refused minimum; both open accept any finite number.
+struct FieldLimits {
+    int field;
+    const char *label;
+    double minimum, maximum;
+    bool aboveMinimum; // the minimum itself is refused
+};
+// A setting with the field it is typed in.
+struct SettingField {
+    double *setting;
+    FieldLimits limits;
+};
+// The message that refuses value for the field, such as "<label> must be greater than 0.";
+// empty when the value is accepted.
+std::string FieldRefusal(const FieldLimits &limits, double value);
+// The message that refuses a range whose low end is not below its high end, naming both
+// fields; empty when it is in order.
+std::string RangeRefusal(const FieldLimits &low, double lowValue, const FieldLimits &high,
+                         double highValue);
+// Reads the field of the current dialog into value; returns the refusal, or empty text.
+// Value is left alone when the field is refused.
+std::string WDialogReadDouble(const FieldLimits &limits, double &value);
 void WDialogPutString(int field, const std::string &text);
 void WDialogGetString(int field, std::string &text);
 void WDialogPutCheckBox(int field, int state);

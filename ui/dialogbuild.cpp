@@ -1,4 +1,5 @@
 // Widgets of a dialog, built from its template.
+#include "ui/displaylist.h"
 #include "ui/internal.h"
 #include "ui/kit.h"
 #include "ui/uistate.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -20,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <cmath>
 
 int UiSilent = 0;
 
@@ -39,7 +42,8 @@ class DialogWidget : public QWidget {
         UiPostButton(id, 2);
     }
     void keyPressEvent(QKeyEvent *event) override {
-        if (event->key() == Qt::Key_Escape && isWindow()) {
+        // The Cancel key closes a dialog, and a page in a pane or tool window alike.
+        if (event->key() == Qt::Key_Escape) {
             UiPostButton(id, 2);
             return;
         }
@@ -261,19 +265,29 @@ QWidget *CreateField(UiDialog &dialog, UiField &field, QWidget *parent, QButtonG
 
 } // namespace
 
+// Dialog units from the text as painted: x a quarter of the average width of the letters,
+// rounded to whole pixels as the templates' own system does, y an eighth of a line.
 int UiUnitsX(int units) {
-    QFontMetrics metrics(QApplication::font());
-    return units * metrics.averageCharWidth() / 4;
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(letters);
+    return units * ((width / 26 + 1) / 2) / 4;
 }
 
 int UiUnitsY(int units) {
-    QFontMetrics metrics(QApplication::font());
-    return units * metrics.height() / 8;
+    return int(std::lround(units * QFontMetricsF(QApplication::font()).lineSpacing() / 8.0));
 }
 
 UiDialog *UiFindDialog(int dialogId) {
     auto it = dialogs.find(dialogId);
     return it == dialogs.end() ? nullptr : &it->second;
+}
+
+std::vector<UiDialog *> UiDialogsIn(const QWidget *window) {
+    std::vector<UiDialog *> found;
+    for (auto &[id, dialog] : dialogs)
+        if (dialog.widget && (dialog.widget == window || window->isAncestorOf(dialog.widget)))
+            found.push_back(&dialog);
+    return found;
 }
 
 UiField *UiFindField(int dialogId, int fieldId) {
@@ -328,6 +342,11 @@ UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent) {
     return &dialog;
 }
 
+void UiDestroyDialogs() {
+    while (!dialogs.empty())
+        UiDestroyDialog(dialogs.begin()->first);
+}
+
 void UiDestroyDialog(int dialogId) {
     auto it = dialogs.find(dialogId);
     if (it == dialogs.end()) return;
@@ -339,8 +358,11 @@ void UiDestroyDialog(int dialogId) {
             ++other;
             continue;
         }
-        for (auto &[id, field] : other->second.fields)
-            if (field.list) DisplayListDelete(field.list);
+        for (auto &[id, field] : other->second.fields) {
+            if (!field.list) continue;
+            GraphicsForgetList(field.list);
+            DisplayListDelete(field.list);
+        }
         other = dialogs.erase(other);
     }
     if (widget) {

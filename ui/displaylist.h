@@ -1,6 +1,7 @@
 #pragma once
 // Shared between the files of the toolkit layer only: the recorded drawing of a graphics
 // field. Coordinates are fractions of the field, x from the left and y from the bottom.
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
@@ -43,12 +44,18 @@ struct DisplayList {
 // Directs drawing into a list of the caller's own (tests, output rendering); nullptr stops.
 void GraphicsSelectList(DisplayList *list);
 DisplayList *GraphicsSelectedList();
+// A list about to be deleted stops being the one drawing goes to.
+void GraphicsForgetList(const DisplayList *list);
 // Appends to the selected list (and to the hard copy being captured).
 void GraphicsRecord(Primitive &&primitive);
 // The current graphics area in field fractions and the user units of that area.
 QRectF GraphicsAreaRect();
 QPointF GraphicsToField(double x, double y);
 QPointF GraphicsFromField(const QPointF &field);
+// The font a text is painted in on a field of that pixel height.
+QFont DisplayListFont(const Primitive &p, double fieldHeight);
+// The box a text covers on a field of that pixel size, in pixels from the field's top left.
+QRectF DisplayListTextBox(const Primitive &p, QSizeF field);
 // Replays the part of a list within an area (field fractions) into a device rectangle.
 void DisplayListPaintArea(QPainter &painter, const DisplayList &list, const QRectF &device,
                           const QRectF &area);

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPolygonF>
+#include <QTransform>
 #include <cmath>
 
 namespace {
@@ -94,21 +95,19 @@ void PaintMarker(QPainter &painter, const Primitive &p, const Mapper &map) {
     painter.drawEllipse(map(p.points[0]), r, r);
 }
 
-void PaintText(QPainter &painter, const Primitive &p, const Mapper &map) {
-    QFont font(p.face.isEmpty() ? QStringLiteral("Sans Serif") : p.face);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, int(std::lround(p.charHeight * map.t.height()))));
-    font.setBold(p.style & 1);
-    font.setItalic(p.style & 2);
-    const QFontMetricsF metrics(font);
+// Where the text starts and its baseline, from its point, before it is turned.
+QPointF TextOrigin(const Primitive &p, const QFontMetricsF &metrics) {
     const double x = -metrics.horizontalAdvance(p.text) * p.justify / 2.0;
-    double y = 0.0;
-    if (p.base == TextBase::Bottom)
-        y = -metrics.descent();
-    else if (p.base == TextBase::Centre)
-        y = (metrics.ascent() - metrics.descent()) / 2.0;
-    else if (p.base == TextBase::Top)
-        y = metrics.ascent();
+    if (p.base == TextBase::Bottom) return QPointF(x, -metrics.descent());
+    if (p.base == TextBase::Centre) return QPointF(x, (metrics.ascent() - metrics.descent()) / 2.0);
+    if (p.base == TextBase::Top) return QPointF(x, metrics.ascent());
+    return QPointF(x, 0.0);
+}
+
+void PaintText(QPainter &painter, const Primitive &p, const Mapper &map) {
+    const QFont font = DisplayListFont(p, map.t.height());
+    const QPointF origin = TextOrigin(p, QFontMetricsF(font));
+    const double x = origin.x(), y = origin.y();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -121,6 +120,24 @@ void PaintText(QPainter &painter, const Primitive &p, const Mapper &map) {
 }
 
 } // namespace
+
+QFont DisplayListFont(const Primitive &p, double fieldHeight) {
+    QFont font(p.face.isEmpty() ? QStringLiteral("Sans Serif") : p.face);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, int(std::lround(p.charHeight * fieldHeight))));
+    font.setBold(p.style & 1);
+    font.setItalic(p.style & 2);
+    return font;
+}
+
+QRectF DisplayListTextBox(const Primitive &p, QSizeF field) {
+    const QFontMetricsF metrics(DisplayListFont(p, field.height()));
+    const QPointF origin = TextOrigin(p, metrics);
+    const QRectF box(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(p.text),
+                     metrics.ascent() + metrics.descent());
+    const QPointF at(p.points[0].x() * field.width(), (1.0 - p.points[0].y()) * field.height());
+    return QTransform().translate(at.x(), at.y()).rotate(-p.angle).mapRect(box);
+}
 
 DisplayList *DisplayListNew() {
     return new DisplayList;

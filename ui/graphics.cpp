@@ -2,6 +2,8 @@
 #include "ui/displaylist.h"
 #include "ui/internal.h"
 
+#include <QFontMetricsF>
+
 #include <array>
 #include <cmath>
 #include <map>
@@ -64,6 +66,20 @@ bool WholeField() {
     return state.ax1 <= e && state.ay1 <= e && state.ax2 >= 1.0 - e && state.ay2 >= 1.0 - e;
 }
 
+// A text that would run past the field's edge moves in, so none of it is cut.
+void KeepInField(Primitive &p) {
+    const QSizeF size = GraphicsSelectedSize();
+    if (p.points.empty() || size.isEmpty()) return;
+    const QRectF box = DisplayListTextBox(p, size);
+    auto shift = [](double low, double high, double edge) {
+        if (high - low > edge || low < 0.0) return -low;
+        return high > edge ? edge - high : 0.0;
+    };
+    const double dx = shift(box.left(), box.right(), size.width());
+    const double dy = shift(box.top(), box.bottom(), size.height());
+    p.points[0] += QPointF(dx / size.width(), -dy / size.height());
+}
+
 void Changed() {
     if (state.dialog != 0) UiGraphicsChanged(state.dialog, state.field);
 }
@@ -90,7 +106,12 @@ DisplayList *GraphicsSelectedList() {
     return state.list;
 }
 
+void GraphicsForgetList(const DisplayList *list) {
+    if (state.list == list) GraphicsSelectList(nullptr);
+}
+
 void GraphicsRecord(Primitive &&primitive) {
+    if (primitive.kind == PrimKind::Text) KeepInField(primitive);
     if (DisplayList *capture = HardcopyCapture()) capture->items.push_back(primitive);
     if (!state.list) return;
     state.list->items.push_back(std::move(primitive));
@@ -255,6 +276,15 @@ void GraphicsText(double x, double y, std::string_view text) {
     if (!std::isfinite(p.points[0].x()) || !std::isfinite(p.points[0].y()) || p.text.isEmpty())
         return;
     GraphicsRecord(std::move(p));
+}
+
+double GraphicsTextWidth(std::string_view text) {
+    const QSize size = GraphicsSelectedSize();
+    const QFont font = DisplayListFont(GraphicsTextTemplate(), size.height());
+    const QString qtext = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const double field = QFontMetricsF(font).horizontalAdvance(qtext) / std::max(1, size.width());
+    const double area = state.ax2 - state.ax1;
+    return area != 0.0 ? field / area * (state.ux2 - state.ux1) : 0.0;
 }
 
 void GraphicsMoveTo(double x, double y) {

@@ -46,6 +46,8 @@ void GraphicsTextLayout(std::optional<int> justify, std::optional<double> angle 
                         std::optional<int> vertical = {});
 // At (x, y) in the units of the current area.
 void GraphicsText(double x, double y, std::string_view text);
+// Width of a text in the font in force as the field shows it, in the units of the current area.
+double GraphicsTextWidth(std::string_view text);
 void GraphicsMoveTo(double x, double y);
 void GraphicsLineBy(double dx, double dy);
 // Filled or hollow as the fill style says.

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -37,8 +38,17 @@ class GridModel : public QAbstractTableModel {
     std::vector<char> checks;
     std::vector<std::pair<std::string, NumberFormat>> formats;
     std::vector<char> readOnly; // cells made read-only in an editable column
+    // The lowest and highest number put in each column, with how each shows: the widest
+    // text of a column is one of them, as digits are all of one width.
+    struct Extremes {
+        double low = 0.0, high = 0.0;
+        unsigned char lowHow = Text, highHow = Text;
+    };
+    std::vector<Extremes> extremes;
     int rows = 0;
     int lineColour = -1;
+    bool fitColumns = false;     // the columns share the visible width
+    std::function<void()> widen; // called once the numbers of a batch are in
 
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : rows; }
     int columnCount(const QModelIndex &parent) const override {
@@ -98,10 +108,18 @@ class GridModel : public QAbstractTableModel {
 
     size_t Cell(int column, int row) const { return size_t(row - 1) * columns.size() + column - 1; }
     QString Shown(size_t at) const {
-        if (held[at] == Text) return cells[at];
-        if (held[at] == Integer) return QString::number(int(values[at]));
-        const NumberFormat &f = formats[held[at] - Formatted].second;
-        return QString::fromStdString(NumberFormatDouble(values[at], f)).trimmed();
+        return held[at] == Text ? cells[at] : Shown(values[at], held[at]);
+    }
+    QString Shown(double value, unsigned char how) const {
+        if (how == Integer) return QString::number(int(value));
+        const NumberFormat &f = formats[how - Formatted].second;
+        return QString::fromStdString(NumberFormatDouble(value, f)).trimmed();
+    }
+    void Extend(size_t column, double value, unsigned char how) {
+        if (how == Text) return;
+        Extremes &e = extremes[column];
+        if (e.lowHow == Text || value < e.low) e.low = value, e.lowHow = how;
+        if (e.highHow == Text || value > e.high) e.high = value, e.highHow = how;
     }
     // The format's place in the table, parsed the first time it is met; 0 when the table is
     // full and the text must be made at once.
@@ -127,6 +145,7 @@ class GridModel : public QAbstractTableModel {
         values.resize(count);
         held.assign(count, Text);
         readOnly.assign(count, 0);
+        extremes.assign(newColumns, Extremes());
         rowLabels.assign(size_t(rows), QString());
         endResetModel();
     }
@@ -134,8 +153,9 @@ class GridModel : public QAbstractTableModel {
     void Touch() {
         if (pending) return;
         pending = true;
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, this, [this] {
             pending = false;
+            if (widen) widen();
             if (rows > 0 && !columns.empty())
                 emit dataChanged(index(0, 0), index(rows - 1, int(columns.size()) - 1));
             emit headerDataChanged(Qt::Vertical, 0, std::max(0, rows - 1));
@@ -174,9 +194,60 @@ QTableView *View(int fieldId) {
     return field ? dynamic_cast<QTableView *>(field->widget) : nullptr;
 }
 
+} // namespace
+
+// Headings are measured as the header sizes them, bold as it paints the current column's.
+QSize UiHeadingSize(const QHeaderView *header, int section, const QString &text) {
+    QFont font = header->font();
+    font.setBold(header->highlightSections());
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.fontMetrics = QFontMetrics(font);
+    option.section = section;
+    option.text = text;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+}
+
+namespace {
+
+// The width a column needs to show its heading and its numbers whole.
+int Needed(const QTableView *view, const GridModel &model, size_t c) {
+    const QHeaderView *header = view->horizontalHeader();
+    int need = UiHeadingSize(header, int(c), model.columns[c].heading).width();
+    const GridModel::Extremes &e = model.extremes[c];
+    if (e.lowHow == GridModel::Text) return need;
+    const QFontMetrics &metrics = view->fontMetrics();
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (auto [value, how] : {std::pair(e.low, e.lowHow), std::pair(e.high, e.highHow)})
+        need = std::max(need, metrics.horizontalAdvance(model.Shown(value, how)) + margin);
+    return need;
+}
+
+// Columns that share the visible width or size to their contents keep their own rule.
+bool Measured(const QTableView *view, const GridModel &model, size_t c) {
+    return !model.fitColumns &&
+           view->horizontalHeader()->sectionResizeMode(int(c)) != QHeaderView::ResizeToContents;
+}
+
+// A column as wide as its template says, or wider where its text needs it.
+void ApplyWidth(QTableView *view, const GridModel &model, size_t c) {
+    const int width = UiUnitsX(model.columns[c].width);
+    view->setColumnWidth(int(c), Measured(view, model, c) ? std::max(width, Needed(view, model, c))
+                                                          : width);
+}
+
 void ApplyWidths(QTableView *view, const GridModel &model) {
     for (size_t c = 0; c < model.columns.size(); ++c)
-        view->setColumnWidth(int(c), UiUnitsX(model.columns[c].width) * 3 / 2);
+        ApplyWidth(view, model, c);
+}
+
+// Once numbers have changed a column only widens, so that a user's wider column stays.
+void Widen(QTableView *view, const GridModel &model) {
+    for (size_t c = 0; c < model.columns.size(); ++c) {
+        if (!Measured(view, model, c)) continue;
+        const int need = Needed(view, model, c);
+        if (view->columnWidth(int(c)) < need) view->setColumnWidth(int(c), need);
+    }
 }
 
 // Keeps the columns of a grid filling its visible width, in the template's proportions.
@@ -251,6 +322,7 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     model->setParent(view);
     const FieldTemplate &t = *field.tmpl;
     model->columns.resize(size_t(t.columnCount));
+    model->extremes.resize(size_t(t.columnCount));
     for (int c = 0; c < t.columnCount; ++c) {
         const GridColumn &gc = t.columns[c];
         model->columns[c].kind = gc.kind == ColumnDouble     ? GridDouble
@@ -263,11 +335,14 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     }
     view->setModel(model);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    // A heading wider than its column wraps rather than losing its ends.
+    view->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) |
+                                                  Qt::Alignment(Qt::TextWordWrap));
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
-    ApplyWidths(view, *model);
     if (t.options & OptFitColumns) {
+        model->fitColumns = true;
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->viewport()->installEventFilter(new FitColumns(view, *model));
     }
@@ -278,6 +353,8 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
             if (t.columns[c].kind == ColumnText)
                 view->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     }
+    ApplyWidths(view, *model);
+    model->widen = [view, model] { Widen(view, *model); };
     models[view] = model;
     QObject::connect(view, &QObject::destroyed, [view] { models.erase(view); });
     return view;
@@ -312,12 +389,28 @@ void WGridLabelRow(int fieldId, int row, const std::string &label) {
     model->Touch();
 }
 
+// The heading row grows to the lines its widest wrapped heading takes.
+void FitHeadingHeight(QTableView *view, const GridModel &model) {
+    QHeaderView *header = view->horizontalHeader();
+    int lines = 1;
+    for (int c = 0; c < int(model.columns.size()); ++c) {
+        const QRect room(0, 0, std::max(1, header->sectionSize(c) - 8), 10000);
+        const QRect used = header->fontMetrics().boundingRect(
+            room, Qt::AlignCenter | Qt::TextWordWrap, model.columns[c].heading);
+        lines = std::max(lines, (used.height() + header->fontMetrics().lineSpacing() / 2) /
+                                    header->fontMetrics().lineSpacing());
+    }
+    header->setMinimumHeight(lines * header->fontMetrics().lineSpacing() + 8);
+}
+
 void WGridLabelColumn(int fieldId, int column, const std::string &heading) {
     GridModel *model = Model(fieldId);
     if (model && column == 0) LabelCorner(View(fieldId), QString::fromStdString(heading));
     if (!model || column < 1 || column > int(model->columns.size())) return;
     model->columns[column - 1].heading = QString::fromStdString(heading);
     emit model->headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+    ApplyWidth(View(fieldId), *model, size_t(column - 1));
+    if (QTableView *view = View(fieldId)) FitHeadingHeight(view, *model);
 }
 
 // A style sheet re-polishes the whole view, so an unchanged colour is not set again.
@@ -340,7 +433,9 @@ void WGridColourColumn(int fieldId, int column, int text, int background) {
 void WGridPutCellDouble(int fieldId, int column, int row, double value, const std::string &format) {
     GridModel *model = Model(fieldId);
     if (!model || !model->Valid(column, row)) return;
-    model->PutDouble(model->Cell(column, row), value, model->FormatOf(format), format);
+    const unsigned char held = model->FormatOf(format);
+    model->PutDouble(model->Cell(column, row), value, held, format);
+    model->Extend(size_t(column - 1), value, held);
     model->Touch();
 }
 
@@ -349,8 +444,10 @@ void WGridPutColumnDouble(int fieldId, int column, const double *values, int cou
     GridModel *model = Model(fieldId);
     if (!model || count < 1 || !model->Valid(column, count)) return;
     const unsigned char held = model->FormatOf(format);
-    for (int row = 1; row <= count; ++row)
+    for (int row = 1; row <= count; ++row) {
         model->PutDouble(model->Cell(column, row), values[row - 1], held, format);
+        model->Extend(size_t(column - 1), values[row - 1], held);
+    }
     model->Touch();
 }
 
@@ -360,6 +457,7 @@ void WGridPutCellInteger(int fieldId, int column, int row, int value) {
     size_t at = model->Cell(column, row);
     model->values[at] = value;
     model->held[at] = GridModel::Integer;
+    model->Extend(size_t(column - 1), value, GridModel::Integer);
     model->Touch();
 }
 
@@ -394,6 +492,21 @@ void WGridGetCellDouble(int fieldId, int column, int row, double &value) {
         return;
     }
     if (!UiParseNumber(model->cells[at].trimmed().toStdString(), value)) value = -999.0;
+}
+
+std::string WGridReadCellDouble(int fieldId, int column, int row, const FieldLimits &limits,
+                                double &value) {
+    GridModel *model = Model(fieldId);
+    if (!model || !model->Valid(column, row))
+        return std::string(limits.label) + " must be a number.";
+    size_t at = model->Cell(column, row);
+    double number = model->values[at];
+    if (model->held[at] == GridModel::Text &&
+        !UiParseNumber(model->cells[at].trimmed().toStdString(), number))
+        return std::string(limits.label) + " must be a number.";
+    std::string refusal = FieldRefusal(limits, number);
+    if (refusal.empty()) value = number;
+    return refusal;
 }
 
 void WGridGetCellInteger(int fieldId, int column, int row, int &value) {

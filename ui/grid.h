@@ -1,5 +1,7 @@
 #pragma once
 // Toolkit layer: grids of the current dialog. Rows and columns count from 1.
+#include "ui/dialog.h"
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ constexpr int CellEnabled = 1;
 constexpr int CellReadOnly = 2;
 void WGridStateCell(int field, int column, int row, int state);
 void WGridGetCellDouble(int field, int column, int row, double &value);
+// Reads a number cell as WDialogReadDouble reads a field; limits.field is not used.
+std::string WGridReadCellDouble(int field, int column, int row, const FieldLimits &limits,
+                                double &value);
 void WGridGetCellInteger(int field, int column, int row, int &value);
 void WGridGetCellString(int field, int column, int row, std::string &text);
 void WGridGetCellCheckBox(int field, int column, int row, int &state);

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QWidget>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -44,11 +45,12 @@ inline std::string UiTrimmed(const std::string &text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A whole field of text as one number, blanks around it allowed; false when it is none.
+// A whole field of text as one finite number, blanks around it allowed; false when it is
+// none. The library also reads "nan" and "inf", which no field may hold.
 inline bool UiParseNumber(const std::string &text, double &value) {
     std::string number = UiTrimmed(text);
     const char *begin = number.data(), *end = number.data() + number.size();
     if (begin != end && *begin == '+') ++begin;
     auto [ptr, ec] = std::from_chars(begin, end, value);
-    return !number.empty() && ec == std::errc() && ptr == end;
+    return !number.empty() && ec == std::errc() && ptr == end && std::isfinite(value);
 }

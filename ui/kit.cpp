@@ -1,11 +1,14 @@
 #include "ui/kit.h"
 #include "ui/internal.h"
+#include "ui/uistate.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QLocale>
 #include <deque>
 #include <functional>
+#include <malloc.h>
 #include <set>
 #include <utility>
 
@@ -23,6 +26,14 @@ bool Deliverable(int kind) {
     return !optionalKinds.count(kind) || enabledKinds.count(kind);
 }
 
+// No Qt event loop runs, so processEvents alone never frees what deleteLater left behind:
+// closed windows and dialogs are freed here, on every turn of the program's loop.
+void Process(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents(flags);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 void KitInit() {
@@ -31,7 +42,12 @@ void KitInit() {
     static char name[] = "tervox";
     static char *argv[] = {name, nullptr};
     QLocale::setDefault(QLocale::c());
+    // Window pictures and other large buffers come from the system and go back to it when
+    // their window closes, instead of staying resident in a heap left in pieces.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     application = new QApplication(argc, argv);
+    // The dialog templates are laid out for an 8-point sans with Arial's widths.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     QApplication::setQuitOnLastWindowClosed(false);
     UiShareScreenColormap();
     queue.clear();
@@ -42,6 +58,10 @@ void KitClose() {
     queue.clear();
     if (!application) return;
     QApplication::closeAllWindows();
+    // A program that runs the loop again must not keep the windows of the last run.
+    UiDestroyDialogs();
+    UiDeleteWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete application;
     application = nullptr;
 }
@@ -68,23 +88,23 @@ void EventPost(int kind, const KitMessage &message) {
 }
 
 bool EventPending() {
-    QApplication::processEvents();
+    Process();
     return !queue.empty();
 }
 
 void EventProcess() {
-    QApplication::processEvents();
+    Process();
 }
 
 void EventWait(int &kind, KitMessage &message) {
     while (queue.empty()) {
-        QApplication::processEvents();
+        Process();
         if (!queue.empty()) break;
         if (idleHook) {
             idleHook();
             continue;
         }
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Process(QEventLoop::WaitForMoreEvents);
     }
     kind = queue.front().first;
     message = queue.front().second;

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QWidget>
 #include <map>
+#include <string>
 #include <vector>
 
 struct DisplayList;
@@ -31,12 +32,21 @@ struct UiDialog {
 
 UiDialog *UiFindDialog(int dialogId);
 UiField *UiFindField(int dialogId, int fieldId);
+// The dialogs built into a window: the window's own and those of its panes and tabs.
+std::vector<UiDialog *> UiDialogsIn(const QWidget *window);
+// The texts of those dialogs that do not fit their controls at the font in use: captions
+// of labels, buttons, check boxes and radio buttons, combo and list items and grid
+// headings, each named with its dialog and field. Fields the program hid are left out.
+std::vector<std::string> UiCutTexts(const QWidget *window);
 UiField *UiCurrentField(int fieldId);
 // Creates the widgets of a dialog from its template; a hosted dialog gets the parent.
 UiDialog *UiBuildDialog(int dialogId, QWidget *parent);
 // The same from a template of the caller's own, such as a test's.
 UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent);
 void UiDestroyDialog(int dialogId);
+// At close-down: every dialog, then the main window with all it holds.
+void UiDestroyDialogs();
+void UiDeleteWindows();
 // Dialog units to pixels, from the font metrics.
 int UiUnitsX(int units);
 int UiUnitsY(int units);
@@ -48,6 +58,9 @@ void UiPostField(int dialogId, int fieldId);
 void UiPostButton(int dialogId, int buttonId);
 QWidget *UiCreateGraphicsField(UiDialog &dialog, UiField &field, QWidget *parent);
 QWidget *UiCreateGrid(UiField &field, QWidget *parent);
+// The room a grid heading needs in its section.
+class QHeaderView;
+QSize UiHeadingSize(const QHeaderView *header, int section, const QString &text);
 QWidget *UiCreateToolbar(int toolbarId, int window, QWidget *parent);
 QWidget *UiCreateMenuBar(int menuId, int window, QWidget *parent);
 QPixmap UiBitmap(int bitmapId, QSize size);

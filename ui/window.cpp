@@ -92,6 +92,14 @@ QWidget *UiMainWindow() {
     return it == windows.end() ? nullptr : it->second.widget;
 }
 
+void UiDeleteWindows() {
+    QWidget *main = UiMainWindow();
+    Forget(0);
+    windows.clear();
+    current = 0;
+    delete main;
+}
+
 QWidget *UiTopWindow() {
     return UiMainWindow();
 }

@@ -18,7 +18,8 @@ constexpr double CHHEIGHT = 0.0333;
 void Titles() {
     WGrTextFont(102, 1, CHWID, CHHEIGHT);
     IGrColourN(0);
-    ChartTitleGap(0.5);
+    // Above the time numbers, which stand above the plot.
+    ChartTitleGap(1.5);
     ChartTitle("Degree of Consolidation vesus Time", "C");
     WGrTextFont(102, 0, CHWID, CHHEIGHT);
     ChartXTitleGap(0.7);
@@ -29,14 +30,16 @@ void Titles() {
     ChartDrawBorder();
 }
 
+// Numbered above the frame, clear of the curves and of the degree numbers; the axis itself
+// stays at 1 %.
 void TimeAxis() {
-    ChartXAxisPosition(1, 1.0);
+    ChartXAxisPosition(2, 1.0);
     ChartXTickLength(1.0);
     ChartDecimals(1);
     ChartXTickValues();
     ChartXNumberAngle(0, 0);
     ChartNumberGap(0.38);
-    ChartXNumbering("NI");
+    ChartXNumberingTop("NI");
     GraphicsColourModel(ColourModelRGB);
     IGrColourN(GraphicsRGB(192, 192, 192));
     ChartDrawXAxis(4);

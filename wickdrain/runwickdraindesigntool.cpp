@@ -9,6 +9,7 @@
 #include "wickdrain/getwickdrainconsolratio.h"
 #include "wickdrain/plotconsolidationdegree.h"
 #include "wickdrain/wickdraingeometry.h"
+#include "wickdrain/wickdrainlimits.h"
 
 #include <cmath>
 #include <cstddef>
@@ -18,60 +19,46 @@
 namespace {
 
 struct Inputs {
-    double AA = 0, BB = 0, SS = 0, LAYERTHK = 0, CVDATA = 0, CHDATA = 0;
+    double value[WICKDRAININPUTS] = {};
     int PATTERNOPT = 1, DRAINOPT = 1, CONSOLTIMEMAX = 1;
 };
 
-Inputs ReadPage() {
-    Inputs p;
-    WDialogGetDouble(IDF_WICKWIDTH, p.AA);
-    WDialogGetDouble(IDF_WICKTHICKNESS, p.BB);
-    WDialogGetDouble(IDF_WICKSPACING, p.SS);
+// The page into p; the refusal of the first number field that is not acceptable, or nothing.
+std::string ReadPage(Inputs &p) {
+    for (int i = 0; i < WICKDRAININPUTS; ++i) {
+        std::string refusal = WDialogReadDouble(WICKDRAINLIMITS[i], p.value[i]);
+        if (!refusal.empty()) return refusal;
+    }
     WDialogGetOption(IDF_WICKPATTERN, p.PATTERNOPT);
-    WDialogGetDouble(IDF_LAYERTHICKNESS, p.LAYERTHK);
     WDialogGetOption(IDF_WICKDRAINAGE, p.DRAINOPT);
-    WDialogGetDouble(IDF_WICKCV, p.CVDATA);
-    WDialogGetDouble(IDF_WICKCH, p.CHDATA);
     WDialogGetInteger(IDF_WICKMAXTIME, p.CONSOLTIMEMAX);
-    return p;
+    return std::string();
 }
-
-struct Minimum {
-    const double Inputs::*value;
-    double least;
-    const char *field;
-};
-
-const Minimum minimums[] = {
-    {&Inputs::AA, 1.0, "Wick drain width, a (mm) must be at least 1.0."},
-    {&Inputs::BB, 0.1, "Wick drain thickness, b (mm) must be at least 0.1."},
-    {&Inputs::SS, 0.1, "Wick drain spacing, S (m) must be at least 0.1."},
-    {&Inputs::LAYERTHK, 0.05, "Layer thickness, H (m) must be at least 0.05."},
-    {&Inputs::CVDATA, 0.01,
-     "Vertical Coefficient of Consolidation, Cv (m^2/yr) must be at least 0.01."},
-    {&Inputs::CHDATA, 0.01,
-     "Horizontal Coefficient of Consolidation, Ch (m^2/yr) must be at least 0.01."},
-};
 
 // The series hold 10,000 points: 99 years at the step of 0.01 year is the most they take.
 constexpr int MAXTIME = 99;
 
-// The drain function must stay positive (n above e^0.75); the least spacing that keeps it
-// so, rounded up to the millimetre, is named in the message.
+// The drain function must stay positive (n above e^0.75). The least spacing that keeps it so
+// is named in the six significant digits the spacing field shows, rounded up, and is the
+// limit enforced.
 std::string SpacingRefusal(const Inputs &p) {
     double DE = 0.0, DW = 0.0, FN = 0.0;
-    WICKDRAINGEOMETRY(p.AA, p.BB, p.PATTERNOPT, p.SS, DE, DW, FN);
-    if (FN > 0.0) return std::string();
-    const double factor = DE / p.SS;
-    const double least = std::exp(0.75) * DW / (1000.0 * factor);
-    const double shown = std::floor(least * 1000.0) / 1000.0 + 0.001;
-    return "Wick drain spacing, S (m) is too small for a drain of this size: it must be at least " +
-           IDoubleToString(shown, "(F0.3)") + ".";
+    const double AA = p.value[WICKWIDTH], BB = p.value[WICKTHICKNESS], SS = p.value[WICKSPACING];
+    WICKDRAINGEOMETRY(AA, BB, p.PATTERNOPT, SS, DE, DW, FN);
+    const double least = std::exp(0.75) * DW / (1000.0 * DE / SS);
+    const double step = std::pow(10.0, std::floor(std::log10(least)) - 5.0);
+    const double shown = std::ceil(least / step) * step;
+    if (FN > 0.0 && SS >= shown) return std::string();
+    std::string text = IDoubleToString(shown, "(G14.6)");
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return std::string(WICKDRAINLIMITS[WICKSPACING].label) + " must be at least " + text +
+           " for a drain of this size.";
 }
 
-std::string Refusal(const Inputs &p) {
-    for (const Minimum &m : minimums)
-        if (!(p.*m.value >= m.least)) return m.field;
+std::string Refusal(Inputs &p) {
+    std::string refusal = ReadPage(p);
+    if (!refusal.empty()) return refusal;
     if (p.CONSOLTIMEMAX < 1 || p.CONSOLTIMEMAX > MAXTIME)
         return "Maximum Time (yr) must lie between 1 and 99.";
     return SpacingRefusal(p);
@@ -84,28 +71,29 @@ double TimeStep(int M) {
 }
 
 void Trace(const Inputs &p) {
-    DebugTraceDouble("aa = ", p.AA);
-    DebugTraceDouble("bb = ", p.BB);
-    DebugTraceDouble("SS = ", p.SS);
+    DebugTraceDouble("aa = ", p.value[WICKWIDTH]);
+    DebugTraceDouble("bb = ", p.value[WICKTHICKNESS]);
+    DebugTraceDouble("SS = ", p.value[WICKSPACING]);
     DebugTraceInteger("PatternOPT = ", p.PATTERNOPT);
-    DebugTraceDouble("LayerThk = ", p.LAYERTHK);
+    DebugTraceDouble("LayerThk = ", p.value[WICKLAYER]);
     DebugTraceInteger("DrainOPT = ", p.DRAINOPT);
-    DebugTraceDouble("CvData = ", p.CVDATA);
-    DebugTraceDouble("ChData = ", p.CHDATA);
+    DebugTraceDouble("CvData = ", p.value[WICKCV]);
+    DebugTraceDouble("ChData = ", p.value[WICKCH]);
 }
 
 } // namespace
 
 void RUNWICKDRAINDESIGNTOOL(bool TRACED) {
     WDialogSelect(IDD_WICKDRAIN);
-    const Inputs p = ReadPage();
+    Inputs p;
     const std::string refusal = Refusal(p);
     if (!refusal.empty()) {
         WMessageBox(MessageOk, IconExclamation, 1, refusal, "TERVOX");
         return;
     }
+    const double AA = p.value[WICKWIDTH], BB = p.value[WICKTHICKNESS], SS = p.value[WICKSPACING];
     double DE = 0.0, DW = 0.0, FN = 0.0;
-    WICKDRAINGEOMETRY(p.AA, p.BB, p.PATTERNOPT, p.SS, DE, DW, FN);
+    WICKDRAINGEOMETRY(AA, BB, p.PATTERNOPT, SS, DE, DW, FN);
     WDialogPutDouble(IDF_WICKDW, DW);
     WDialogPutDouble(IDF_WICKDE, DE);
     if (TRACED) Trace(p);
@@ -119,8 +107,9 @@ void RUNWICKDRAINDESIGNTOOL(bool TRACED) {
     double CONSOLDEGREE = 0.0, CONSOLDEGNODRAIN = 0.0;
     for (int I = 1; I <= NUM; ++I) {
         const double CONSOLTIME = double(I - 1) * DLTIME;
-        GETWICKDRAINCONSOLRATIO(p.AA, p.BB, p.PATTERNOPT, p.SS, p.LAYERTHK, p.DRAINOPT, p.CVDATA,
-                                p.CHDATA, CONSOLTIME, CONSOLDEGREE, CONSOLDEGNODRAIN);
+        GETWICKDRAINCONSOLRATIO(AA, BB, p.PATTERNOPT, SS, p.value[WICKLAYER], p.DRAINOPT,
+                                p.value[WICKCV], p.value[WICKCH], CONSOLTIME, CONSOLDEGREE,
+                                CONSOLDEGNODRAIN);
         const std::size_t at = std::size_t(I - 1);
         XDATA[at] = XDATA[rows + at] = float(CONSOLTIME);
         YDATA[at] = float(CONSOLDEGNODRAIN) * 100.0f;

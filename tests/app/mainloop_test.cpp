@@ -1,7 +1,13 @@
 // The main program's loop, driven through its idle hook as the user would drive it.
+#include "../support/storefixturerecord.h"
+#include "app/getrecenttervoxfilesfromregistry.h"
 #include "app/loadmaingui.h"
 #include "app/newproject.h"
+#include "app/openmycptfile.h"
+#include "app/putrecenttervoxfilestoregistry.h"
+#include "app/savemycptinputbinaryfile.h"
 #include "app/velmo.h"
+#include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
 #include "plots/printgraphicsfield.h"
 #include "resources/resourceids.h"
@@ -10,6 +16,7 @@
 #include "ui/graphics.h"
 #include "ui/internal.h"
 #include "ui/kit.h"
+#include "ui/system.h"
 #include "ui/window.h"
 #include "wickdrain/loadwickdraindesigntool.h"
 
@@ -18,7 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -150,4 +160,87 @@ TEST(MainLoop, RightClickOnTheMainPlotShowsItsMenuAtTheClickAndPicksTheColumn) {
             menu->close();
         },
     });
+}
+
+namespace {
+
+std::string Slurp(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+PathName Saved(const std::string &name, int records) {
+    PathName path;
+    path.set(IOsFullPathname(name));
+    CPTFILENUM = records;
+    for (int k = 1; k <= records; ++k) {
+        StoreFixtureRecord(k);
+        SETDEFAULTRECORDSETTINGS(k);
+    }
+    std::string problem;
+    EXPECT_TRUE(SAVEMYCPTINPUTBINARYFILE(path, problem)) << problem;
+    return path;
+}
+
+// Project "mine" of one record is open; "other", of two, is the second recent entry.
+void OpenMine() {
+    PathName other = Saved("other.viZIV", 2);
+    PathName mine = Saved("mine.viZIV", 1);
+    ASSERT_TRUE(OPENMYCPTFILE(mine));
+    PROJECTPATH = mine;
+    PUTRECENTTERVOXFILESTOREGISTRY(other);
+    PUTRECENTTERVOXFILESTOREGISTRY(mine);
+    GETRECENTTERVOXFILESFROMREGISTRY();
+}
+
+} // namespace
+
+// Every command that drops the record store asks first, only when something Save writes has
+// changed; Yes saves and goes on, No goes on, Cancel stays.
+TEST(MainLoop, ChangedWorkIsOfferedForSavingBeforeItIsDropped) {
+    enum Path { Exit, CloseBox, New, Open, Recent };
+    constexpr int Unchanged = -1, Cancel = 0, Yes = 1, No = 2;
+    for (Path path : {Exit, CloseBox, New, Open, Recent}) {
+        for (int answer : {Unchanged, Yes, No, Cancel}) {
+            SCOPED_TRACE(testing::Message() << "path " << path << ", answer " << answer);
+            CommonDialogsScripted(true);
+            std::string before;
+            bool reached = false;
+            int records = -1;
+            RunLoop({
+                [&] {
+                    OpenMine();
+                    before = Slurp("mine.viZIV");
+                    WMessageBox(MessageOk, IconNone, 1, "none", "TERVOX");
+                    if (answer != Unchanged) {
+                        NKTALL(1) = 20;
+                        CommonDialogQueueMessage(answer);
+                    }
+                    CommonDialogQueueFile("other.viZIV");
+                    KitMessage message;
+                    message.Value1 = path == Exit   ? IDC_EXIT
+                                     : path == New  ? IDC_NEW
+                                     : path == Open ? IDC_OPEN
+                                                    : IDC_RECENT2;
+                    EventPost(path == CloseBox ? MsgWindowClose : MsgCommand, message);
+                },
+                [&] {
+                    reached = true;
+                    records = CPTFILENUM;
+                },
+            });
+            bool quits = path == Exit || path == CloseBox;
+            bool goesOn = answer != Cancel;
+            EXPECT_EQ(CommonDialogLastMessage(),
+                      answer == Unchanged
+                          ? "none"
+                          : "Save changes to " + IOsFullPathname("mine.viZIV") + "?");
+            EXPECT_EQ(Slurp("mine.viZIV") != before, answer == Yes);
+            EXPECT_EQ(reached, !(quits && goesOn));
+            if (!quits) {
+                EXPECT_EQ(records, !goesOn ? 1 : path == New ? 0 : 2);
+            }
+        }
+    }
+    CommonDialogsScripted(false);
 }

@@ -225,7 +225,8 @@ TEST_F(Liquefaction, CalculateClearsWhatTheGroundConditionDoesNotUse) {
     const Case cases[] = {
         {IDF_LIQFLATGROUND, 0.0, 17.0, 0.0},
         {IDF_LIQEMBANKMENT, 3.0, 18.0, 0.0},
-        {IDF_LIQEXCAVATION, 0.0, 18.0, 2.0},
+        // The fill unit weight row is hidden under excavation: it is not read.
+        {IDF_LIQEXCAVATION, 0.0, 17.0, 2.0},
     };
     LOADLIQUEFACTIONTOOL();
     for (const Case &c : cases) {

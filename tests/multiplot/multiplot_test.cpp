@@ -186,6 +186,43 @@ TEST(MultiPlotDrawing, CurvesKeyAndAxisKind) {
     }
 }
 
+// With the automatic minimum of 0, the permeability axis starts at the decade of the smallest
+// positive value drawn, not lower than 1e-10, so clays are spread out rather than at the edge.
+TEST(MultiPlotDrawing, PermeabilityAxisStartsAtTheSmallestPositiveDecade) {
+    StartProgramWindows();
+    WDialogLoad(IDD_MULTIPLOT);
+    const DisplayList &list = *UiGraphicsList(IDD_MULTIPLOT, IDF_MULTIPLOT);
+    struct Case {
+        float clay;
+        double x; // of the clay point: 0.1 + 0.55 of its log fraction between the axis ends
+    };
+    const Case cases[] = {
+        {3e-9f, 0.1 + 0.55 * std::log10(3.0) / 6.0},
+        {5e-10f, 0.1 + 0.55 * std::log10(5.0) / 7.0},
+        {1e-12f, 0.1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clay);
+        MultiPlotData data;
+        data.LINENUMMAX = 4;
+        data.NSETS = 1;
+        data.PLOTNUM = {4};
+        data.COLOUR = {255};
+        data.LINETHK = {1};
+        data.LINETYPE = {0};
+        data.NAME = {"one"};
+        data.XDATA = {c.clay, 1e-4f, 2e-4f, 0.0f};
+        data.YDATA = {1.0f, 2.0f, 3.0f, 4.0f};
+        DRAWMULTIPLOT(data, 0.0f, 1e-3f, 18);
+        double left = 1.0;
+        for (const Primitive &p : list.items)
+            if (p.kind == PrimKind::Polyline && p.colour == 255)
+                for (const QPointF &q : p.points)
+                    left = std::min(left, q.x());
+        EXPECT_NEAR(left, c.x, 1e-4);
+    }
+}
+
 // Nothing redraws on a paint: the field replays its last drawing itself.
 TEST(MultiPlotRoutes, APaintGathersNothing) {
     KitMessage paint;

@@ -1,6 +1,6 @@
-#include "pile/getcptpilealpha.h"
-#include "pile/getcptpilekc.h"
-#include "pile/pilenamelists.h"
+#include "engine/getcptpilealpha.h"
+#include "engine/getcptpilekc.h"
+#include "engine/pilenamelists.h"
 
 #include <gtest/gtest.h>
 

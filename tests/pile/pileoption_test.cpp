@@ -152,7 +152,7 @@ TEST_F(PileOption, ApproachOutsideTheList) {
     EXPECT_EQ(FACTORSHAFT, 1.5);
 }
 
-// A factor not above 0, or another value below 0 or not a number, is refused by name; the
+// A value outside its field's domain, or not a finite number, is refused by name; the
 // dialog stays and nothing is stored. The hidden Ft field is not read.
 TEST_F(PileOption, RefusesUnusableValues) {
     struct Case {
@@ -161,18 +161,23 @@ TEST_F(PileOption, RefusesUnusableValues) {
     };
     const Case cases[] = {
         {1, IDF_FACTORSHAFT, "0",
-         "Partial Factor for Shaft Resistance, Fs must be a number above 0."},
+         "Partial Factor for Shaft Resistance, Fs must lie between 0 and 1000."},
         {1, IDF_FACTORTOTAL, "-2",
-         "Partial Factor for Total Resistance, Ft must be a number above 0."},
+         "Partial Factor for Total Resistance, Ft must lie between 0 and 1000."},
         {2, IDF_FACTORBASE, "0",
-         "Partial Factor for Base Resistance, Fb must be a number above 0."},
-        {3, IDF_FACTORSHAFT, "x",
-         "Partial Factor for Shaft Resistance, Fs must be a number above 0."},
-        {1, IDF_PILEMS, "abc",
-         "Dimensionless Flexibility Factor, Ms must be a number of 0 or more."},
+         "Partial Factor for Base Resistance, Fb must lie between 0 and 1000."},
+        {3, IDF_FACTORSHAFT, "x", "Partial Factor for Shaft Resistance, Fs must be a number."},
+        {1, IDF_FACTORSHAFT, "inf", "Partial Factor for Shaft Resistance, Fs must be a number."},
+        {2, IDF_FACTORBASE, "nan", "Partial Factor for Base Resistance, Fb must be a number."},
+        {1, IDF_PILEMS, "abc", "Dimensionless Flexibility Factor, Ms must be a number."},
         {2, IDF_PILEHEADDEPTH, "-1",
-         "Distance below the ground surface (m) must be a number of 0 or more."},
-        {1, IDF_PILEMODULUS, "-5", "Pile Elastic Modulus, E (kPa) must be a number of 0 or more."},
+         "Distance below the ground surface (m) must lie between 0 and 10000."},
+        {1, IDF_PILEMODULUS, "-5",
+         "Pile Elastic Modulus, E (kPa) must lie between 0 and 10000000000."},
+        {1, IDF_PILEEB, "0",
+         "Soil stiffness at pile base, Eb (kPa) must lie between 0 and 10000000000."},
+        {1, IDF_PILELENGTH, "1e308",
+         "Pile length for settlement, L (m) must lie between 0 and 10000."},
     };
     for (const Case &c : cases) {
         DESIGNAPPROACH = c.approach;

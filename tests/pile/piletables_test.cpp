@@ -141,12 +141,18 @@ TEST(PileTables, SettlementDialog) {
         if (p.kind == PrimKind::Text) texts.push_back(p.text.toStdString());
         if (p.kind == PrimKind::Polyline && p.points.size() == 50) curve = &p;
     }
-    for (const char *line : {"Ultimate Axial Pile Capacity (kN)           =     3000.0",
-                             "Pile Length (m)                                      =    10.00",
-                             "Ultimate End Bearing Resistance (kN)  =     2000.0",
-                             "Ultimate Shaft Resistance (kN)             =     1000.0",
-                             "Settlement Analysis Method                  = Fleming's Method"})
+    // Labels and values apart, so that the equals signs line up.
+    for (const char *line :
+         {"Ultimate Axial Pile Capacity (kN)", "=     3000.0", "Pile Length (m)", "=    10.00",
+          "Ultimate End Bearing Resistance (kN)", "=     2000.0", "Ultimate Shaft Resistance (kN)",
+          "=     1000.0", "Settlement Analysis Method", "= Fleming's Method"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+    std::vector<double> equals;
+    for (const Primitive &p : list.items)
+        if (p.kind == PrimKind::Text && p.text.startsWith('=')) equals.push_back(p.points[0].x());
+    ASSERT_EQ(equals.size(), 5u);
+    for (double x : equals)
+        EXPECT_DOUBLE_EQ(x, equals.front());
     // Settlement 0 at the top left of the plot; the last step at 1/1.05 of the load axis
     // and 1/1.2 of the settlement axis below the top.
     ASSERT_NE(curve, nullptr);

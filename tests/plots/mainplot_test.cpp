@@ -16,6 +16,7 @@
 #include "plots/plotcptdatatab1.h"
 #include "plots/repaintplotcptdatatab1.h"
 #include "plots/resetminmax.h"
+#include "plots/seriesrange.h"
 #include "plots/updateplotcptdatatab1.h"
 #include "resources/resourceids.h"
 #include "ui/chart.h"
@@ -150,11 +151,13 @@ TEST_F(MainPlot, DrillOutBandAndLevelsFollowTheSelectedRecord) {
 }
 
 // In levels the surface level heads the axis with its number, as 0 heads it in depths.
-TEST_F(MainPlot, LevelAxisNumbersTheSurfaceLevel) {
+// Levels take round ticks of their own, so no number stands off its tick.
+TEST_F(MainPlot, LevelAxisNumbersRoundLevels) {
     PLOTINLEVEL = 1;
     SURFACELEVEL = 12.5;
     PLOTCPTDATATAB1();
-    EXPECT_EQ(CountText(Page(), "12.5"), 5);
+    EXPECT_EQ(CountText(Page(), "10.0"), 5);
+    EXPECT_EQ(CountText(Page(), "12.5"), 0);
     PLOTINLEVEL = 0;
     PLOTCPTDATATAB1();
     EXPECT_EQ(CountText(Page(), "0.0"), 5);
@@ -308,6 +311,35 @@ TEST_F(LayoutDialog, CloseStoresTheChoiceAndAnEmptyChoiceStoresNothing) {
     CLOSEPLOTSELECTION();
     EXPECT_EQ(PLOTTYPE(3), 62);
     EXPECT_EQ(XDATAMAX(3), 90.0);
+}
+
+// The fields show six digits; OK on fields left as they were keeps the range in force, or the
+// proposed one, exactly, so that the extreme point is not drawn outside it.
+TEST_F(LayoutDialog, UntouchedRangeFieldsKeepTheExactValues) {
+    FIGID = 2;
+    PLOTTYPE(2) = 36;
+    XDATAMIN(2) = 0.123456789;
+    XDATAMAX(2) = 171.824371;
+    OPENPLOTSELECTION();
+    EXPECT_EQ(Text(IDF_LAYOUTMAX), "171.824");
+    CLOSEPLOTSELECTION();
+    EXPECT_EQ(XDATAMIN(2), 0.123456789);
+    EXPECT_EQ(XDATAMAX(2), 171.824371);
+
+    Choose(1);
+    double low = 0.0, high = 0.0;
+    SERIESRANGE(1, low, high);
+    ASSERT_NE(low, 0.8);
+    WDialogSelect(IDD_PLOTLAYOUT);
+    WDialogPutString(IDF_LAYOUTMAX, "12.5");
+    CLOSEPLOTSELECTION();
+    EXPECT_EQ(XDATAMIN(2), low);
+    EXPECT_EQ(XDATAMAX(2), 12.5);
+    // Text typed back to what was shown is the shown number again.
+    OPENPLOTSELECTION();
+    WDialogPutString(IDF_LAYOUTMIN, "0.8");
+    CLOSEPLOTSELECTION();
+    EXPECT_EQ(XDATAMIN(2), 0.8);
 }
 
 TEST_F(LayoutDialog, ResetPutsTheStoredParameterBackWithItsRawRange) {

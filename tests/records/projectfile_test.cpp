@@ -13,9 +13,14 @@
 #include <limits>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// The cone area ratio among the seven working reals: a ratio of areas, 0 to 1.
+constexpr int ARFSLOT = 4;
 
 // Little-endian field writer for files built by hand.
 struct Builder {
@@ -43,10 +48,10 @@ struct Builder {
     Builder &Project(const std::string &header, int n) {
         Text(header);
         for (int k = 0; k < 7; ++k)
-            R8(1.5 + k);
+            R8(k == ARFSLOT ? 0.75 : 1.5 + k);
         I4(2).I4(1).I4(3);
         for (int k = 0; k < 6; ++k)
-            R8(20.25 + k);
+            R8(0.25 + k);
         I4(2);
         for (int k = 0; k < 12; ++k)
             R8(100.5 + k);
@@ -57,7 +62,7 @@ struct Builder {
         for (int j = 1; j <= p; ++j)
             R8(base + j).R8(base + j + 0.1).R8(base + j + 0.2).R8(base + j + 0.3);
         for (int k = 0; k < 7; ++k)
-            R8(base + 0.01 * k);
+            R8(k == ARFSLOT ? 0.5 + 0.01 * base : base + 0.01 * k);
         I4(3).I4(1);
         if (drillOut) R8(base + 0.5);
         return *this;
@@ -75,8 +80,8 @@ void Spit(const std::string &path, const std::string &bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-Name PathOf(const std::string &s) {
-    Name n;
+PathName PathOf(const std::string &s) {
+    PathName n;
     n.set(s);
     return n;
 }
@@ -137,7 +142,7 @@ TEST_F(ProjectFile, OneRecordOf100PointsMatchesTheHandBuiltFile) {
     EXPECT_EQ(DRILLOUTDEPTHALL(1), 7.5);
     EXPECT_EQ(SURFACELEVEL, 1.5);
     EXPECT_EQ(PLOTINLEVEL, 1);
-    EXPECT_EQ(LIQUECUTDEPTH, 25.25);
+    EXPECT_EQ(LIQUECUTDEPTH, 5.25);
     EXPECT_EQ(PILEHEADDEPTH, 111.5);
 
     // Written back, the file is the same byte for byte, blank padding included.
@@ -219,25 +224,36 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
          "goes on for 32 bytes after its last record"},
         {"record count one too small", patched(472, 1), "after its last record"},
         {"water unit weight 0", patched(1228 + 16, 0.0),
-         "in record 2 (B), Water Unit Weight (kN/m^3) must be greater than 0"},
+         "in record 2 (B), Water Unit Weight (kN/m^3) must lie between 0 and 100"},
         {"pa 0", patched(832 + 40, 0.0),
-         "in record 1 (A), Atmosphere Pressure, Pa (kPa) must be greater than 0"},
+         "in record 1 (A), Atmosphere Pressure, Pa (kPa) must lie between 0 and 1000"},
         {"Nkt 0", patched(832 + 48, 0.0), "in record 1 (A), Cone Factor, Nkt must lie between 1"},
         {"averaging INT_MIN", patched(1228 + 56, std::numeric_limits<int>::min()),
          "in record 2 (B), Averaging Interval for qc Value must lie between 1 and 3"},
         {"level flag", patched(832 + 60, 1077084160),
          "in record 1 (A), Using Levels in Graphic Plots must lie between 0 and 1"},
         {"negative drill-out depth", patched(1228 + 64, -1.0),
-         "in record 2 (B), Drill Out Depth (m) must not be negative"},
+         "in record 2 (B), Drill Out Depth (m) must lie between 0 and 10000"},
         {"NaN depth", patched(1164 + 32, nan),
          "in record 2 (B), the depth of point 2 is not a number"},
         {"NaN surface level", patched(832, nan),
          "in record 1 (A), Ground Surface Level (m) must be a number"},
         {"working water unit weight 0", patched(272, 0.0),
-         "in the project settings, Water Unit Weight (kN/m^3) must be greater than 0"},
+         "in the project settings, Water Unit Weight (kN/m^3) must lie between 0 and 100"},
         {"ground condition 7", patched(320, 7),
          "in the project settings, the ground condition 7 is outside 1 to 3"},
         {"design approach 0", patched(372, 0), "the pile design approach 0 is outside 1 to 3"},
+        {"Fs 0", patched(376, 0.0),
+         "in the project settings, the factor on shaft resistance must lie between 0 and"},
+        {"Mw NaN", patched(324, nan),
+         "in the project settings, the earthquake magnitude must be a number"},
+        {"amax 3 g", patched(332, 3.0), "the peak ground acceleration must lie between 0 and 2"},
+        {"negative fill height", patched(348, -1.0), "the fill height must lie between 0 and"},
+        {"Eb infinite", patched(440, std::numeric_limits<double>::infinity()),
+         "the soil stiffness at the pile base must be a number"},
+        {"limit-state base factor 0", patched(408, 0.0),
+         "the limit-state factor on base resistance must lie between 0 and"},
+        {"pile modulus -1", patched(456, -1.0), "the pile elastic modulus must lie between 0 and"},
         {"cut in the settings", good.substr(0, 300), "shorter than the project settings"},
         {"cut in the last record", good.substr(0, good.size() - 1), "ends inside record 2 of 2"},
         {"cut after a name", good.substr(0, 476 + 100), "ends inside record 1 of 2"},
@@ -342,6 +358,78 @@ TEST_F(ProjectFile, FailedSaveKeepsTheEarlierFile) {
     EXPECT_EQ(problem, "the file could not be replaced");
     EXPECT_TRUE(std::filesystem::is_directory("taken.viZIV/inside"));
     EXPECT_FALSE(std::filesystem::exists("taken.viZIV.saving"));
+}
+
+// A file the user may not write is not replaced; a replaced one keeps its mode and owner.
+// Root may write anything, so for root a file without its owner's write bit is read-only.
+TEST_F(ProjectFile, ReadOnlyFileIsRefusedAndAReplacedOneKeepsItsModeAndOwner) {
+    CPTFILENUM = 1;
+    std::string problem;
+    Spit("locked.viZIV", "old");
+    chmod("locked.viZIV", 0444);
+    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("locked.viZIV"), problem));
+    EXPECT_EQ(problem, "the file is read-only");
+    EXPECT_EQ(Slurp("locked.viZIV"), "old");
+    EXPECT_FALSE(std::filesystem::exists("locked.viZIV.saving"));
+
+    Spit("shared.viZIV", "old");
+    chmod("shared.viZIV", 0660);
+    // Only root can give a file away; then the new file must take the old owner back.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown("shared.viZIV", 65534, 65534), 0);
+    }
+    struct stat before {};
+    stat("shared.viZIV", &before);
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("shared.viZIV"), problem)) << problem;
+    struct stat after {};
+    stat("shared.viZIV", &after);
+    EXPECT_EQ(Slurp("shared.viZIV").size(), 476u + 332);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_NE(after.st_ino, before.st_ino);
+}
+
+// Run as root, the check for other users is shown by a child that becomes nobody: it may
+// write the folder, so only the refusal keeps it from replacing root's file.
+TEST_F(ProjectFile, AnotherUsersFileInAWritableFolderIsNotReplaced) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    CPTFILENUM = 1;
+    std::string folder = (std::filesystem::temp_directory_path() / "tervox-owner-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    chmod(folder.c_str(), 0777);
+    const std::string path = folder + "/root.viZIV";
+    Spit(path, "old");
+    chmod(path.c_str(), 0644);
+    pid_t child = fork();
+    if (child == 0) {
+        std::string problem;
+        bool refused = setgid(65534) == 0 && setuid(65534) == 0 &&
+                       !SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem) &&
+                       problem == "the file is read-only";
+        _exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Slurp(path), "old");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ProjectFile, PathsLongerThanARecordNameAreWrittenAndReadWhole) {
+    CPTFILENUM = 1;
+    CPTFILENAME(1).set("deep");
+    std::filesystem::path folder = std::filesystem::current_path();
+    for (char c : {'a', 'b', 'c'})
+        folder /= std::string(100, c);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "p.viZIV").string();
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem)) << problem;
+    INITIALISEVARIABLES();
+    ASSERT_TRUE(OPENMYCPTINPUTBINARYFILE(PathOf(path), problem)) << problem;
+    EXPECT_EQ(CPTFILENAME(1).str(), "deep");
 }
 
 } // namespace

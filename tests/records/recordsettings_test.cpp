@@ -39,7 +39,8 @@ TEST(RecordSettings, TemplateShowsTheStartUpDefaultsAndRanges) {
         EXPECT_EQ(f->kind, KindDouble);
         ASSERT_NE(f->caption, nullptr);
         EXPECT_EQ(std::string(f->caption), IDoubleToString(s.defaultValue));
-        if (std::isfinite(s.maximum)) {
+        // A range the template gives is the one the table enforces.
+        if (f->maximum > f->minimum) {
             EXPECT_EQ(f->minimum, s.minimum);
             EXPECT_EQ(f->maximum, s.maximum);
         }
@@ -85,18 +86,21 @@ TEST(RecordSettings, ProblemsNameTheRule) {
         const char *says;
     };
     const Case cases[] = {
-        {"SURFACELEVEL", -1e300, ""},
+        {"SURFACELEVEL", -11000.0, ""},
+        {"SURFACELEVEL", -1e300, "must lie between -11000 and 9000"},
+        {"GAMMASOIL", 1e308, "must lie between 0 and 100"},
+        {"ARF", 1.01, "must lie between 0 and 1"},
         {"SURFACELEVEL", nan, "must be a number"},
         {"ARF", std::numeric_limits<double>::infinity(), "must be a number"},
         {"GAMMAWATER", 1e-300, ""},
-        {"GAMMAWATER", 0.0, "must be greater than 0"},
-        {"PAPRESSURE", -100.0, "must be greater than 0"},
+        {"GAMMAWATER", 0.0, "must lie between 0 and 100"},
+        {"PAPRESSURE", -100.0, "must lie between 0 and 1000"},
         {"NKT", 1.0, ""},
         {"NKT", 50.0, ""},
         {"NKT", 50.5, "must lie between 1 and 50"},
         {"NKT", 0.99, "must lie between 1 and 50"},
         {"DRILLOUTDEPTH", 0.0, ""},
-        {"DRILLOUTDEPTH", -0.01, "must not be negative"},
+        {"DRILLOUTDEPTH", -0.01, "must lie between 0 and 10000"},
         {"AVERAGEOPTION", 3, ""},
         {"AVERAGEOPTION", -2147483648.0, "must lie between 1 and 3"},
         {"PLOTINLEVEL", 1077084160, "must lie between 0 and 1"},

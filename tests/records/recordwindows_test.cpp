@@ -3,9 +3,11 @@
 #include "app/getrecenttervoxfilesfromregistry.h"
 #include "app/importcptfile.h"
 #include "app/loadcptoptiondialog.h"
+#include "app/open.h"
 #include "app/opencptfile.h"
 #include "app/putrecenttervoxfilestoregistry.h"
 #include "app/recentfileskey.h"
+#include "app/save.h"
 #include "app/savecptoptiondialog.h"
 #include "app/showimporterror.h"
 #include "app/startcptimport.h"
@@ -112,6 +114,46 @@ TEST_F(RecordWindows, FailedImportAddsNothingAndShowsTheExactMessage) {
                   "Please check the input data file and import settings");
 }
 
+TEST_F(RecordWindows, NegativeOrDecreasingDepthsAreRefusedNamingTheLine) {
+    Import("0 1\n1 2\n", 1, 1, 1, 1);
+    struct Case {
+        const char *what;
+        const char *text;
+        int start, column;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"written upward", "Depth\n0.00 1\n-0.02 1\n", 2, 1, "line 3 (-0.02 after 0.00)"},
+        {"negative first depth", "-1 1\n0 1\n", 1, 1, "line 1 (-1.00 after 0.00)"},
+        {"a step back", "0 1\n0.5 1\n0.5 1\n0.4 1\n", 1, 1, "line 4 (0.40 after 0.50)"},
+        {"closer than two decimals", "1.2344 1\n1.2341 1\n", 1, 1, "line 2 (1.2341 after 1.2344)"},
+        {"the chosen column", "-5 0 1\n-6 1 1\n-7 0.5 1\n", 1, 2, "line 3 (0.50 after 1.00)"},
+        {"a huge depth", "1e300 1\n0 1\n", 1, 1, "line 2 (0 after 1e+300)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream("line.txt", std::ios::binary) << c.text;
+        CommonDialogQueueFile("line.txt");
+        OPENCPTFILE(1);
+        WDialogSelect(IDD_LOADCPTFILE);
+        WDialogPutInteger(IDF_STARTLINE, c.start);
+        WDialogPutOption(IDF_DEPTHCOLUMN, c.column);
+        IMPORTCPTFILE();
+        EXPECT_EQ(CPTFILENUM, 1);
+        EXPECT_EQ(CPTLINE, 2);
+        ASSERT_GT(IMPORTERROR, 0);
+        SHOWIMPORTERROR();
+        EXPECT_EQ(CommonDialogLastMessage(),
+                  std::string("Depth decreases at ") + c.says +
+                      ": depths must be given downward from the surface as zero or positive "
+                      "numbers that do not decrease.");
+    }
+    // Equal depths, and depths that start below the surface, are taken.
+    Import("0.5 1\n0.5 2\n0.7 3\n", 1, 1, 1, 1);
+    EXPECT_EQ(CPTFILENUM, 2);
+    EXPECT_EQ(IMPORTERROR, 0);
+}
+
 TEST_F(RecordWindows, SettingsPanelRefusesValuesTheEngineDividesBy) {
     Import("1 2 3 4\n", 1, 1, 1, 1);
     LOADCPTOPTIONDIALOG();
@@ -197,8 +239,8 @@ std::string Entry(int k) {
     return value;
 }
 
-Name PathOf(const std::string &s) {
-    Name n;
+PathName PathOf(const std::string &s) {
+    PathName n;
     n.set(s);
     return n;
 }
@@ -239,6 +281,54 @@ TEST_F(RecordWindows, RecentFilesMenuShowsEveryStoredEntry) {
     EXPECT_EQ(WMenuGetString(IDC_RECENT3), "&3 /p/three.viZIV");
     EXPECT_TRUE(WMenuGetState(IDC_RECENT1, MenuChecked));
     EXPECT_FALSE(WMenuGetState(IDC_RECENT3, MenuChecked));
+}
+
+// A path longer than the record names' 256 characters is saved, opened, shown and listed
+// whole; one longer than any path the system allows is refused without writing anything.
+TEST_F(RecordWindows, LongProjectPathsAreKeptWholeOrRefused) {
+    std::filesystem::path folder = std::filesystem::current_path();
+    for (char c : {'a', 'b', 'c'})
+        folder /= std::string(100, c);
+    std::filesystem::create_directories(folder);
+    // The sounding itself sits deep down: the import reads the file chosen.
+    std::filesystem::current_path(folder);
+    Import("1.0;2.5;30;-4\n", 1, 1, 1, 1);
+    std::filesystem::current_path(folder.parent_path().parent_path().parent_path());
+    ASSERT_EQ(CPTFILENUM, 1);
+    EXPECT_EQ(CPTQCALL(1, 1), 2.5);
+    const std::string path = (folder / "project.viZIV").string();
+    ASSERT_GT(path.size(), 300u);
+
+    CommonDialogQueueFile(path);
+    EXPECT_TRUE(SAVE(1));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(PROJECTPATH.str(), path);
+    EXPECT_EQ(WindowGetTitle(0), "TERVOX - [" + path + "]");
+    // The menu shows the path's start and its file name; the entry keeps it whole.
+    EXPECT_EQ(WMenuGetString(IDC_RECENT1),
+              "&1 " + path.substr(0, 30) + "..." + path.substr(path.size() - 47));
+    EXPECT_EQ(Entry(1), path);
+
+    CPTFILENUM = 0;
+    CommonDialogQueueFile(path);
+    OPEN();
+    EXPECT_EQ(CPTFILENUM, 1);
+    EXPECT_EQ(PROJECTPATH.str(), path);
+
+    const std::string tooLong = (folder / std::string(4000, 'd')).string();
+    CommonDialogQueueFile(tooLong);
+    EXPECT_FALSE(SAVE(1));
+    EXPECT_EQ(CommonDialogLastMessage(), "The project was not saved to " + tooLong +
+                                             ": its path is longer than 4096 characters.");
+    EXPECT_EQ(PROJECTPATH.str(), path);
+    EXPECT_EQ(Entry(1), path);
+
+    CommonDialogQueueFile(tooLong);
+    OPEN();
+    EXPECT_EQ(CommonDialogLastMessage(), "The project file " + tooLong +
+                                             " was not opened: its path is longer than 4096 "
+                                             "characters.");
+    EXPECT_EQ(PROJECTPATH.str(), path);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/velmo.h"
 #include "data/recordsettings.h"
 #include "data/variables.h"
+#include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/displaylist.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -136,6 +138,15 @@ void Button(const Step &step) {
     if (!button) Fail(step, "not a button");
     Usable(step, button);
     button->click();
+}
+
+// escape DIALOG: the Cancel key (Esc) pressed in a shown dialog, or in a page of a pane or
+// tool window.
+void Escape(const Step &step) {
+    QWidget *widget = UiDialogWidget(Number(step, 1));
+    if (!widget || !widget->isVisible()) Fail(step, "dialog not shown");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
 }
 
 void Put(const Step &step) {
@@ -468,6 +479,59 @@ void ExpectText(const Step &step) {
     Fail(step, "no such text in the field");
 }
 
+// The dialog of a graphics field: its number, or "main" for the main plot page.
+int FieldDialog(const Step &step) {
+    return step.words.at(1) == "main" ? IDD_MAINPLOT : Number(step, 1);
+}
+
+std::string Describe(const Primitive &p, const QRectF &box) {
+    std::ostringstream out;
+    out << "\"" << p.text.toStdString() << "\" at (" << std::lround(box.left()) << ", "
+        << std::lround(box.top()) << ") to (" << std::lround(box.right()) << ", "
+        << std::lround(box.bottom()) << ")";
+    return out.str();
+}
+
+// expect-legible DIALOG|main FIELD: as painted at the field's size, every text lies within
+// the field and at least a pixel apart from every other.
+void ExpectLegible(const Step &step) {
+    const int dialogId = FieldDialog(step), id = Number(step, 2);
+    const DisplayList *list = UiGraphicsList(dialogId, id);
+    QWidget *widget = UiGraphicsWidget(dialogId, id);
+    if (!list || !widget) Fail(step, "not a graphics field");
+    const QRectF field(QPointF(0, 0), QSizeF(widget->size()));
+    std::vector<std::pair<const Primitive *, QRectF>> texts;
+    for (const Primitive &p : list->items)
+        if (p.kind == PrimKind::Text && !p.text.trimmed().isEmpty())
+            texts.emplace_back(&p, DisplayListTextBox(p, field.size()));
+    const double e = 0.01;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto &[p, box] = texts[i];
+        if (!field.adjusted(-e, -e, e, e).contains(box))
+            Fail(step, Describe(*p, box) + " leaves the field of " +
+                           std::to_string(widget->width()) + " x " +
+                           std::to_string(widget->height()));
+        for (std::size_t j = 0; j < i; ++j)
+            if (texts[j]
+                    .second.adjusted(-0.5, -0.5, 0.5, 0.5)
+                    .intersects(box.adjusted(-0.5, -0.5, 0.5, 0.5)))
+                Fail(step,
+                     Describe(*p, box) + " meets " + Describe(*texts[j].first, texts[j].second));
+    }
+}
+
+// expect-fits DIALOG|main: every caption, combo and list item and grid heading of the
+// window fits its control at the font in use.
+void ExpectFits(const Step &step) {
+    QApplication::processEvents();
+    const std::vector<std::string> cut = UiCutTexts(Window(step, step.words.at(1)));
+    if (cut.empty()) return;
+    std::string why = "cut:";
+    for (const std::string &text : cut)
+        why += "\n  " + text;
+    Fail(step, why);
+}
+
 void Expectations(const Step &step) {
     const std::string &word = step.words[0];
     if (word == "expect-message") {
@@ -545,12 +609,16 @@ void Expectations(const Step &step) {
         ExpectText(step);
     } else if (word == "expect-bands") {
         ExpectBands(step);
+    } else if (word == "expect-fits") {
+        ExpectFits(step);
     } else if (word == "expect-shown") {
         UiField &field = Field(step, Number(step, 1), Number(step, 2));
         if (field.widget->isVisibleTo(field.widget->window()) != (Number(step, 3) != 0))
             Fail(step, field.widget->isVisibleTo(field.widget->window()) ? "shown" : "hidden");
     } else if (word == "expect-pdf") {
         if (FileBytes(step, step.words.at(1)).rfind("%PDF-", 0) != 0) Fail(step, "not a PDF file");
+    } else if (word == "expect-legible") {
+        ExpectLegible(step);
     } else if (word == "expect-same-file") {
         if (FileBytes(step, step.words.at(1)) != FileBytes(step, step.words.at(2)))
             Fail(step, "the files differ");
@@ -586,9 +654,18 @@ void Feed() {
             return;
         }
         if (word == "run") continue;
+        if (word == "escape") {
+            Escape(step);
+            return;
+        }
         // close DIALOG: the close box of the window that shows the dialog.
         if (word == "close") {
             Window(step, step.words.at(1))->close();
+            return;
+        }
+        // resize DIALOG|main W H: the window that shows the dialog, to W x H pixels.
+        if (word == "resize") {
+            Window(step, step.words.at(1))->resize(Number(step, 2), Number(step, 3));
             return;
         }
         if (word == "answer-file") {
@@ -603,7 +680,9 @@ void Feed() {
             else
                 CommonDialogQueueColour(Number(step, 1), Number(step, 2), Number(step, 3));
         } else if (word == "answer-message") {
-            CommonDialogQueueMessage(Number(step, 1));
+            int answer = Number(step, 1);
+            if (answer < 0 || answer > 2) Fail(step, "the answer is 0, 1 or 2");
+            CommonDialogQueueMessage(answer);
         } else if (word == "save-grid") {
             int before = WDialogCurrent();
             WDialogSelect(Number(step, 1));

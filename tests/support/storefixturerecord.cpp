@@ -20,3 +20,7 @@ int StoreFixtureRecord(int k) {
     CPTLINEALL(k) = n;
     return n;
 }
+
+std::string FixturePath(const std::string &name) {
+    return std::string(TERVOX_FIXTURES_DIR) + "/" + name;
+}

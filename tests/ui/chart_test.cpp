@@ -172,3 +172,126 @@ TEST_F(ChartTest, DegenerateInputStillDrawsAFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// One panel of a narrow five-panel page: a linear x axis numbered below, a depth or level
+// axis numbered on the left, drawn on a field of the given pixel size.
+struct Panel {
+    double xFrom, xTo;
+    std::vector<float> xTicks;
+    double yLower = 20.0, yUpper = 0.0;
+    std::vector<float> yTicks = {0, 5, 10, 15, 20};
+};
+
+void DrawPanel(const Panel &p) {
+    GraphicsClearArea();
+    ChartNewGraph(6, 1, 0);
+    ChartGraphOption("G");
+    WGrTextFont(100, 0, 0.01, 0.03);
+    ChartUnits(p.xFrom, p.yLower, p.xTo, p.yUpper);
+    ChartArea(0.245, 0.075, 0.38, 0.95);
+    ChartYTitleGap(0.125);
+    ChartYTitle("Depth (m) - a record", "C9");
+    ChartDecimals(-1);
+    ChartXTickValues(p.xTicks.empty() ? nullptr : p.xTicks.data(), int(p.xTicks.size()));
+    ChartXNumbering("NT");
+    ChartDrawXAxis(0);
+    ChartYTickStep(1, p.xFrom);
+    ChartDecimals(1);
+    ChartYTickValues(p.yTicks.empty() ? nullptr : p.yTicks.data(), int(p.yTicks.size()));
+    ChartYNumbering("NT");
+    ChartDrawYAxis(0);
+}
+
+// Texts drawn, with their boxes on the field, in the order drawn.
+std::vector<std::pair<QString, QRectF>> Texts(const DisplayList &list) {
+    std::vector<std::pair<QString, QRectF>> texts;
+    for (const Primitive *p : Items(list, PrimKind::Text))
+        texts.emplace_back(p->text, DisplayListTextBox(*p, QSizeF(list.size)));
+    return texts;
+}
+
+void ExpectApart(const std::vector<std::pair<QString, QRectF>> &texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(texts[i]
+                             .second.adjusted(-0.5, -0.5, 0.5, 0.5)
+                             .intersects(texts[j].second.adjusted(-0.5, -0.5, 0.5, 0.5)))
+                << texts[i].first.toStdString() << " meets " << texts[j].first.toStdString();
+}
+
+} // namespace
+
+TEST_F(ChartTest, LinearNumbersThinToKeepThemApartButKeepEveryTickAndBothEnds) {
+    const struct {
+        Panel panel;
+        QString first, last;
+    } cases[] = {
+        {{0.0, 0.1, {}}, "0.00", "0.10"},
+        {{0.0, 250.0, {0, 50, 100, 150, 200, 250}}, "0", "250"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.last.toStdString());
+        // Wide enough for every number, then narrow enough to crowd them.
+        for (QSize size : {QSize(2400, 600), QSize(700, 600)}) {
+            list.size = size;
+            DrawPanel(c.panel);
+            const auto texts = Texts(list);
+            int numbers = 0;
+            for (const auto &[text, box] : texts)
+                numbers += box.top() > 0.925 * size.height() + 0.5 ? 1 : 0;
+            EXPECT_TRUE(FindText(list, c.first));
+            EXPECT_TRUE(FindText(list, c.last));
+            ExpectApart(texts);
+            EXPECT_EQ(numbers < 6, size.width() < 2000);
+            // Every tick keeps its grid line: four inside the chart across, three along.
+            EXPECT_EQ(int(Items(list, PrimKind::Line).size()), 1 + 4 + 6 + 1 + 3 + 5);
+        }
+    }
+}
+
+TEST_F(ChartTest, YTitleStandsClearOfTheWidestNumberBesideIt) {
+    list.size = QSize(1000, 600);
+    DrawPanel(
+        {0.0, 50.0, {0, 10, 20, 30, 40, 50}, 20.0, 0.0, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20}});
+    const auto texts = Texts(list);
+    const auto title = std::find_if(texts.begin(), texts.end(),
+                                    [](const auto &t) { return t.first.startsWith("Depth"); });
+    ASSERT_NE(title, texts.end());
+    for (const auto &[text, box] : texts) {
+        if (!text.endsWith(".0")) continue;
+        EXPECT_LT(title->second.right(), box.left() - 1.0) << text.toStdString();
+    }
+    EXPECT_GE(title->second.left(), 0.0);
+}
+
+TEST_F(ChartTest, LevelAxisChoosesRoundTicksAndWritesThemTruly) {
+    // Levels from a surface at 3.25 m down to -16.75 m: round levels, none off its tick.
+    DrawPanel({0.0, 50.0, {0, 10, 20, 30, 40, 50}, -16.75, 3.25, {}});
+    for (const char *level : {"-15.0", "-10.0", "-5.0", "0.0"})
+        EXPECT_TRUE(FindText(list, level)) << level;
+    EXPECT_FALSE(FindText(list, "3.2"));
+    EXPECT_FALSE(FindText(list, "-0.8"));
+    // One decimal asked for, but ticks 0.05 apart need two.
+    DrawPanel({0.0, 50.0, {0, 10, 20, 30, 40, 50}, 0.2, 0.0, {}});
+    EXPECT_TRUE(FindText(list, "0.05"));
+    EXPECT_TRUE(FindText(list, "0.15"));
+}
+
+TEST_F(ChartTest, KeyEntriesShareOneSizeAndStayInTheirPlace) {
+    GraphicsClearArea();
+    ChartNewGraph(6, 3, 0);
+    WGrTextFont(100, 0, 0.01, 0.03);
+    ChartKeyArea(0.65, 0.5, 0.95, 0.9);
+    // A name that would need the key at less than a third of its size loses its end.
+    ChartDrawKey({"a", std::string(150, 'n'), "b"});
+    const auto keys = Items(list, PrimKind::Text);
+    ASSERT_EQ(keys.size(), 3u);
+    for (const Primitive *key : keys) {
+        EXPECT_DOUBLE_EQ(key->charHeight, keys[0]->charHeight);
+        const QRectF box = DisplayListTextBox(*key, QSizeF(list.size));
+        EXPECT_LE(box.right(), 0.95 * list.size.width() + 0.5) << key->text.toStdString();
+    }
+    EXPECT_TRUE(keys[1]->text.endsWith(QChar(0x2026)));
+}

@@ -2,10 +2,12 @@
 #include "ui/kit.h"
 #include "ui/printsetup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -77,10 +79,21 @@ TEST_F(ScriptedDialogs, MessageBoxesTakeQueuedAnswersOrTheirDefault) {
         int result;
     };
     const Case cases[] = {
-        {-1, MessageOkCancel, 1, CommonConfirmed}, {-1, MessageOkCancel, 2, CommonCancelled},
-        {0, MessageOkCancel, 1, CommonCancelled},  {1, MessageYesNo, 2, CommonConfirmed},
-        {0, MessageYesNo, 1, CommonCancelled},     {-1, MessageOk, 1, CommonConfirmed},
+        {-1, MessageOkCancel, 1, CommonConfirmed},
+        {-1, MessageOkCancel, 2, CommonCancelled},
+        {0, MessageOkCancel, 1, CommonCancelled},
+        {1, MessageYesNo, 2, CommonConfirmed},
+        {0, MessageYesNo, 1, CommonCancelled},
+        {-1, MessageOk, 1, CommonConfirmed},
         {0, MessageOk, 1, CommonConfirmed},
+        // Yes, No and Cancel: 2 presses No, 0 Cancel; No counts as Cancel without a Cancel.
+        {1, MessageYesNoCancel, 1, CommonConfirmed},
+        {2, MessageYesNoCancel, 1, CommonDeclined},
+        {0, MessageYesNoCancel, 1, CommonCancelled},
+        {-1, MessageYesNoCancel, 2, CommonDeclined},
+        {-1, MessageYesNoCancel, 3, CommonCancelled},
+        {2, MessageYesNo, 1, CommonCancelled},
+        {2, MessageOkCancel, 1, CommonCancelled},
     };
     for (const Case &c : cases) {
         if (c.queued >= 0) CommonDialogQueueMessage(c.queued);
@@ -117,6 +130,33 @@ TEST(RealDialogs, MessageBoxEnterPressesTheDefaultButton) {
         EXPECT_EQ(CommonDialogInfo(InfoCommonExit), defaultButton);
     }
     EXPECT_EQ(CommonDialogLastMessage(), "Please press 'OK' Button to continue");
+}
+
+// Each button of a Yes, No and Cancel box gives its own answer; Esc is Cancel.
+TEST(RealDialogs, YesNoCancelBoxTellsItsThreeButtonsApart) {
+    KitInit();
+    struct Case {
+        QMessageBox::StandardButton press; // NoButton: the Esc key
+        int result;
+    };
+    for (Case c : {Case{QMessageBox::Yes, CommonConfirmed}, Case{QMessageBox::No, CommonDeclined},
+                   Case{QMessageBox::Cancel, CommonCancelled},
+                   Case{QMessageBox::NoButton, CommonCancelled}}) {
+        QTimer::singleShot(50, [c] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->buttons().size(), 3);
+            if (c.press != QMessageBox::NoButton) {
+                box->button(c.press)->click();
+                return;
+            }
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+        });
+        EXPECT_EQ(
+            WMessageBox(MessageYesNoCancel, IconQuestion, 1, "Save changes to TERVOX?", "TERVOX"),
+            c.result);
+    }
 }
 
 TEST(RealDialogs, SavePickerAddsTheExtensionAndFollowsTheFolder) {

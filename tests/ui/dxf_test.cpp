@@ -157,9 +157,10 @@ TEST_F(DxfTest, EveryDrawingPassesTheAuditWithItsEntities) {
         EXPECT_EQ(report["ERRORS"], "0");
         std::map<std::string, int> expected = d.counts;
         if (expected.empty()) {
-            // The profile and scatter charts: one band (two triangles), three frames, four
-            // markers, and every line, polyline and text of the display list.
-            expected = {{"SOLID", 2},
+            // The profile and scatter charts: one band and the key's blank (two triangles
+            // each), three frames, four markers, and every line, polyline and text of the
+            // display list.
+            expected = {{"SOLID", 4},
                         {"POLYLINE", Count(PrimKind::Polyline) + 3},
                         {"CIRCLE", 4},
                         {"LINE", Count(PrimKind::Line)},

@@ -103,6 +103,28 @@ TEST(Grid, EditorColumnsFitBesideTheScrollBar) {
     WDialogHide();
 }
 
+// A column widens to show its widest number and its heading whole, both measured in the
+// grid's font; the widest number is the lowest or the highest, whatever rows lie between.
+TEST(Grid, ColumnsWidenToTheirNumbersAndHeadings) {
+    QTableView *view = ShowGrid(IDD_SINGLEPLOT, IDF_SINGLEGRID, 4);
+    const int before = view->columnWidth(1);
+    const double values[4] = {0.0, 113096.125, -2.5, 93264.984};
+    WGridPutColumnDouble(IDF_SINGLEGRID, 2, values, 4, "(F13.3)");
+    QApplication::processEvents();
+    const QFontMetrics &metrics = view->fontMetrics();
+    EXPECT_GT(view->columnWidth(1), before);
+    EXPECT_GE(view->columnWidth(1), metrics.horizontalAdvance("113096.125") + 4);
+    WGridPutCellDouble(IDF_SINGLEGRID, 1, 3, -12345678.5, "(F13.3)");
+    QApplication::processEvents();
+    EXPECT_GE(view->columnWidth(0), metrics.horizontalAdvance("-12345678.500") + 4);
+    const std::string heading = "A heading wider than any of the numbers";
+    WGridLabelColumn(IDF_SINGLEGRID, 2, heading);
+    EXPECT_GE(view->columnWidth(1),
+              UiHeadingSize(view->horizontalHeader(), 1, QString::fromStdString(heading)).width());
+    EXPECT_TRUE(UiCutTexts(view->window()).empty());
+    WDialogHide();
+}
+
 // The grid keeps numbers and formats them when asked: what the view shows, what is read and
 // what is saved must be the text of the format each cell was put with, even where formats mix
 // in one column, and a cell overwritten with another kind must show the new kind.

@@ -116,19 +116,22 @@ TEST_F(WickDrainTool, RefusesInputsOutOfRange) {
     };
     const Case cases[] = {
         {IDF_WICKSPACING, 0.12, 1,
-         "Wick drain spacing, S (m) is too small for a drain of this size: it must be at least "
-         "0.125.",
-         nullptr},
-        {IDF_WICKSPACING, 0.124, 1, "at least 0.125.", nullptr},
+         "Wick drain spacing, S (m) must be at least 0.124259 for a drain of this size.", nullptr},
+        // The limit named is the one enforced, in the digits the field shows.
+        {IDF_WICKSPACING, 0.124258, 1, "at least 0.124259 ", nullptr},
+        {IDF_WICKSPACING, 0.124259, 1, nullptr, "0.1402"},
         {IDF_WICKSPACING, 0.125, 1, nullptr, "0.1410"},
-        {IDF_WICKSPACING, 0.133, 2, "at least 0.134.", nullptr},
+        {IDF_WICKSPACING, 0.133, 2, "at least 0.133", nullptr},
         {IDF_WICKSPACING, 0.134, 2, nullptr, "0.1407"},
-        {IDF_WICKSPACING, 0.05, 1, "Wick drain spacing, S (m) must be at least 0.1.", nullptr},
-        {IDF_WICKWIDTH, 0.5, 1, "Wick drain width, a (mm) must be at least 1.0.", nullptr},
-        {IDF_WICKTHICKNESS, 0.0, 1, "Wick drain thickness, b (mm) must be at least 0.1.", nullptr},
-        {IDF_LAYERTHICKNESS, 0.04, 1, "Layer thickness, H (m) must be at least 0.05.", nullptr},
-        {IDF_WICKCV, -1.0, 1, "Cv (m^2/yr) must be at least 0.01.", nullptr},
-        {IDF_WICKCH, 0.009, 1, "Ch (m^2/yr) must be at least 0.01.", nullptr},
+        {IDF_WICKSPACING, 0.05, 1, "Wick drain spacing, S (m) must lie between 0.1 and 100.",
+         nullptr},
+        {IDF_WICKWIDTH, 0.5, 1, "Wick drain width, a (mm) must lie between 1 and 1000.", nullptr},
+        {IDF_WICKTHICKNESS, 0.0, 1, "Wick drain thickness, b (mm) must lie between 0.1 and 1000.",
+         nullptr},
+        {IDF_LAYERTHICKNESS, 0.04, 1, "Layer thickness, H (m) must lie between 0.05 and 10000.",
+         nullptr},
+        {IDF_WICKCV, -1.0, 1, "Cv (m^2/yr) must lie between 0.01 and 100000.", nullptr},
+        {IDF_WICKCH, 0.009, 1, "Ch (m^2/yr) must lie between 0.01 and 100000.", nullptr},
     };
     for (const Case &c : cases) {
         TearDown();

@@ -1,0 +1,139 @@
+#include "singleplot/plotcptdatasingle.h"
+#include "data/variables.h"
+#include "plotdata/plotcatalogue.h"
+#include "plotdata/plotidfromsingleplotcode.h"
+#include "plots/drawdrilloutband.h"
+#include "plots/drawicbands.h"
+#include "plots/drawpanelxaxis.h"
+#include "plots/drawpanelyaxis.h"
+#include "plots/drawsbtnbars.h"
+#include "plots/drawwatertable.h"
+#include "plots/panelextremes.h"
+#include "plots/panelrecordname.h"
+#include "plots/selectedrecord.h"
+#include "resources/resourceids.h"
+#include "singleplot/singleplotaxistitle.h"
+#include "singleplot/singleplotfont.h"
+#include "ui/chart.h"
+#include "ui/dialog.h"
+#include "ui/graphics.h"
+#include "ui/trace.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int CodeIc = 11, CodeSbtn = 14, CodeK = 19, CodeU0 = 7, CodeSve = 8;
+
+void NewChart(int CODE, int N) {
+    ChartNewGraph(6, 1, N, 0, 1);
+    ChartGraphOptions(0);
+    ChartGraphOption("G");
+    if (CODE == CodeIc) {
+        const int yellow = GraphicsRGB(255, 255, 0);
+        ChartSetStyle(1, 0, 0, 0, yellow, yellow, SINGLEPLOTLINETHK);
+        return;
+    }
+    ChartSetStyle(1, 0, 0, 0, SINGLEPLOTCOLOR, 0, SINGLEPLOTLINETHK);
+    ChartSetOption(1, 14);
+    ChartSetCounts(1, 50);
+}
+
+// An end rounded down to the step of its decade band; at or below 5e-9 it stays as it is.
+float DecadeFloor(float v) {
+    float step = 5.0f;
+    for (int band = 1; band <= 10; ++band, step /= 10.0f)
+        if (v > step) return step * std::trunc(v / step);
+    return v;
+}
+
+void TraceEnds(float xleft, float xright) {
+    const float XMIN = DecadeFloor(xleft), XMAX = DecadeFloor(xright);
+    DebugTraceReal("XMin = ", XMIN);
+    DebugTraceReal("XMax = ", XMAX);
+    for (int i = 1; i <= 6; ++i)
+        DebugTraceReal("UserX = ", XMIN + static_cast<float>(i - 1) * (XMAX - XMIN) / 5.0f);
+}
+
+void Titles(const PanelFrame &f, int CODE) {
+    GraphicsLineWidth(1);
+    GraphicsTextAttribute(3, 1);
+    SINGLEPLOTFONT(1.1);
+    GraphicsColourModel(ColourModelRGB);
+    IGrColourN(GraphicsRGB(0, 0, 128));
+    GraphicsTextLayout({}, 0.0);
+    ChartTitleGap(0.5);
+    ChartTitle(PANELRECORDNAME(f.record), "C");
+    ChartXTitleGap(0.7);
+    const std::string title = SINGLEPLOTAXISTITLE(CODE);
+    if (!title.empty()) ChartXTitle(title, "C");
+    ChartYTitleGap(0.85);
+    ChartYTitle(f.levels ? "Level (m)" : "Depth (m)", "C9");
+}
+
+// Values strictly outside the range are drawn at x = 0; an end itself and NaN pass.
+void Curve(const PanelFrame &f) {
+    std::vector<float> XVALS(f.X, f.X + f.N);
+    for (float &x : XVALS)
+        if (x < SINGLEPLOTXMIN || x > SINGLEPLOTXMAX) x = 0.0f;
+    ChartPlotData(XVALS.data(), f.Y, f.N);
+}
+
+// One step line through each segment's top and bottom at its value; a level plot takes
+// them as levels below the surface, as it does the points.
+void Segments(const PanelFrame &f) {
+    std::vector<float> XX(static_cast<size_t>(2 * NCUSTOM)), YY(XX.size());
+    for (int i = 1; i <= NCUSTOM; ++i) {
+        const double ends[2] = {CUSTOMTOP(i), CUSTOMBOT(i)};
+        for (int e = 0; e < 2; ++e) {
+            const double y = f.levels ? SURFACELEVEL - ends[e] : ends[e];
+            double gx = 0.0, gy = 0.0;
+            ChartToGraphics(CUSTOMVAL(i), y, gx, gy);
+            XX[static_cast<size_t>(2 * i - 2 + e)] = static_cast<float>(gx);
+            YY[static_cast<size_t>(2 * i - 2 + e)] = static_cast<float>(gy);
+        }
+    }
+    IGrColourN(GraphicsRGB(255, 0, 255));
+    ChartPolyline(XX.data(), YY.data(), 2 * NCUSTOM);
+}
+
+} // namespace
+
+void PLOTCPTDATASINGLE(const float *X, const float *Y, int N, int CODE) {
+    const int savedAttribute = GraphicsInfo(InfoTextAttribute3);
+    GraphicsTextAttribute(3, 3);
+    NewChart(CODE, N);
+
+    PanelFrame f{X, Y, N, PLOTIDFROMSINGLEPLOTCODE(CODE), 0};
+    f.xleft = static_cast<float>(SINGLEPLOTXMIN);
+    f.xright = static_cast<float>(SINGLEPLOTXMAX);
+    f.levels = PLOTINLEVEL != 0;
+    PANELEXTREMES(f);
+    f.ylower = f.levels ? f.ylow : f.yhigh;
+    f.yupper = f.levels ? static_cast<float>(SURFACELEVEL) : 0.0f;
+    TraceEnds(f.xleft, f.xright);
+    ChartUnits(f.xleft, f.ylower, f.xright, f.yupper);
+    ChartArea(0.15, 0.1, 0.95, 0.94);
+
+    if (CODE == CodeIc) DRAWICBANDS(f);
+    if (CODE == CodeSbtn) DRAWSBTNBARS(X, Y, N);
+    f.record = SELECTEDRECORD();
+    DRILLOUTDEPTH = f.record >= 1 && f.record <= MAXRECORDS ? DRILLOUTDEPTHALL(f.record) : 0.0;
+    DRAWDRILLOUTBAND(f, SINGLEPLOTFONT);
+    Titles(f, CODE);
+
+    WDialogSelect(IDD_SINGLEPLOT);
+    SINGLEPLOTFONT(1.0);
+    DRAWPANELXAXIS(CODE == CodeK ? TickMode::Logarithmic : TickMode::Automatic, nullptr, f.ylower,
+                   0.38);
+    DRAWPANELYAXIS(f.xleft, f.levels);
+    IGrColourN(GraphicsRGB(0, 0, 0));
+    ChartDrawBorder();
+
+    if (CODE != CodeSbtn) Curve(f);
+    if (CUSTOMDISPLAY > 0) Segments(f);
+    if (CODE == CodeU0 || CODE == CodeSve) DRAWWATERTABLE(f);
+    GraphicsTextAttribute(3, savedAttribute);
+}

@@ -1,0 +1,19 @@
+#include "singleplot/singleplotseries.h"
+#include "data/variables.h"
+#include "plotdata/calculatecptplotdata.h"
+#include "plotdata/plotidfromsingleplotcode.h"
+
+#include <algorithm>
+
+void SINGLEPLOTSERIES(int CODE, bool BLANK, std::vector<float> &X1DATA, std::vector<float> &YDATA) {
+    const int n = std::clamp(CPTLINE, 0, MAXPOINTS);
+    X1DATA.assign(static_cast<size_t>(n), 0.0f);
+    YDATA.assign(static_cast<size_t>(n), 0.0f);
+    CALCULATECPTPLOTDATA(X1DATA, n, PLOTIDFROMSINGLEPLOTCODE(CODE));
+    for (int i = 1; i <= n; ++i) {
+        const size_t at = static_cast<size_t>(i - 1);
+        if (BLANK && CPTDEPTH(i) <= DRILLOUTDEPTH) X1DATA[at] = 0.0f;
+        YDATA[at] = PLOTINLEVEL != 0 ? static_cast<float>(SURFACELEVEL - CPTDEPTH(i))
+                                     : static_cast<float>(CPTDEPTH(i));
+    }
+}
