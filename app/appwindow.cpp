@@ -68,4 +68,4 @@ constexpr MenuCommand commands[] = {
 
 } // namespace
 
-constinit const WindowRecord APPWINDOW = {APPROUTES, commands, nullptr};
+constinit const WindowRecord APPWINDOW = {APPROUTES, commands};

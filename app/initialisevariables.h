@@ -1,5 +1,4 @@
 #pragma once
-// Sets every start-up default. The first call of a run must come before anything writes the
-// global data: it takes the arrays as zero, as the program starts with them; every later call
-// clears them.
+// Brings every state struct back to its start-up defaults. The program starts with them in
+// place, so only a caller that wants a known state again needs it.
 void INITIALISEVARIABLES();

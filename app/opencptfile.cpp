@@ -20,9 +20,6 @@ constexpr int GRIDLINES = 245 + 256 * 245 + 65536 * 245;
 const char *const filters[] = {"CPT File|*.txt|", "CPT File|*.DAT|", "CPT File|*.GEF|",
                                "CPT File|*.CSV|", "CPT File|*.COR|"};
 
-// The name this picker showed last; it comes back as the next initial name.
-std::string chosen;
-
 int ReadPreviewLines(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
@@ -53,8 +50,10 @@ void PutChoices() {
 
 void OPENCPTFILE(int kind) {
     if (kind < 1 || kind > 5) return;
+    std::string chosen = IMPORTPICKED.str();
     WSelectFile(filters[kind - 1], SelectFileAnyName | SelectFileFollow, chosen,
                 "Input File for CPT Data");
+    IMPORTPICKED.set(chosen);
     if (DialogInfo(InfoSetupExit) != CommonConfirmed) return;
     int n = ReadPreviewLines(chosen);
     IMPORTFILEPATH.set(chosen);

@@ -2,7 +2,6 @@
 // commands to PROCESSMENU and looks every other message up in the route tables.
 #include "app/velmo.h"
 #include "app/asktosavechanges.h"
-#include "app/initialisevariables.h"
 #include "app/loadaboutinfo.h"
 #include "app/processmenu.h"
 #include "app/routetables.h"
@@ -58,8 +57,8 @@ void Dispatch(int kind, const KitMessage &message) {
 
 } // namespace
 
+// The state structs start with their defaults, so start-up sets none.
 void VELMOSTARTUP() {
-    INITIALISEVARIABLES();
     KitInit();
     WindowOpen(39, 1366, 768, IDM_START, "TERVOX");
     EventMode(0);
@@ -82,6 +81,8 @@ void VELMO() {
     VELMOSTARTUP();
     for (;;) {
         if (QUITFLAG & 1) {
+            // The request is taken, so that a later run of the loop does not end at once.
+            QUITFLAG = 0;
             KitClose();
             return;
         }

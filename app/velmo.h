@@ -1,7 +1,7 @@
 #pragma once
 // The main program: start-up, the message loop and the dispatch of every message.
 void VELMO();
-// Start-up: defaults, toolkit, main window and the Quick Start dialog.
+// Start-up: toolkit, main window and the Quick Start dialog.
 void VELMOSTARTUP();
 // Help > About.
 void ABOUT();

@@ -4,6 +4,11 @@
 #include <cassert>
 #include <cstring>
 #include <string>
+#include <type_traits>
+
+template <typename T> void FillAtRunTime(T *v, int n, const T &x) {
+    std::fill(v, v + n, x);
+}
 
 template <typename T, int N> struct Array1 {
     T v[N];
@@ -18,7 +23,17 @@ template <typename T, int N> struct Array1 {
     T *data() { return v; }
     const T *data() const { return v; }
     static constexpr int size() { return N; }
-    void fill(const T &x) { std::fill(v, v + N, x); }
+    constexpr void fill(const T &x) { std::fill(v, v + N, x); }
+    // Every entry x: a constant for a static's initialiser, a loop at run time, so that a
+    // reset does not carry a copy of the whole array in the binary.
+    static constexpr Array1 filled(const T &x) {
+        Array1 a;
+        if (std::is_constant_evaluated())
+            a.fill(x);
+        else
+            FillAtRunTime(a.v, N, x);
+        return a;
+    }
 };
 
 // Indexed (point, record); all points of a record lie together.
@@ -39,10 +54,16 @@ template <typename T, int N, int M> struct Array2 {
     void fill(const T &x) { std::fill(v, v + N * M, x); }
 };
 
-// Blank-padded text of N single-byte characters.
+// Blank-padded text of N single-byte characters. One never written holds zero bytes, which
+// read as blanks, so that large arrays of texts start in untouched zero pages.
 template <int N> struct Text {
     char c[N];
-    Text() { clear(); }
+    constexpr Text() : c{} {}
+    constexpr explicit Text(const char *s) : c{} {
+        std::fill(c, c + N, ' ');
+        for (int i = 0; i < N && s[i]; ++i)
+            c[i] = s[i];
+    }
     void clear() { std::memset(c, ' ', N); }
     void set(const char *s, int len) {
         clear();

@@ -20,13 +20,16 @@ struct Work {
     double net, ratio, stress, b, n;
 };
 
-Work work[MAXPOINTS];
-int live[MAXPOINTS];
-// Qtn and its log10 at the n in force, in the order of the points handed to Evaluate.
-double base[MAXPOINTS], exponent[MAXPOINTS], qtn[MAXPOINTS], logqtn[MAXPOINTS];
+// One run's working values: its points, the live ones, and Qtn and its log10 at the n in
+// force, in the order of the points handed to Evaluate.
+struct Scratch {
+    Work work[MAXPOINTS];
+    int live[MAXPOINTS];
+    double base[MAXPOINTS], exponent[MAXPOINTS], qtn[MAXPOINTS], logqtn[MAXPOINTS];
+};
 
 // Gathers the defined points; the others get their fixed values at once.
-int Start(int first, int last) {
+int Start(Scratch &run, int first, int last) {
     int count = 0;
     for (int I = first; I <= last; ++I) {
         const double qt = CPTQT(I) * 1000.0;
@@ -36,27 +39,27 @@ int Start(int first, int last) {
         }
         const double s = CPTSVE(I) <= 1e-8 ? 1.0 : CPTSVE(I);
         const double logF = std::log10(CPTFR(I) <= 1e-8 ? 1.0 : CPTFR(I));
-        work[count] = {
+        run.work[count] = {
             I, (qt - CPTSV(I)) / PAPRESSURE, PAPRESSURE / s, s / PAPRESSURE, logF + 1.22, 1.0};
-        live[count] = count;
+        run.live[count] = count;
         ++count;
     }
     return count;
 }
 
-void Evaluate(const int *points, int count) {
+void Evaluate(Scratch &run, const int *points, int count) {
     for (int j = 0; j < count; ++j) {
-        base[j] = work[points[j]].ratio;
-        exponent[j] = work[points[j]].n;
+        run.base[j] = run.work[points[j]].ratio;
+        run.exponent[j] = run.work[points[j]].n;
     }
-    POWARRAY(base, exponent, qtn, count);
+    POWARRAY(run.base, run.exponent, run.qtn, count);
     for (int j = 0; j < count; ++j)
-        qtn[j] *= work[points[j]].net;
-    LOG10ARRAY(qtn, logqtn, count);
+        run.qtn[j] *= run.work[points[j]].net;
+    LOG10ARRAY(run.qtn, run.logqtn, count);
 }
 
-double Ic(int j, const Work &w) {
-    const double a = 3.47 - logqtn[j];
+double Ic(const Scratch &run, int j, const Work &w) {
+    const double a = 3.47 - run.logqtn[j];
     return std::sqrt(a * a + w.b * w.b);
 }
 
@@ -65,23 +68,26 @@ double Ic(int j, const Work &w) {
 // Damped iteration on the stress exponent n; a point stops when n settles within 1 % or at
 // the pass limit, and the stored Ic and Qtn are always recomputed from the stored n.
 void CPTSOILBEHAVIOURINDEX(int first, int last) {
-    const int count = Start(first, last);
-    ITERATEPASSES(live, count, Evaluate, [](int j, int index) {
-        Work &w = work[index];
-        const double next = 0.38 * Ic(j, w) + 0.05 * w.stress - 0.15;
-        const double delta = std::fabs(next - w.n) / w.n;
-        w.n = (next + w.n) / 2.0;
-        return delta >= 0.01;
-    });
+    Scratch run;
+    const int count = Start(run, first, last);
+    ITERATEPASSES(
+        run.live, count, [&run](const int *points, int n) { Evaluate(run, points, n); },
+        [&run](int j, int index) {
+            Work &w = run.work[index];
+            const double next = 0.38 * Ic(run, j, w) + 0.05 * w.stress - 0.15;
+            const double delta = std::fabs(next - w.n) / w.n;
+            w.n = (next + w.n) / 2.0;
+            return delta >= 0.01;
+        });
     for (int j = 0; j < count; ++j) {
-        if (work[j].n > 1.0) work[j].n = 1.0;
-        live[j] = j;
+        if (run.work[j].n > 1.0) run.work[j].n = 1.0;
+        run.live[j] = j;
     }
-    Evaluate(live, count);
+    Evaluate(run, run.live, count);
     for (int j = 0; j < count; ++j) {
-        const Work &w = work[j];
-        CPTIC(w.point) = Ic(j, w);
-        CPTQTN(w.point) = qtn[j];
+        const Work &w = run.work[j];
+        CPTIC(w.point) = Ic(run, j, w);
+        CPTQTN(w.point) = run.qtn[j];
         CPTNN(w.point) = w.n;
     }
 }

@@ -21,14 +21,17 @@ struct Work {
     double ratio, qt, fines, nn;
 };
 
-Work work[MAXPOINTS];
-int live[MAXPOINTS];
-// CN at the m in force, then qc1Ncs and its power, in the order of the points handed over.
-double base[MAXPOINTS], exponent[MAXPOINTS], cn[MAXPOINTS], qc1ncs[MAXPOINTS];
-double power[MAXPOINTS], power0264[MAXPOINTS];
+// One run's working values: its points, the live ones, and CN at the m in force, then
+// qc1Ncs and its power, in the order of the points handed over.
+struct Scratch {
+    Work work[MAXPOINTS];
+    int live[MAXPOINTS];
+    double base[MAXPOINTS], exponent[MAXPOINTS], cn[MAXPOINTS], qc1ncs[MAXPOINTS];
+    double power[MAXPOINTS], power0264[MAXPOINTS];
+};
 
 // Gathers the points to iterate; a negative qc gets zeros at once.
-int Start(int first, int last) {
+int Start(Scratch &run, int first, int last) {
     int count = 0;
     for (int I = first; I <= last; ++I) {
         if (CPTQC(I) < 0.0) {
@@ -41,47 +44,47 @@ int Start(int first, int last) {
         }
         const double sve0 = CPTSVE0(I);
         const bool stressed = sve0 > 1e-8;
-        work[count] = {I,
-                       stressed,
-                       stressed ? PAPRESSURE / sve0 : 1.0,
-                       CPTQT(I) * 1000.0 / PAPRESSURE,
-                       FinesFactor(CPTFC(I)),
-                       0.5};
-        live[count] = count;
-        power0264[count] = 0.264;
+        run.work[count] = {I,
+                           stressed,
+                           stressed ? PAPRESSURE / sve0 : 1.0,
+                           CPTQT(I) * 1000.0 / PAPRESSURE,
+                           FinesFactor(CPTFC(I)),
+                           0.5};
+        run.live[count] = count;
+        run.power0264[count] = 0.264;
         ++count;
     }
     return count;
 }
 
 // CN of each point, capped at 1.7, which it also is without an effective stress.
-void OverburdenFactors(const int *points, int count) {
+void OverburdenFactors(Scratch &run, const int *points, int count) {
     for (int j = 0; j < count; ++j) {
-        base[j] = work[points[j]].ratio;
-        exponent[j] = work[points[j]].nn;
+        run.base[j] = run.work[points[j]].ratio;
+        run.exponent[j] = run.work[points[j]].nn;
     }
-    POWARRAY(base, exponent, cn, count);
+    POWARRAY(run.base, run.exponent, run.cn, count);
     for (int j = 0; j < count; ++j) {
-        const double c = work[points[j]].stressed ? cn[j] : 1.7;
-        cn[j] = c >= 1.7 ? 1.7 : c;
+        const double c = run.work[points[j]].stressed ? run.cn[j] : 1.7;
+        run.cn[j] = c >= 1.7 ? 1.7 : c;
     }
 }
 
-void Prepare(const int *points, int count) {
-    OverburdenFactors(points, count);
+void Prepare(Scratch &run, const int *points, int count) {
+    OverburdenFactors(run, points, count);
     for (int j = 0; j < count; ++j) {
-        const Work &w = work[points[j]];
-        const double qc1n = cn[j] * w.qt;
-        qc1ncs[j] = qc1n + (11.9 + qc1n / 14.6) * w.fines;
+        const Work &w = run.work[points[j]];
+        const double qc1n = run.cn[j] * w.qt;
+        run.qc1ncs[j] = qc1n + (11.9 + qc1n / 14.6) * w.fines;
     }
-    POWARRAY(qc1ncs, power0264, power, count);
+    POWARRAY(run.qc1ncs, run.power0264, run.power, count);
 }
 
-void Store(int j, const Work &w) {
+void Store(const Scratch &run, int j, const Work &w) {
     const int I = w.point;
-    const double qc1n = cn[j] * w.qt;
+    const double qc1n = run.cn[j] * w.qt;
     const double dqc1n = CPTIC(I) >= DEFAULTIC ? 0.0 : (11.9 + qc1n / 14.6) * w.fines;
-    CPTCN(I) = cn[j];
+    CPTCN(I) = run.cn[j];
     CPTCM(I) = w.nn;
     CPTQC1N(I) = qc1n;
     CPTDQC1N(I) = dqc1n;
@@ -93,17 +96,20 @@ void Store(int j, const Work &w) {
 // Overburden correction: CN and its exponent m iterated with the fines increment always
 // applied; the Ic cut-off only removes the increment from the final values.
 void LIQOVERBURDEN(int first, int last) {
-    const int count = Start(first, last);
-    ITERATEPASSES(live, count, Prepare, [](int j, int index) {
-        Work &w = work[index];
-        const double tempnn = 1.338 - 0.249 * power[j];
-        const double dn = std::fabs(tempnn - w.nn) / w.nn;
-        w.nn = (w.nn + tempnn) / 2.0;
-        return dn >= 0.01;
-    });
+    Scratch run;
+    const int count = Start(run, first, last);
+    ITERATEPASSES(
+        run.live, count, [&run](const int *points, int n) { Prepare(run, points, n); },
+        [&run](int j, int index) {
+            Work &w = run.work[index];
+            const double tempnn = 1.338 - 0.249 * run.power[j];
+            const double dn = std::fabs(tempnn - w.nn) / w.nn;
+            w.nn = (w.nn + tempnn) / 2.0;
+            return dn >= 0.01;
+        });
     for (int j = 0; j < count; ++j)
-        live[j] = j;
-    OverburdenFactors(live, count);
+        run.live[j] = j;
+    OverburdenFactors(run, run.live, count);
     for (int j = 0; j < count; ++j)
-        Store(j, work[j]);
+        Store(run, j, run.work[j]);
 }

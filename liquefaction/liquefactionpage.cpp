@@ -4,6 +4,7 @@
 #include "liquefaction/drawliquefactionbands.h"
 #include "liquefaction/liquefactionaxistitle.h"
 #include "liquefaction/liquefactionclip.h"
+#include "liquefaction/liquefactionstate.h"
 #include "plotdata/liquefactionranges.h"
 #include "plots/drawtoolpaneltitles.h"
 #include "plots/panelfont.h"
@@ -18,9 +19,6 @@
 #include <string>
 
 namespace {
-
-// No layout dialog picks a panel of this page.
-int selectedPanel = 1;
 
 // Magnitude, acceleration, method and record at the top left of the field.
 void Annotation(const PanelFrame &f) {
@@ -49,7 +47,7 @@ constinit const ProfilePage LIQUEFACTIONPAGE{
     .dialog = IDD_CYCLICTOOL,
     .field = IDF_CYCLICPLOT,
     .plotIds = LIQUEFACTIONPLOTTYPE,
-    .selected = selectedPanel,
+    .selected = LIQUEFACTIONSTATE.selectedCyclicPanel,
     .ranges = LIQUEFACTIONRANGES,
     .rectangle = {TOOLPANELRECTANGLE.left, TOOLPANELRECTANGLE.right, TOOLPANELRECTANGLE.bottom,
                   0.95f},

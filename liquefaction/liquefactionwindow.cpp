@@ -31,21 +31,6 @@ constexpr MenuCommand commands[] = {
     {IDC_FLOWCSV, FlowCsv},
 };
 
-void Reset() {
-    LIQUEFACTIONPLOTTYPE = {1, 42, 43, 56, 55};
-    STATICLIQUEFACTIONPLOTTYPE = {30, 29, 11, 58, 59};
-    LIQUEFACTIONTICKS = {};
-    STATICLIQUEFACTIONTICKS = {};
-    AMAX = 0.09;
-    MAGNITUDE = 7.5;
-    DEFAULTIC = 2.6;
-    LIQUEANALYSISOPTION = 1;
-    FILLHEIGHT = 0.0;
-    FILLGAMMA = 0.0;
-    LIQUECUTDEPTH = 0.0;
-    LIQUEANALYSISMETHOD = 1;
-}
-
 } // namespace
 
-constinit const WindowRecord LIQUEFACTIONWINDOW = {LIQUEFACTIONROUTES, commands, Reset};
+constinit const WindowRecord LIQUEFACTIONWINDOW = {LIQUEFACTIONROUTES, commands};

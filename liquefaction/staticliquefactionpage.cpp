@@ -4,15 +4,13 @@
 #include "liquefaction/drawliquefactionbands.h"
 #include "liquefaction/liquefactionaxistitle.h"
 #include "liquefaction/liquefactionclip.h"
+#include "liquefaction/liquefactionstate.h"
 #include "plotdata/liquefactionranges.h"
 #include "plots/drawtoolpaneltitles.h"
 #include "plots/toolpanel.h"
 #include "resources/resourceids.h"
 
 namespace {
-
-// No layout dialog picks a panel of this page.
-int selectedPanel = 1;
 
 void Titles(const PanelFrame &f) {
     DRAWTOOLPANELTITLES(f, LIQUEFACTIONAXISTITLE(f.PLOTID));
@@ -24,7 +22,7 @@ constinit const ProfilePage STATICLIQUEFACTIONPAGE{
     .dialog = IDD_FLOWTOOL,
     .field = IDF_FLOWPLOT,
     .plotIds = STATICLIQUEFACTIONPLOTTYPE,
-    .selected = selectedPanel,
+    .selected = LIQUEFACTIONSTATE.selectedFlowPanel,
     .ranges = STATICLIQUEFACTIONRANGES,
     .rectangle = TOOLPANELRECTANGLE,
     .drillOut = true,

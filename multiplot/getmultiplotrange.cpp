@@ -9,11 +9,10 @@
 namespace {
 
 // Returns whether the field was typed over, or sets the refusal.
-bool Read(const FieldLimits &limits, const std::string &written, float &value,
-          std::string &refusal) {
+bool Read(const FieldLimits &limits, const Text<64> &written, float &value, std::string &refusal) {
     std::string text;
     WDialogGetString(limits.field, text);
-    if (text == written) return false;
+    if (text == written.str()) return false;
     double typed = 0.0;
     refusal = WDialogReadDouble(limits, typed);
     if (refusal.empty()) value = static_cast<float>(typed);

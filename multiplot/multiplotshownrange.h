@@ -1,11 +1,10 @@
 #pragma once
-#include <string>
+#include "data/fixedarray.h"
 
 // The automatic range last written into the Min and Max fields, with the texts they showed,
 // so that reading the fields back gives the extremes themselves while the texts are unchanged.
 struct MultiPlotShownRange {
     float minx = 0.0f, maxx = 0.0f;
-    std::string mintext, maxtext;
+    Text<64> mintext{}, maxtext{};
 };
-
 extern MultiPlotShownRange MULTIPLOTSHOWNRANGE;

@@ -12,11 +12,6 @@ constexpr MenuCommand commands[] = {
     {IDC_MULTIPLEPLOT, CommandRun<LOADCPTMULTIPLEPLOT>},
 };
 
-void Reset() {
-    LINETYPECAPTION(1).set("-----------  Solid Line");
-    LINETYPECAPTION(2).set("- - - - - -  Dash Line");
-}
-
 } // namespace
 
-constinit const WindowRecord MULTIPLOTWINDOW = {MULTIPLOTROUTES, commands, Reset};
+constinit const WindowRecord MULTIPLOTWINDOW = {MULTIPLOTROUTES, commands};

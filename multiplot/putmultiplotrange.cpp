@@ -3,6 +3,8 @@
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 
+#include <string>
+
 void PUTMULTIPLOTRANGE(float MINX, float MAXX) {
     WDialogSelect(IDD_MULTIPLOT);
     WDialogPutDouble(IDF_MULTIMIN, MINX);
@@ -10,6 +12,9 @@ void PUTMULTIPLOTRANGE(float MINX, float MAXX) {
     MultiPlotShownRange &r = MULTIPLOTSHOWNRANGE;
     r.minx = MINX;
     r.maxx = MAXX;
-    WDialogGetString(IDF_MULTIMIN, r.mintext);
-    WDialogGetString(IDF_MULTIMAX, r.maxtext);
+    std::string text;
+    WDialogGetString(IDF_MULTIMIN, text);
+    r.mintext.set(text);
+    WDialogGetString(IDF_MULTIMAX, text);
+    r.maxtext.set(text);
 }

@@ -8,10 +8,7 @@
 
 namespace {
 
-// Tip resistances not above 0 count as 0; one that is not a number stays so.
-RealPoints QC0, QCA0;
-
-void UnitResistances(int n) {
+void UnitResistances(int n, const RealPoints &QC0, const RealPoints &QCA0) {
     for (int i = 1; i <= n; ++i) {
         CPTQCA(i) = QCA0(i);
         GETCPTPILEKC(PILEKCGROUP, CPTIC(i), QCA0(i), CPTPILEKC(i));
@@ -54,9 +51,11 @@ void Capacities(int n, double perimeter, double area) {
 void PILECAPACITYPERDEPTH(double d1, double perimeter, double area) {
     const int n = CPTLINE;
     PILERUNDIAMETER = d1;
+    // Tip resistances not above 0 count as 0; one that is not a number stays so.
+    RealPoints QC0{}, QCA0{};
     for (int i = 1; i <= n; ++i)
         QC0(i) = CPTQC(i) > 0.0 || std::isnan(CPTQC(i)) ? CPTQC(i) : 0.0;
     GETCPTPILEQCA(n, QC0.data(), CPTDEPTH.data(), d1, QCA0.data());
-    UnitResistances(n);
+    UnitResistances(n, QC0, QCA0);
     Capacities(n, perimeter, area);
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include "plotdata/profileranges.h"
+#include "pile/pilestate.h"
 
 // The pile result page's tick buffers and its panel ranges XDATAPILEMIN and XDATAPILEMAX.
-extern ProfileTicks PILEPLOTTICKS;
 extern const ProfileRanges PILEPLOTRANGES;

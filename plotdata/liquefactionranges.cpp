@@ -1,7 +1,6 @@
 #include "plotdata/liquefactionranges.h"
 #include "data/variables.h"
 
-ProfileTicks LIQUEFACTIONTICKS{}, STATICLIQUEFACTIONTICKS{};
 constinit const ProfileRanges LIQUEFACTIONRANGES{XDATALIQUEFACTIONMIN, XDATALIQUEFACTIONMAX,
                                                  LIQUEFACTIONTICKS};
 constinit const ProfileRanges STATICLIQUEFACTIONRANGES{

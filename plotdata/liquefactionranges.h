@@ -1,8 +1,7 @@
 #pragma once
-#include "plotdata/profileranges.h"
+#include "plotdata/plotdatastate.h"
 
 // The tick buffers and panel ranges of the cyclic liquefaction page
 // (XDATALIQUEFACTIONMIN/MAX) and of the flow liquefaction page
 // (XDATASTATICLIQUEFACTIONMIN/MAX).
-extern ProfileTicks LIQUEFACTIONTICKS, STATICLIQUEFACTIONTICKS;
 extern const ProfileRanges LIQUEFACTIONRANGES, STATICLIQUEFACTIONRANGES;

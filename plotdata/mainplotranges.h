@@ -1,6 +1,5 @@
 #pragma once
-#include "plotdata/profileranges.h"
+#include "plotdata/plotdatastate.h"
 
 // The main plot page's tick buffers and its column ranges XDATAMIN and XDATAMAX.
-extern ProfileTicks MAINPLOTTICKS;
 extern const ProfileRanges MAINPLOTRANGES;

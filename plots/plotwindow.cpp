@@ -15,4 +15,4 @@ constexpr MenuCommand commands[] = {
 
 } // namespace
 
-constinit const WindowRecord PLOTWINDOW = {PLOTROUTES, commands, nullptr};
+constinit const WindowRecord PLOTWINDOW = {PLOTROUTES, commands};

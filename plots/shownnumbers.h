@@ -1,14 +1,18 @@
 #pragma once
-#include <map>
-#include <string>
-#include <utility>
+#include "data/fixedarray.h"
 
 // The exact number last written into a range field, with the text the field showed for it,
 // keyed by dialog and field: a field left as it was reads back as that number, not as its
 // rounded text.
 struct ShownNumber {
+    int dialog = 0, field = 0;
     double value = 0.0;
-    std::string text;
+    Text<64> text{};
 };
 
-extern std::map<std::pair<int, int>, ShownNumber> SHOWNNUMBERS;
+// Four range fields use it; a fifth beyond the table takes the last entry.
+struct ShownNumbers {
+    Array1<ShownNumber, 16> entries{};
+    int count = 0;
+};
+extern ShownNumbers SHOWNNUMBERS;

@@ -13,4 +13,4 @@ constexpr MenuCommand commands[] = {
 
 } // namespace
 
-constinit const WindowRecord SBTNWINDOW = {SBTNROUTES, commands, nullptr};
+constinit const WindowRecord SBTNWINDOW = {SBTNROUTES, commands};

@@ -28,16 +28,6 @@ template <size_t... I> constexpr auto MakeCommands(std::index_sequence<I...>) {
 
 constexpr auto commands = MakeCommands(std::make_index_sequence<VIEWS>());
 
-void Reset() {
-    SINGLEPLOTTYPE = 1;
-    NCUSTOM = 1;
-    CUSTOMDISPLAY = 0;
-    CUSTOMTOP(1) = 0.0;
-    CUSTOMBOT(1) = 1.0;
-    SINGLEPLOTCOLOR = 255 * 65536;
-    SINGLEPLOTLINETHK = 1;
-}
-
 } // namespace
 
-constinit const WindowRecord SINGLEPLOTWINDOW = {SINGLEPLOTROUTES, commands, Reset};
+constinit const WindowRecord SINGLEPLOTWINDOW = {SINGLEPLOTROUTES, commands};

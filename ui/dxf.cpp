@@ -137,8 +137,11 @@ class DxfOut {
     }
     void Text(const Primitive &p) {
         std::string text;
-        for (QChar c : p.text)
+        for (QChar c : p.text) {
             text += c.unicode() >= 32 && c.unicode() < 127 ? char(c.unicode()) : '?';
+            // A caret starts a control code in DXF text; a caret and a blank is the caret.
+            if (c == QLatin1Char('^')) text += ' ';
+        }
         const int vertical = p.base == TextBase::Baseline ? 0
                              : p.base == TextBase::Bottom ? 1
                              : p.base == TextBase::Centre ? 2

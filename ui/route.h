@@ -38,13 +38,12 @@ struct MenuCommand {
 };
 using MenuCommandTable = std::span<const MenuCommand>;
 
-// Everything a window hands the main program: its routes, its commands and the routine that
-// puts its own state back to the start-up values (null when it keeps none). The routes are
-// referred to, so that a record is a constant however its table is defined.
+// Everything a window hands the main program: its routes and its commands. Its state resets
+// with the state structs. The routes are referred to, so that a record is a constant however
+// its table is defined.
 struct WindowRecord {
     const RouteTable &routes;
     MenuCommandTable commands;
-    void (*reset)();
 };
 
 // A command that needs neither an argument nor the quit flag.

@@ -15,4 +15,4 @@ constexpr MenuCommand commands[] = {
 
 } // namespace
 
-constinit const WindowRecord WICKDRAINWINDOW = {WICKDRAINROUTES, commands, nullptr};
+constinit const WindowRecord WICKDRAINWINDOW = {WICKDRAINROUTES, commands};

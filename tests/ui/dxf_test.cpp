@@ -321,3 +321,20 @@ TEST_F(DxfTest, LogAxisNumbersNeverTouch) {
 }
 
 } // namespace
+
+// A caret is a control code in DXF text: a unit such as m^2 must read back as written.
+TEST_F(DxfTest, UnitsWithACaretReadBackAsWritten) {
+    HardcopyDevice(1, HardcopyDxf);
+    IGrHardcopy("caret.dxf");
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    GraphicsText(0.5, 0.5, "Cv (m^2/yr)");
+    IGrHardcopy("S");
+    std::ifstream in = RunReader(R"py(import sys, ezdxf
+for e in ezdxf.readfile(sys.argv[1]).modelspace().query("TEXT"):
+    print(e.plain_text())
+)py",
+                                 "caret.dxf");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "Cv (m^2/yr)");
+}

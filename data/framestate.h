@@ -1,0 +1,25 @@
+#pragma once
+// The main window's own state: the message loop's quit flag, the project path, the recent
+// files and the names the pickers share.
+#include "data/recordstore.h"
+
+#include <cstdint>
+
+struct FrameState {
+    int QUITFLAG = 0;
+    int PSCURVETABLESHOWN = 0;
+    PathName PROJECTPATH{};
+    // Digest of the project file as Save would have written it at the last Open or Save.
+    std::uint64_t SAVEDPROJECTDIGEST = 0;
+    Array1<PathName, 4> RECENTFILES{};
+    // Name shared by the save pickers of the result grids and the PLAXIS export.
+    Name EXPORTFILENAME{};
+};
+extern FrameState FRAMESTATE;
+
+inline constexpr int &QUITFLAG = FRAMESTATE.QUITFLAG;
+inline constexpr int &PSCURVETABLESHOWN = FRAMESTATE.PSCURVETABLESHOWN;
+inline constexpr PathName &PROJECTPATH = FRAMESTATE.PROJECTPATH;
+inline constexpr std::uint64_t &SAVEDPROJECTDIGEST = FRAMESTATE.SAVEDPROJECTDIGEST;
+inline constexpr Array1<PathName, 4> &RECENTFILES = FRAMESTATE.RECENTFILES;
+inline constexpr Name &EXPORTFILENAME = FRAMESTATE.EXPORTFILENAME;

@@ -1,0 +1,28 @@
+#pragma once
+// The file, columns, units and start line of the import under way, and how it ended.
+#include "data/fixedarray.h"
+
+struct ImportChoices {
+    int IMPORTFILEKIND = 0;
+    // As long as a path may be, so that the import reads the file chosen.
+    Text<4096> IMPORTFILEPATH{};
+    // The name the file picker showed last; it comes back as the next initial name.
+    Text<4096> IMPORTPICKED{};
+    Array1<int, 4> IMPORTCOLUMN{1, 2, 3, 4};
+    int IMPORTQCUNIT = 0, IMPORTFSUNIT = 0, IMPORTU2UNIT = 0;
+    int IMPORTSTARTLINE = 0, IMPORTERROR = 0, IMPORTERRORLINE = 0;
+    Text<256> IMPORTERRORTEXT{};
+};
+extern ImportChoices IMPORTCHOICES;
+
+inline constexpr int &IMPORTFILEKIND = IMPORTCHOICES.IMPORTFILEKIND;
+inline constexpr Text<4096> &IMPORTFILEPATH = IMPORTCHOICES.IMPORTFILEPATH;
+inline constexpr Text<4096> &IMPORTPICKED = IMPORTCHOICES.IMPORTPICKED;
+inline constexpr Array1<int, 4> &IMPORTCOLUMN = IMPORTCHOICES.IMPORTCOLUMN;
+inline constexpr int &IMPORTQCUNIT = IMPORTCHOICES.IMPORTQCUNIT;
+inline constexpr int &IMPORTFSUNIT = IMPORTCHOICES.IMPORTFSUNIT;
+inline constexpr int &IMPORTU2UNIT = IMPORTCHOICES.IMPORTU2UNIT;
+inline constexpr int &IMPORTSTARTLINE = IMPORTCHOICES.IMPORTSTARTLINE;
+inline constexpr int &IMPORTERROR = IMPORTCHOICES.IMPORTERROR;
+inline constexpr int &IMPORTERRORLINE = IMPORTCHOICES.IMPORTERRORLINE;
+inline constexpr Text<256> &IMPORTERRORTEXT = IMPORTCHOICES.IMPORTERRORTEXT;

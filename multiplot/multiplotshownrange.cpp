@@ -1,3 +1,0 @@
-#include "multiplot/multiplotshownrange.h"
-
-MultiPlotShownRange MULTIPLOTSHOWNRANGE;

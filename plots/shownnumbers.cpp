@@ -1,3 +1,0 @@
-#include "plots/shownnumbers.h"
-
-std::map<std::pair<int, int>, ShownNumber> SHOWNNUMBERS;
