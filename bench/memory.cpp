@@ -7,6 +7,7 @@
 #include "app/putrecordlist.h"
 #include "app/velmo.h"
 #include "bench/benchsounding.h"
+#include "bench/residentmemory.h"
 #include "data/variables.h"
 #include "resources/resourceids.h"
 #include "tests/support/windowwalk.h"
@@ -28,15 +29,6 @@ namespace {
 
 double HeapMB() {
     return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
-}
-
-double ResidentMB() {
-    long pages = 0, resident = 0;
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0.0;
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // Runs the main program; step runs whenever the loop is idle until it returns false.

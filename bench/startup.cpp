@@ -1,6 +1,7 @@
 // Time from a fresh process to the Quick Start dialog on screen, and the resident memory
 // then. Each iteration starts a child process, so the toolkit starts cold every time.
 #include "app/velmo.h"
+#include "bench/residentmemory.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/kit.h"
@@ -19,15 +20,6 @@ struct Sample {
     double seconds;
     double residentMB;
 };
-
-double ResidentMB() {
-    long pages = 0, resident = 0;
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0.0;
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 void Child(int out) {
     auto start = std::chrono::steady_clock::now();
