@@ -5,17 +5,18 @@
 #include "ui/dialog.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace {
 
-// The level of each point, worked out afresh for every fill.
-RealPoints level;
-
 constexpr const char *F133 = "(F13.3)", *ES122 = "(ES12.2)";
 
-const ResultsColumn columns[35] = {
+constexpr int LEVELCOLUMN = 1;
+
+constexpr ResultsColumn columns[35] = {
     {"Depth (m)", &CPTDEPTH, F133, 40},
-    {"Level (m)", &level, F133, 40},
+    {"Level (m)", nullptr, F133, 40}, // the levels of the fill in hand
     {"qc (MPa)", &CPTQCIN, F133, 40},
     {"fs (kPa)", &CPTFSIN, F133, 40},
     {"u (kPa)", &CPTFUIN, F133, 40},
@@ -55,8 +56,12 @@ const ResultsColumn columns[35] = {
 
 void DISPLAYGENERALCPTDATA() {
     const int rows = std::clamp(CPTLINE, 0, MAXPOINTS);
+    RealPoints level;
     for (int i = 1; i <= rows; ++i)
         level(i) = SURFACELEVEL - CPTDEPTH(i);
+    std::array<ResultsColumn, std::size(columns)> filled;
+    std::copy(std::begin(columns), std::end(columns), filled.begin());
+    filled[LEVELCOLUMN].source = &level;
     WDialogSelect(IDD_GENERALRESULTS);
-    FILLRESULTSGRID(IDF_GENERALGRID, columns, 5);
+    FILLRESULTSGRID(IDF_GENERALGRID, filled, 5);
 }
