@@ -1,6 +1,6 @@
 #include "plots/closeplotselection.h"
 #include "plotdata/plotidfromlayoutindex.h"
-#include "plots/getrangefield.h"
+#include "plots/getrangefields.h"
 #include "plots/mainplotpage.h"
 #include "plots/plotrangelimits.h"
 #include "resources/resourceids.h"
@@ -9,22 +9,6 @@
 
 #include <string>
 
-namespace {
-
-// A range that is not a pair of numbers, or a new range not in order, is refused; the range
-// in force may stay as it is even when its ends meet. Fields left as they were shown keep
-// their exact values.
-std::string ReadRange(double &low, double &high) {
-    const double oldLow = low, oldHigh = high;
-    std::string refusal = GETRANGEFIELD(LAYOUTRANGELIMITS[0], low);
-    if (refusal.empty()) refusal = GETRANGEFIELD(LAYOUTRANGELIMITS[1], high);
-    if (refusal.empty() && (low != oldLow || high != oldHigh))
-        refusal = RangeRefusal(LAYOUTRANGELIMITS[0], low, LAYOUTRANGELIMITS[1], high);
-    return refusal;
-}
-
-} // namespace
-
 bool CLOSEPLOTSELECTION() {
     const ProfilePage &page = MAINPLOTPAGE;
     const int column = page.selected;
@@ -32,7 +16,7 @@ bool CLOSEPLOTSELECTION() {
     int m = 0;
     WDialogGetOption(IDF_LAYOUTLIST, m);
     double low = page.ranges.xmin(column), high = page.ranges.xmax(column);
-    const std::string refusal = ReadRange(low, high);
+    const std::string refusal = GETRANGEFIELDS(LAYOUTRANGELIMITS, low, high);
     if (!refusal.empty()) {
         WMessageBox(MessageOk, IconExclamation, 1, refusal, "TERVOX");
         return false;
