@@ -1,6 +1,6 @@
 #pragma once
-// Every state struct of the program, each defined here and nowhere else: a struct whose
-// instance is declared but not listed here leaves its name undefined at link time.
+// Every state struct of the program, each instance defined and listed here and nowhere else;
+// a test fails on an instance that a header declares without its row.
 #include <cstddef>
 #include <span>
 

@@ -6,7 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,6 +26,33 @@ long FirstDifference(const unsigned char *a, const unsigned char *b, std::size_t
 
 template <typename T, int N> std::vector<T> Values(const Array1<T, N> &a) {
     return std::vector<T>(a.data(), a.data() + N);
+}
+
+// Adds the type names of the instances a header declares "extern T NAME;", constants aside.
+void AddDeclaredTypes(const std::filesystem::path &header, std::set<std::string> &types) {
+    static const std::regex declaration(R"(^extern\s+(\w+)\s+\w+\s*;)", std::regex::multiline);
+    std::ifstream in(header);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    for (std::sregex_iterator m(s.begin(), s.end(), declaration), end; m != end; ++m)
+        types.insert((*m)[1].str());
+}
+
+// Over the program's headers. The toolkit keeps its own state, apart from the program's.
+std::set<std::string> DeclaredStateTypes() {
+    namespace fs = std::filesystem;
+    const std::set<std::string> skipped = {"ui", "resources", "tests", "bench", "fuzz"};
+    std::set<std::string> types;
+    for (const fs::directory_entry &folder : fs::directory_iterator(TERVOX_SOURCE_DIR)) {
+        const std::string name = folder.path().filename().string();
+        if (!folder.is_directory() || name.starts_with('.') || name.starts_with("build") ||
+            skipped.count(name))
+            continue;
+        for (const fs::directory_entry &file : fs::recursive_directory_iterator(folder))
+            if (file.path().extension() == ".h") AddDeclaredTypes(file.path(), types);
+    }
+    return types;
 }
 
 } // namespace
@@ -39,6 +72,18 @@ TEST(StartupDefaults, EveryStateStructComesBackWhole) {
                 << "byte offset in " << s.name;
         }
     }
+}
+
+// The reset walks the registry alone: an instance without its row would keep the last test's
+// values unnoticed.
+TEST(StartupDefaults, EveryDeclaredStateInstanceHasItsRow) {
+    std::set<std::string> listed;
+    for (const StateStruct &s : STATESTRUCTS)
+        listed.insert(s.name);
+    const std::set<std::string> declared = DeclaredStateTypes();
+    for (const std::string &type : declared)
+        EXPECT_TRUE(listed.count(type)) << type << " has no row in STATESTRUCTS";
+    EXPECT_EQ(declared, listed);
 }
 
 // Start-up values of the global data module as the data model lists them.
@@ -123,4 +168,18 @@ TEST(StartupDefaults, EveryRecordSlotHasTheDefaultSettingsAndStyle) {
         if (!right && wrong++ < 3) ADD_FAILURE() << "slot " << k;
     }
     EXPECT_EQ(wrong, 0);
+}
+
+// A reset puts back each window's own start-up values, also after a run changed them.
+TEST(StartupDefaults, InitialiseRunsEveryWindowReset) {
+    INITIALISEVARIABLES();
+    PILELENGTH = 3;
+    AMAX = 0.4;
+    SINGLEPLOTTYPE = 9;
+    LINETYPECAPTION(2).clear();
+    INITIALISEVARIABLES();
+    EXPECT_EQ(PILELENGTH, 10.0);
+    EXPECT_EQ(AMAX, 0.09);
+    EXPECT_EQ(SINGLEPLOTTYPE, 1);
+    EXPECT_FALSE(LINETYPECAPTION(2).blank());
 }

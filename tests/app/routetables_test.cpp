@@ -1,5 +1,4 @@
 // The route tables the main loop searches, as a whole.
-#include "app/initialisevariables.h"
 #include "app/routetables.h"
 #include "data/variables.h"
 #include "resources/resourceids.h"
@@ -58,18 +57,4 @@ TEST(RouteTables, EveryCommandRegisteredOnce) {
     for (int command : TemplateCommands())
         EXPECT_EQ(owners.count(command), unhandled.count(command) ? 0u : 1u)
             << "command " << command;
-}
-
-// A reset puts back each window's own start-up values, also after a run changed them.
-TEST(RouteTables, InitialiseRunsEveryWindowReset) {
-    INITIALISEVARIABLES();
-    PILELENGTH = 3;
-    AMAX = 0.4;
-    SINGLEPLOTTYPE = 9;
-    LINETYPECAPTION(2).clear();
-    INITIALISEVARIABLES();
-    EXPECT_EQ(PILELENGTH, 10.0);
-    EXPECT_EQ(AMAX, 0.09);
-    EXPECT_EQ(SINGLEPLOTTYPE, 1);
-    EXPECT_FALSE(LINETYPECAPTION(2).blank());
 }
