@@ -1,7 +1,6 @@
 #pragma once
 // Geometry of the normalised SBTn chart as the chart draws it, in chart units (Fr %, Qtn).
-// The chart keeps its own copy of the zone polygons: it equals the zoning's copy except the
-// 29th vertex of zone 1, (1.72, 1) here.
+// The zone polygons are the zoning's, but for the 29th vertex of zone 1: (1.72, 1) here.
 #include <span>
 
 struct SbtnVertex {
