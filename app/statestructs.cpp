@@ -5,6 +5,7 @@
 #include "pile/pilestate.h"
 #include "plotdata/plotdatastate.h"
 #include "plots/shownnumbers.h"
+#include "wickdrain/wickdrainresults.h"
 
 #include <memory>
 #include <new>

@@ -7,7 +7,6 @@
 
 struct FrameState {
     int QUITFLAG = 0;
-    int PSCURVETABLESHOWN = 0;
     PathName PROJECTPATH{};
     // Digest of the project file as Save would have written it at the last Open or Save.
     std::uint64_t SAVEDPROJECTDIGEST = 0;
@@ -18,7 +17,6 @@ struct FrameState {
 extern FrameState FRAMESTATE;
 
 inline constexpr int &QUITFLAG = FRAMESTATE.QUITFLAG;
-inline constexpr int &PSCURVETABLESHOWN = FRAMESTATE.PSCURVETABLESHOWN;
 inline constexpr PathName &PROJECTPATH = FRAMESTATE.PROJECTPATH;
 inline constexpr std::uint64_t &SAVEDPROJECTDIGEST = FRAMESTATE.SAVEDPROJECTDIGEST;
 inline constexpr Array1<PathName, 4> &RECENTFILES = FRAMESTATE.RECENTFILES;

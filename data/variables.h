@@ -11,7 +11,6 @@
 #include "data/plotselections.h"
 #include "data/recordsettingstate.h"
 #include "data/recordstore.h"
-#include "data/wickdrainresults.h"
 #include "data/workingset.h"
 
 #include "data/inputpara.h"

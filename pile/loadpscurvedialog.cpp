@@ -2,6 +2,7 @@
 #include "data/variables.h"
 #include "pile/calculatepscurve.h"
 #include "pile/drawpscurve.h"
+#include "pile/pilestate.h"
 #include "pile/showpscurvetable.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"

@@ -10,6 +10,7 @@
 #include "pile/loadpileoption.h"
 #include "pile/openpileplotselection.h"
 #include "pile/pilesectiondefaults.h"
+#include "pile/pilestate.h"
 #include "pile/plotcptpileresults.h"
 #include "pile/readpilepage.h"
 #include "pile/resetpileminmax.h"

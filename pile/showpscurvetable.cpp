@@ -1,5 +1,6 @@
 #include "pile/showpscurvetable.h"
 #include "data/variables.h"
+#include "pile/pilestate.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 

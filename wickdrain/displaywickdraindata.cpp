@@ -1,10 +1,10 @@
 #include "wickdrain/displaywickdraindata.h"
-#include "data/variables.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
 #include "ui/grid.h"
 #include "ui/numbers.h"
+#include "wickdrain/wickdrainresults.h"
 
 #include <algorithm>
 

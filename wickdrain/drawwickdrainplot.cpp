@@ -1,9 +1,9 @@
 #include "wickdrain/drawwickdrainplot.h"
-#include "data/variables.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
 #include "wickdrain/plotconsolidationdegree.h"
+#include "wickdrain/wickdrainresults.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,4 @@
 #include "wickdrain/runwickdraindesigntool.h"
-#include "data/variables.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
@@ -10,6 +9,7 @@
 #include "wickdrain/getwickdrainconsolratio.h"
 #include "wickdrain/wickdraingeometry.h"
 #include "wickdrain/wickdrainlimits.h"
+#include "wickdrain/wickdrainresults.h"
 
 #include <cmath>
 #include <cstddef>

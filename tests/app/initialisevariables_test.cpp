@@ -2,6 +2,7 @@
 #include "app/statestructs.h"
 #include "data/variables.h"
 #include "liquefaction/liquefactionstate.h"
+#include "pile/pilestate.h"
 
 #include <gtest/gtest.h>
 

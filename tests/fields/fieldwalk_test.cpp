@@ -39,6 +39,7 @@
 #include "wickdrain/loadwickdraindesigntool.h"
 #include "wickdrain/runwickdraindesigntool.h"
 #include "wickdrain/wickdrainlimits.h"
+#include "wickdrain/wickdrainresults.h"
 
 #include <gtest/gtest.h>
 

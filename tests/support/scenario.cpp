@@ -4,6 +4,7 @@
 #include "app/velmo.h"
 #include "data/recordsettings.h"
 #include "data/variables.h"
+#include "pile/pilestate.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"

@@ -12,6 +12,7 @@
 #include "wickdrain/displaywickdraindata.h"
 #include "wickdrain/loadwickdraindesigntool.h"
 #include "wickdrain/updatewickdraindesigntool.h"
+#include "wickdrain/wickdrainresults.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
