@@ -1,7 +1,7 @@
-#include "singleplot/clickuserdatacomparisonnum.h"
+#include "plots/clickuserdatacomparisonnum.h"
 #include "data/variables.h"
+#include "plots/putuserdatarow.h"
 #include "resources/resourceids.h"
-#include "singleplot/putuserdatarow.h"
 #include "ui/dialog.h"
 #include "ui/grid.h"
 

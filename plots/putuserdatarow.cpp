@@ -1,4 +1,4 @@
-#include "singleplot/putuserdatarow.h"
+#include "plots/putuserdatarow.h"
 #include "data/variables.h"
 #include "resources/resourceids.h"
 #include "ui/grid.h"

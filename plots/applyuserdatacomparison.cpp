@@ -1,7 +1,7 @@
-#include "singleplot/applyuserdatacomparison.h"
+#include "plots/applyuserdatacomparison.h"
 #include "data/variables.h"
+#include "plots/putuserdatarow.h"
 #include "resources/resourceids.h"
-#include "singleplot/putuserdatarow.h"
 #include "ui/dialog.h"
 
 void APPLYUSERDATACOMPARISON() {

@@ -1,7 +1,7 @@
-#include "singleplot/loaduserdatacomparison.h"
+#include "plots/loaduserdatacomparison.h"
 #include "data/variables.h"
+#include "plots/putuserdatarow.h"
 #include "resources/resourceids.h"
-#include "singleplot/putuserdatarow.h"
 #include "ui/dialog.h"
 #include "ui/grid.h"
 

@@ -1,4 +1,4 @@
-#include "singleplot/saveuserdatacomparison.h"
+#include "plots/saveuserdatacomparison.h"
 #include "data/variables.h"
 #include "plots/plotrangelimits.h"
 #include "resources/resourceids.h"
