@@ -81,10 +81,10 @@ void EditorClosed(const KitMessage &message) {
 constexpr Route routes[] = {
     {MsgButton, IDD_LOADCPTFILE, IDF_IMPORTCANCEL, RouteHide},
     {MsgButton, IDD_LOADCPTFILE, IDF_IMPORT, ImportPressed},
-    {MsgButton, IDD_RECORDLIST, IDF_ADDCPT, [](const KitMessage &) { STARTCPTIMPORT(); }},
+    {MsgButton, IDD_RECORDLIST, IDF_ADDCPT, RouteRun<STARTCPTIMPORT>},
     {MsgButton, IDD_RECORDLIST, IDF_DISPLAYCPT, DisplayRecord},
-    {MsgButton, IDD_RECORDLIST, IDF_REMOVECPT, [](const KitMessage &) { DELETECPTFILE(); }},
-    {MsgButton, IDD_RECORDLIST, IDF_EDITCPT, [](const KitMessage &) { LOADCPTDATAEDITDIALOG(); }},
+    {MsgButton, IDD_RECORDLIST, IDF_REMOVECPT, RouteRun<DELETECPTFILE>},
+    {MsgButton, IDD_RECORDLIST, IDF_EDITCPT, RouteRun<LOADCPTDATAEDITDIALOG>},
     {MsgButton, IDD_RECORDSETTINGS, IDF_APPLYSETTINGS, ApplyRecordSettings},
     {MsgButton, IDD_FILETYPE, IDF_FILETYPENEXT, FileTypeChosen},
     {MsgButton, IDD_FILETYPE, IDF_FILETYPECANCEL, RouteHide},

@@ -73,13 +73,11 @@ constexpr Route routes[] = {
     {MsgButton, IDD_MULTIPLOT, IDF_MULTISELECTNONE, SelectEvery<0>},
     {MsgButton, IDD_MULTIPLOT, IDF_MULTIOK, RouteHide},
     {MsgButton, IDD_MULTIPLOT, IDF_CLOSE, RouteHide},
-    {MsgButton, IDD_MULTIPLOT, IDF_MULTICUSTOMERDATA,
-     [](const KitMessage &) { LOADUSERDATACOMPARISON(); }},
+    {MsgButton, IDD_MULTIPLOT, IDF_MULTICUSTOMERDATA, RouteRun<LOADUSERDATACOMPARISON>},
     {MsgFieldChange, IDD_MULTIPLOT, IDF_MULTITHICKNESS, ThicknessChanged},
     {MsgFieldChange, IDD_MULTIPLOT, IDF_MULTILINETYPE, LineTypeChanged},
     {MsgFieldChange, IDD_MULTIPLOT, IDF_MULTIPARAMETER, ParameterChanged},
-    {MsgFieldChange, IDD_MULTIPLOT, IDF_MULTIRECORD,
-     [](const KitMessage &) { SHOWMULTIPLOTRECORDSTYLE(); }},
+    {MsgFieldChange, IDD_MULTIPLOT, IDF_MULTIRECORD, RouteRun<SHOWMULTIPLOTRECORDSTYLE>},
     {MsgMouseUp, IDD_MULTIPLOT, IDF_MULTIPLOT, RoutePopup<IDM_POPUPMULTIPLE>},
 };
 

@@ -43,12 +43,11 @@ void MainPlotMenu(const KitMessage &message) {
 
 constexpr Route routes[] = {
     {MsgButton, IDD_PLOTLAYOUT, IDF_LAYOUTOK, LayoutDone},
-    {MsgButton, IDD_PLOTLAYOUT, IDF_LAYOUTRESET, [](const KitMessage &) { RESETMINMAX(); }},
+    {MsgButton, IDD_PLOTLAYOUT, IDF_LAYOUTRESET, RouteRun<RESETMINMAX>},
     {MsgButton, IDD_PLOTLAYOUT, IDF_LAYOUTAPPLY, LayoutApply},
     {MsgButton, IDD_PLOTLAYOUT, IDF_CLOSE, LayoutDone},
-    {MsgFieldChange, IDD_PLOTLAYOUT, IDF_LAYOUTLIST,
-     [](const KitMessage &) { CLICKPLOTSELECTIONMENU(); }},
-    {MsgPaint, IDD_MAINPLOT, IDF_MAINPLOT, [](const KitMessage &) { REPAINTPLOTCPTDATATAB1(); }},
+    {MsgFieldChange, IDD_PLOTLAYOUT, IDF_LAYOUTLIST, RouteRun<CLICKPLOTSELECTIONMENU>},
+    {MsgPaint, IDD_MAINPLOT, IDF_MAINPLOT, RouteRun<REPAINTPLOTCPTDATATAB1>},
     {MsgDoubleClick, IDD_MAINPLOT, IDF_MAINPLOT, OpenLayout},
     {MsgMouseUp, IDD_MAINPLOT, IDF_MAINPLOT, MainPlotMenu},
 };

@@ -60,24 +60,21 @@ void SegmentsDone(const KitMessage &message) {
 
 constexpr Route routes[] = {
     {MsgButton, IDD_RESULTSTREE, IDF_PLOTSINGLE, TreePlot},
-    {MsgPaint, IDD_SINGLEPLOT, IDF_SINGLEPLOT, [](const KitMessage &) { REPAINTCPTSINGLEPLOT(); }},
+    {MsgPaint, IDD_SINGLEPLOT, IDF_SINGLEPLOT, RouteRun<REPAINTCPTSINGLEPLOT>},
     {MsgFieldChange, IDD_SINGLEPLOT, IDF_SINGLETHICKNESS, Thickness},
     {MsgButton, IDD_SINGLEPLOT, IDF_SINGLECOLOURPICK, Colour},
     {MsgButton, IDD_SINGLEPLOT, IDF_SINGLEAPPLY, Apply},
     {MsgButton, IDD_SINGLEPLOT, IDF_SINGLEOK, RouteHide},
     {MsgButton, IDD_SINGLEPLOT, IDF_CLOSE, RouteHide},
-    {MsgButton, IDD_SINGLEPLOT, IDF_CUSTOMERDATA,
-     [](const KitMessage &) { LOADUSERDATACOMPARISON(); }},
-    {MsgButton, IDD_SINGLEPLOT, IDF_SINGLEEXPORT,
-     [](const KitMessage &) { EXPORTSINGLEPLOTDXF(); }},
+    {MsgButton, IDD_SINGLEPLOT, IDF_CUSTOMERDATA, RouteRun<LOADUSERDATACOMPARISON>},
+    {MsgButton, IDD_SINGLEPLOT, IDF_SINGLEEXPORT, RouteRun<EXPORTSINGLEPLOTDXF>},
     {MsgButton, IDD_SINGLEPLOT, IDF_SINGLECOPY,
      [](const KitMessage &) { COPYGRAPHICSFIELD(IDD_SINGLEPLOT, IDF_SINGLEPLOT, 0.005, 0.995); }},
     {MsgMouseUp, IDD_SINGLEPLOT, IDF_SINGLEPLOT, RoutePopup<IDM_POPUPSINGLE>},
     {MsgButton, IDD_CUSTOMDATA, IDF_CUSTOMAPPLY, SegmentsApply},
     {MsgButton, IDD_CUSTOMDATA, IDF_CUSTOMOK, SegmentsDone},
     {MsgButton, IDD_CUSTOMDATA, IDF_CLOSE, SegmentsDone},
-    {MsgFieldChange, IDD_CUSTOMDATA, IDF_CUSTOMCOUNT,
-     [](const KitMessage &) { CLICKUSERDATACOMPARISONNUM(); }},
+    {MsgFieldChange, IDD_CUSTOMDATA, IDF_CUSTOMCOUNT, RouteRun<CLICKUSERDATACOMPARISONNUM>},
 };
 
 } // namespace

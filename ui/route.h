@@ -38,13 +38,18 @@ struct MenuCommand {
 };
 using MenuCommandTable = std::span<const MenuCommand>;
 
-// Everything a window hands the main program: its routes and its commands. Its state resets
-// with the state structs. The routes are referred to, so that a record is a constant however
-// its table is defined.
+// Everything a window hands the main program: its routes and its commands. A window has no
+// reset of its own: its state lives in the state structs. The routes are referred to, so that
+// a record is a constant however its table is defined.
 struct WindowRecord {
     const RouteTable &routes;
     MenuCommandTable commands;
 };
+
+// A route whose routine needs nothing of the message.
+template <void (*ROUTINE)()> void RouteRun(const KitMessage &) {
+    ROUTINE();
+}
 
 // A command that needs neither an argument nor the quit flag.
 template <void (*ROUTINE)()> void CommandRun(int &) {

@@ -100,10 +100,6 @@ void UiDeleteWindows() {
     delete main;
 }
 
-QWidget *UiTopWindow() {
-    return UiMainWindow();
-}
-
 QMainWindow *UiFrameOf(int number) {
     auto it = windows.find(number);
     return it == windows.end() ? nullptr : it->second.frame;

@@ -16,7 +16,7 @@ constexpr Route routes[] = {
     {MsgFieldChange, IDD_WICKDRAIN, IDF_WICKPATTERN, Run},
     {MsgFieldChange, IDD_WICKDRAIN, IDF_WICKDRAINAGE, Run},
     {MsgFieldChange, IDD_WICKDRAIN, IDF_WICKMAXTIME, Run},
-    {MsgPaint, IDD_WICKDRAIN, IDF_WICKDRAINPLOT, [](const KitMessage &) { DRAWWICKDRAINPLOT(); }},
+    {MsgPaint, IDD_WICKDRAIN, IDF_WICKDRAINPLOT, RouteRun<DRAWWICKDRAINPLOT>},
     {MsgMouseUp, IDD_WICKDRAIN, IDF_WICKDRAINPLOT, RoutePopup<IDM_POPUPWICKDRAIN>},
     {MsgButton, IDD_WICKDRAINTABLE, IDF_CLOSE, RouteHide},
 };
