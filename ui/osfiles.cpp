@@ -1,19 +1,11 @@
-#include "ui/commondialog.h"
-#include "ui/internal.h"
 #include "ui/system.h"
 #include "ui/trimmedtext.h"
 
-#include <QDesktopServices>
-#include <QGuiApplication>
-#include <QString>
-#include <QUrl>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
 namespace {
-
-std::string lastDocument;
 
 // Open raw binary files; a handle is an index into this table.
 struct RawFile {
@@ -62,18 +54,6 @@ std::string IOsFullPathname(const std::string &name) {
     std::filesystem::path path = std::filesystem::absolute(TRIMMEDTEXT(name), ec);
     if (ec) return TRIMMEDTEXT(name);
     return path.lexically_normal().string();
-}
-
-int IOsOpenDocument(const std::string &path) {
-    lastDocument = path;
-    if (CommonDialogsAreScripted()) return 0;
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return -1;
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(TRIMMEDTEXT(path)));
-    return QDesktopServices::openUrl(url) ? 0 : -1;
-}
-
-std::string IOsLastDocument() {
-    return lastDocument;
 }
 
 int IFileOpen(const std::string &path, int mode, int &handle) {
