@@ -1,5 +1,6 @@
 #include "ui/chart.h"
 #include "ui/chartstate.h"
+#include "ui/internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -336,4 +337,8 @@ void ChartKeyArea(double x1, double y1, double x2, double y2) {
     state.ky1 = y1;
     state.kx2 = x2;
     state.ky2 = y2;
+}
+
+void UiResetCharts() {
+    state = ChartState();
 }

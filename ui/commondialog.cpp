@@ -245,3 +245,9 @@ void CommonDialogQueueMessage(int answer) {
 std::string CommonDialogLastMessage() {
     return lastMessage;
 }
+
+void UiResetCommonDialogs() {
+    CommonDialogsScripted(false);
+    lastMessage.clear();
+    lastCommonExit = lastSetupExit = 0;
+}

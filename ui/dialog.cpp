@@ -329,3 +329,8 @@ std::string WDialogFieldText(int dialogId, int fieldId) {
     if (auto *group = dynamic_cast<QGroupBox *>(w)) return group->title().toStdString();
     return std::string();
 }
+
+void UiResetDialogs() {
+    current = 0;
+    UiSilent = 0;
+}

@@ -351,3 +351,10 @@ void IGrHardcopy(std::string_view command) {
     capture = std::make_unique<DisplayList>();
     capturePath = std::string(text);
 }
+
+void UiResetHardcopy() {
+    device = HardcopyDxf;
+    capture.reset();
+    capturePath.clear();
+    failed = false;
+}

@@ -334,3 +334,7 @@ void IGrPolygonSimple(const float *xs, const float *ys, int count) {
     }
     GraphicsRecord(std::move(p));
 }
+
+void UiResetGraphics() {
+    state = GraphicsState();
+}

@@ -31,6 +31,18 @@ void UiSetIdleHook(std::function<void()> hook);
 // On an X server, every window of the default visual takes the screen's colormap.
 void UiShareScreenColormap();
 
+// Each area's own state back to start-up, for KitReset.
+void UiResetCommonDialogs();
+void UiResetDialogs();
+void UiResetGraphics();
+void UiResetCharts();
+void UiResetHardcopy();
+void UiResetPrinter();
+void UiResetNumbers();
+void UiResetTrace();
+void UiResetFiles();
+void UiResetDocuments();
+
 // Packed colours are red + 256 green + 65536 blue.
 inline QColor UiColour(int packed) {
     return QColor(packed & 255, (packed >> 8) & 255, (packed >> 16) & 255);

@@ -38,6 +38,9 @@ struct KitMessage {
 
 void KitInit();
 void KitClose();
+// KitClose, and all else the toolkit keeps back to its start-up state, for a run that must not
+// inherit the last one's: the common dialogs' answers, the trace file, the drawing state.
+void KitReset();
 bool KitRunning();
 void EventMode(int mode);
 void EventEnable(int kind, int on);

@@ -1,4 +1,5 @@
 #include "ui/numbers.h"
+#include "ui/internal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -306,4 +307,8 @@ std::string IRealToString(float value, const std::string &format) {
     Descriptor d = Parse(format);
     if (d.letter == 0 || d.letter == 'I') return Shortest(value);
     return FormatReal(value, d);
+}
+
+void UiResetNumbers() {
+    pendingError = ErrNone;
 }

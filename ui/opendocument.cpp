@@ -1,6 +1,7 @@
 // Documents go to the program the system associates with their type; scripted runs only
 // record the path.
 #include "ui/commondialog.h"
+#include "ui/internal.h"
 #include "ui/system.h"
 #include "ui/trimmedtext.h"
 
@@ -25,4 +26,8 @@ int IOsOpenDocument(const std::string &path) {
 
 std::string IOsLastDocument() {
     return lastDocument;
+}
+
+void UiResetDocuments() {
+    lastDocument.clear();
 }

@@ -1,3 +1,4 @@
+#include "ui/internal.h"
 #include "ui/system.h"
 #include "ui/trimmedtext.h"
 
@@ -93,4 +94,11 @@ int FileClose(int handle) {
     raw->file = nullptr;
     raw->buffer = {};
     return failed ? -1 : 0;
+}
+
+// Files a caller left open are closed.
+void UiResetFiles() {
+    for (RawFile &raw : files)
+        if (raw.file) std::fclose(raw.file);
+    files.clear();
 }

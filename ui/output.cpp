@@ -1,5 +1,6 @@
 #include "ui/output.h"
 #include "ui/displaylist.h"
+#include "ui/internal.h"
 #include "ui/kit.h"
 #include "ui/printsetup.h"
 
@@ -10,8 +11,9 @@
 
 namespace {
 
+std::unique_ptr<QPrinter> printer;
+
 QPrinter &Printer() {
-    static std::unique_ptr<QPrinter> printer;
     if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer;
 }
@@ -62,4 +64,8 @@ void IGrPrintImage(std::string_view title) {
                         fitted.width(), fitted.height());
     DisplayListPaintArea(painter, *list, device, GraphicsAreaRect());
     painter.end();
+}
+
+void UiResetPrinter() {
+    printer.reset();
 }

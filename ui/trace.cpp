@@ -1,4 +1,5 @@
 #include "ui/trace.h"
+#include "ui/internal.h"
 #include "ui/numbers.h"
 
 #include <cstdio>
@@ -61,4 +62,10 @@ void DebugTraceDouble(const std::string &label, double value) {
 
 void DebugTraceReal(const std::string &label, float value) {
     WriteValue(label, IRealToString(value));
+}
+
+void UiResetTrace() {
+    if (traceFile) std::fclose(traceFile);
+    traceFile = nullptr;
+    traceTried = false;
 }

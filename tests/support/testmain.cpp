@@ -1,7 +1,8 @@
 // Every test program runs in its own temporary working directory (the trace file lands
-// there) with settings kept away from the user's own. The program's start-up defaults come
-// first, as in the program, so that every call a test makes clears all.
+// there) with settings kept away from the user's own. Every test starts from the start-up
+// state of the program and of the toolkit, so that it passes alone as well as after others.
 #include "app/initialisevariables.h"
+#include "ui/kit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,20 @@
 #include <string>
 #include <unistd.h>
 
+namespace {
+
+class FreshStart : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo &) override {
+        INITIALISEVARIABLES();
+        KitReset();
+    }
+};
+
+} // namespace
+
 int main(int argc, char **argv) {
-    INITIALISEVARIABLES();
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     std::string dir = (std::filesystem::temp_directory_path() / "tervox-test-XXXXXX").string();
     if (!mkdtemp(dir.data())) return 2;
     std::filesystem::current_path(dir);

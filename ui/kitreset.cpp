@@ -1,0 +1,18 @@
+#include "ui/internal.h"
+#include "ui/kit.h"
+
+// The printer goes while the application that made it still stands.
+void KitReset() {
+    UiSetIdleHook(nullptr);
+    UiResetCommonDialogs();
+    UiResetDialogs();
+    UiResetGraphics();
+    UiResetCharts();
+    UiResetHardcopy();
+    UiResetPrinter();
+    UiResetNumbers();
+    UiResetTrace();
+    UiResetFiles();
+    UiResetDocuments();
+    KitClose();
+}
