@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer, UBSan and assertions into build-test/ and runs every
-# test (unit tests and end-to-end scenarios), leaks included.
+# test (unit tests and end-to-end scenarios), leaks included, then each unit test program whole.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -8,3 +8,7 @@ BUILD_DIR=build-test scripts/build.sh -DTERVOX_TESTS=ON -DTERVOX_SANITIZE=ON -DT
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+# Each test program once more as a whole, so that no test passes only in a process of its own.
+for program in tests/test_*; do
+    QT_QPA_PLATFORM=offscreen "$program" --gtest_brief=1
+done
