@@ -10,5 +10,6 @@ cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
 # Each test program once more as a whole, so that no test passes only in a process of its own.
 for program in tests/test_*; do
+    [[ -f $program && -x $program ]] || continue
     QT_QPA_PLATFORM=offscreen "$program" --gtest_brief=1
 done

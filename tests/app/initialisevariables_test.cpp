@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,13 +30,13 @@ template <typename T, int N> std::vector<T> Values(const Array1<T, N> &a) {
 
 // Adds the type names of the instances a header declares "extern T NAME;", constants aside.
 void AddDeclaredTypes(const std::filesystem::path &header, std::set<std::string> &types) {
-    static const std::regex declaration(R"(^extern\s+(\w+)\s+\w+\s*;)", std::regex::multiline);
     std::ifstream in(header);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    for (std::sregex_iterator m(s.begin(), s.end(), declaration), end; m != end; ++m)
-        types.insert((*m)[1].str());
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string extern_, type, name;
+        if (!(words >> extern_ >> type >> name) || extern_ != "extern" || type == "const") continue;
+        if (name.ends_with(';')) types.insert(type);
+    }
 }
 
 // Over the program's headers. The toolkit keeps its own state, apart from the program's.
