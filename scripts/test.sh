@@ -9,7 +9,5 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
 # Each test program once more as a whole, so that no test passes only in a process of its own.
-for program in tests/test_*; do
-    [[ -f $program && -x $program ]] || continue
-    QT_QPA_PLATFORM=offscreen "$program" --gtest_brief=1
-done
+find tests -maxdepth 1 -name 'test_*' -type f -executable -print0 |
+    QT_QPA_PLATFORM=offscreen xargs -0 -n 1 -P "$(nproc)" sh -c 'exec "$0" --gtest_brief=1'
