@@ -50,6 +50,8 @@ class GridModel : public QAbstractTableModel {
     int lineColour = -1;
     bool fitColumns = false;     // the columns share the visible width
     std::function<void()> widen; // called once the numbers of a batch are in
+    bool headingsChanged = false;
+    std::function<void()> fitHeadings; // called once the headings of a batch are in
 
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : rows; }
     int columnCount(const QModelIndex &parent) const override {
@@ -157,6 +159,8 @@ class GridModel : public QAbstractTableModel {
         QTimer::singleShot(0, this, [this] {
             pending = false;
             if (widen) widen();
+            if (headingsChanged && fitHeadings) fitHeadings();
+            headingsChanged = false;
             if (rows > 0 && !columns.empty())
                 emit dataChanged(index(0, 0), index(rows - 1, int(columns.size()) - 1));
             emit headerDataChanged(Qt::Vertical, 0, std::max(0, rows - 1));
@@ -317,6 +321,8 @@ std::string Quoted(const QString &text) {
 
 } // namespace
 
+void FitHeadingHeight(QTableView *view, const GridModel &model);
+
 QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     auto *view = new QTableView(parent);
     auto *model = new GridModel;
@@ -356,6 +362,7 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     }
     ApplyWidths(view, *model);
     model->widen = [view, model] { Widen(view, *model); };
+    model->fitHeadings = [view, model] { FitHeadingHeight(view, *model); };
     models[view] = model;
     QObject::connect(view, &QObject::destroyed, [view] { models.erase(view); });
     return view;
@@ -411,7 +418,9 @@ void WGridLabelColumn(int fieldId, int column, const std::string &heading) {
     model->columns[column - 1].heading = QString::fromStdString(heading);
     emit model->headerDataChanged(Qt::Horizontal, column - 1, column - 1);
     ApplyWidth(View(fieldId), *model, size_t(column - 1));
-    if (QTableView *view = View(fieldId)) FitHeadingHeight(view, *model);
+    // A fill sets every heading in turn; the row is measured once, when the batch is in.
+    model->headingsChanged = true;
+    model->Touch();
 }
 
 // A style sheet re-polishes the whole view, so an unchanged colour is not set again.

@@ -125,6 +125,27 @@ TEST(Grid, ColumnsWidenToTheirNumbersAndHeadings) {
     WDialogHide();
 }
 
+// The heading row grows to the lines the widest wrapped heading takes, once a batch of
+// headings is in, and shrinks back when none wraps.
+TEST(Grid, HeadingRowTakesTheLinesOfItsWidestWrappedHeading) {
+    QTableView *view = ShowGrid(IDD_CPTEDIT, IDF_EDITGRID, 3);
+    QHeaderView *header = view->horizontalHeader();
+    const int line = header->fontMetrics().lineSpacing();
+    std::string words = "Heading";
+    for (int i = 0; i < 30; ++i)
+        words += " of words";
+    ASSERT_GT(header->fontMetrics().horizontalAdvance(QString::fromStdString(words)),
+              2 * view->viewport()->width());
+    WGridLabelColumn(IDF_EDITGRID, 1, "Depth");
+    WGridLabelColumn(IDF_EDITGRID, 2, words);
+    QApplication::processEvents();
+    EXPECT_GE(header->minimumHeight(), 3 * line + 8);
+    WGridLabelColumn(IDF_EDITGRID, 2, "qc");
+    QApplication::processEvents();
+    EXPECT_LT(header->minimumHeight(), 2 * line + 8);
+    WDialogHide();
+}
+
 // The grid keeps numbers and formats them when asked: what the view shows, what is read and
 // what is saved must be the text of the format each cell was put with, even where formats mix
 // in one column, and a cell overwritten with another kind must show the new kind.
