@@ -28,6 +28,7 @@ class GridModel : public QAbstractTableModel {
         QColor background = Qt::white;
         QColor text;
         bool editable = false;
+        bool relabelled = false; // its width waits for the batch's headings
     };
     // What a cell holds: its text, an integer, or a double to show in formats[held - Formatted].
     enum : unsigned char { Text = 0, Integer = 1, Formatted = 2 };
@@ -323,6 +324,20 @@ std::string Quoted(const QString &text) {
 
 void FitHeadingHeight(QTableView *view, const GridModel &model);
 
+namespace {
+
+// Relabelled columns take their width anew, then the heading row its height.
+void FitHeadings(QTableView *view, GridModel &model) {
+    for (size_t c = 0; c < model.columns.size(); ++c) {
+        if (!model.columns[c].relabelled) continue;
+        model.columns[c].relabelled = false;
+        ApplyWidth(view, model, c);
+    }
+    FitHeadingHeight(view, model);
+}
+
+} // namespace
+
 QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     auto *view = new QTableView(parent);
     auto *model = new GridModel;
@@ -362,7 +377,7 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     }
     ApplyWidths(view, *model);
     model->widen = [view, model] { Widen(view, *model); };
-    model->fitHeadings = [view, model] { FitHeadingHeight(view, *model); };
+    model->fitHeadings = [view, model] { FitHeadings(view, *model); };
     models[view] = model;
     QObject::connect(view, &QObject::destroyed, [view] { models.erase(view); });
     return view;
@@ -417,8 +432,8 @@ void WGridLabelColumn(int fieldId, int column, const std::string &heading) {
     if (!model || column < 1 || column > int(model->columns.size())) return;
     model->columns[column - 1].heading = QString::fromStdString(heading);
     emit model->headerDataChanged(Qt::Horizontal, column - 1, column - 1);
-    ApplyWidth(View(fieldId), *model, size_t(column - 1));
-    // A fill sets every heading in turn; the row is measured once, when the batch is in.
+    // A fill sets every heading in turn; they are measured once, when the batch is in.
+    model->columns[column - 1].relabelled = true;
     model->headingsChanged = true;
     model->Touch();
 }

@@ -119,6 +119,7 @@ TEST(Grid, ColumnsWidenToTheirNumbersAndHeadings) {
     EXPECT_GE(view->columnWidth(0), metrics.horizontalAdvance("-12345678.500") + 4);
     const std::string heading = "A heading wider than any of the numbers";
     WGridLabelColumn(IDF_SINGLEGRID, 2, heading);
+    QApplication::processEvents();
     EXPECT_GE(view->columnWidth(1),
               UiHeadingSize(view->horizontalHeader(), 1, QString::fromStdString(heading)).width());
     EXPECT_TRUE(UiCutTexts(view->window()).empty());
