@@ -4,6 +4,7 @@
 #include "liquefaction/displayliquefactioncptdata.h"
 #include "liquefaction/displaystaticliquefactioncptdata.h"
 #include "liquefaction/repaintliquefactiontool.h"
+#include "liquefaction/repaintstaticliquefactiontool.h"
 #include "liquefaction/updateliquefactiontool.h"
 #include "liquefaction/updatestaticliquefactiontool.h"
 #include "resources/resourceids.h"
@@ -48,7 +49,8 @@ constexpr Route routes[] = {
     {MsgMouseUp, IDD_CYCLICTOOL, IDF_CYCLICPLOT, RoutePopup<IDM_POPUPCYCLIC>},
     {MsgButton, IDD_FLOWTOOL, IDF_FLOWPLOTRESULTS, FlowPlot},
     {MsgButton, IDD_FLOWTOOL, IDF_FLOWTABLEBUTTON, FlowTable},
-    {MsgPaint, IDD_FLOWTOOL, IDF_FLOWPLOT, FlowPlot},
+    {MsgPaint, IDD_FLOWTOOL, IDF_FLOWPLOT,
+     [](const KitMessage &) { REPAINTSTATICLIQUEFACTIONTOOL(); }},
     {MsgMouseUp, IDD_FLOWTOOL, IDF_FLOWPLOT, RoutePopup<IDM_POPUPFLOW>},
     // Close boxes: the cyclic page hides inside its window; the tables hide.
     {MsgButton, IDD_CYCLICTOOL, IDF_CLOSE, RouteHide},

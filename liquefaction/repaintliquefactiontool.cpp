@@ -1,13 +1,10 @@
 #include "liquefaction/repaintliquefactiontool.h"
 #include "data/variables.h"
-#include "engine/calculatecptdata.h"
 #include "liquefaction/calculatemaxminxliquefactiondata.h"
-#include "liquefaction/liquefactionpage.h"
-#include "plots/drawprofilepage.h"
+#include "liquefaction/plotcptliquefactionresults.h"
 
 // Reading the page here would put stale fields over settings a project has just loaded.
 void REPAINTLIQUEFACTIONTOOL() {
-    CALCULATECPTDATA();
     CALCULATEMAXMINXLIQUEFACTIONDATA(LIQUEFACTIONPLOTTYPE);
-    DRAWPROFILEPAGE(LIQUEFACTIONPAGE, ProfileRange::InForce);
+    PLOTCPTLIQUEFACTIONRESULTS();
 }

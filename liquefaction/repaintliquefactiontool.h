@@ -1,4 +1,4 @@
 #pragma once
-// A paint of the cyclic plot: reruns the engine and redraws the panels from the settings in
-// force, leaving the page's fields and method list unread.
+// A paint of the cyclic plot: redraws the panels from the results the last calculation or
+// record load left, leaving the engine unrun and the page's fields and method list unread.
 void REPAINTLIQUEFACTIONTOOL();

@@ -84,5 +84,8 @@ void UPDATELIQUEFACTIONTOOL() {
     Store(p);
     CALCULATECPTDATA();
     CALCULATEMAXMINXLIQUEFACTIONDATA(LIQUEFACTIONPLOTTYPE);
+    // The ranges above are of the method shown so far; the drawing is of the chosen one.
+    WDialogSelect(IDD_CYCLICTOOL);
+    WDialogGetOption(IDF_LIQMETHOD, LIQUEANALYSISMETHOD);
     PLOTCPTLIQUEFACTIONRESULTS();
 }

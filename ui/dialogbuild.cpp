@@ -267,9 +267,17 @@ QWidget *CreateField(UiDialog &dialog, UiField &field, QWidget *parent, QButtonG
 
 // Dialog units from the text as painted: x a quarter of the average width of the letters,
 // rounded to whole pixels as the templates' own system does, y an eighth of a line.
+// The letters are measured once per font: every grid column and field asks for them.
 int UiUnitsX(int units) {
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(letters);
+    static QString measuredFont;
+    static int width = 0;
+    const QFont font = QApplication::font();
+    if (font.key() != measuredFont) {
+        const QString letters =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        width = QFontMetrics(font).horizontalAdvance(letters);
+        measuredFont = font.key();
+    }
     return units * ((width / 26 + 1) / 2) / 4;
 }
 
@@ -367,6 +375,7 @@ void UiDestroyDialog(int dialogId) {
     }
     if (widget) {
         widget->hide();
+        UiFreeWhenDestroyed(widget);
         widget->deleteLater();
     }
 }

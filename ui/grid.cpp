@@ -28,6 +28,7 @@ class GridModel : public QAbstractTableModel {
         QColor background = Qt::white;
         QColor text;
         bool editable = false;
+        bool relabelled = false; // its width waits for the batch's headings
     };
     // What a cell holds: its text, an integer, or a double to show in formats[held - Formatted].
     enum : unsigned char { Text = 0, Integer = 1, Formatted = 2 };
@@ -50,6 +51,8 @@ class GridModel : public QAbstractTableModel {
     int lineColour = -1;
     bool fitColumns = false;     // the columns share the visible width
     std::function<void()> widen; // called once the numbers of a batch are in
+    bool headingsChanged = false;
+    std::function<void()> fitHeadings; // called once the headings of a batch are in
 
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : rows; }
     int columnCount(const QModelIndex &parent) const override {
@@ -157,6 +160,8 @@ class GridModel : public QAbstractTableModel {
         QTimer::singleShot(0, this, [this] {
             pending = false;
             if (widen) widen();
+            if (headingsChanged && fitHeadings) fitHeadings();
+            headingsChanged = false;
             if (rows > 0 && !columns.empty())
                 emit dataChanged(index(0, 0), index(rows - 1, int(columns.size()) - 1));
             emit headerDataChanged(Qt::Vertical, 0, std::max(0, rows - 1));
@@ -317,6 +322,22 @@ std::string Quoted(const QString &text) {
 
 } // namespace
 
+void FitHeadingHeight(QTableView *view, const GridModel &model);
+
+namespace {
+
+// Relabelled columns take their width anew, then the heading row its height.
+void FitHeadings(QTableView *view, GridModel &model) {
+    for (size_t c = 0; c < model.columns.size(); ++c) {
+        if (!model.columns[c].relabelled) continue;
+        model.columns[c].relabelled = false;
+        ApplyWidth(view, model, c);
+    }
+    FitHeadingHeight(view, model);
+}
+
+} // namespace
+
 QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     auto *view = new QTableView(parent);
     auto *model = new GridModel;
@@ -356,6 +377,7 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     }
     ApplyWidths(view, *model);
     model->widen = [view, model] { Widen(view, *model); };
+    model->fitHeadings = [view, model] { FitHeadings(view, *model); };
     models[view] = model;
     QObject::connect(view, &QObject::destroyed, [view] { models.erase(view); });
     return view;
@@ -410,8 +432,10 @@ void WGridLabelColumn(int fieldId, int column, const std::string &heading) {
     if (!model || column < 1 || column > int(model->columns.size())) return;
     model->columns[column - 1].heading = QString::fromStdString(heading);
     emit model->headerDataChanged(Qt::Horizontal, column - 1, column - 1);
-    ApplyWidth(View(fieldId), *model, size_t(column - 1));
-    if (QTableView *view = View(fieldId)) FitHeadingHeight(view, *model);
+    // A fill sets every heading in turn; they are measured once, when the batch is in.
+    model->columns[column - 1].relabelled = true;
+    model->headingsChanged = true;
+    model->Touch();
 }
 
 // A style sheet re-polishes the whole view, so an unchanged colour is not set again.

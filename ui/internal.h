@@ -26,6 +26,8 @@ void UiGraphicsChanged(int dialogId, int fieldId);
 // The message queue (kit.cpp).
 struct KitMessage;
 void UiPost(int kind, const KitMessage &message);
+// A closed window or dialog: once the loop has freed it, its memory goes back to the system.
+void UiFreeWhenDestroyed(QObject *object);
 // Called whenever the loop waits with nothing to do; the scenario runner feeds it.
 void UiSetIdleHook(std::function<void()> hook);
 // On an X server, every window of the default visual takes the screen's colormap.

@@ -21,17 +21,27 @@ std::set<int> optionalKinds = {MsgMouseDown,   MsgMouseUp,   MsgMouseMove,
                                MsgFieldChange, MsgTabChange, MsgDoubleClick};
 std::set<int> enabledKinds;
 std::function<void()> idleHook;
+bool windowFreed = false;
 
 bool Deliverable(int kind) {
     return !optionalKinds.count(kind) || enabledKinds.count(kind);
 }
 
 // No Qt event loop runs, so processEvents alone never frees what deleteLater left behind:
-// closed windows and dialogs are freed here, on every turn of the program's loop.
+// closed windows and dialogs are freed here, on every turn of the program's loop. Once a
+// window is gone its pages go back to the system, so that a long session stays small; the
+// allocator keeps its own threshold, so redrawn pictures reuse their memory.
+void FreeClosed() {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!windowFreed) return;
+    windowFreed = false;
+    malloc_trim(0);
+}
+
 void Process(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FreeClosed();
     QApplication::processEvents(flags);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FreeClosed();
 }
 
 } // namespace
@@ -42,9 +52,6 @@ void KitInit() {
     static char name[] = "tervox";
     static char *argv[] = {name, nullptr};
     QLocale::setDefault(QLocale::c());
-    // Window pictures and other large buffers come from the system and go back to it when
-    // their window closes, instead of staying resident in a heap left in pieces.
-    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     application = new QApplication(argc, argv);
     // The dialog templates are laid out for an 8-point sans with Arial's widths.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
@@ -68,6 +75,10 @@ void KitClose() {
 
 bool KitRunning() {
     return application != nullptr;
+}
+
+void UiFreeWhenDestroyed(QObject *object) {
+    QObject::connect(object, &QObject::destroyed, [] { windowFreed = true; });
 }
 
 void EventMode(int) {}

@@ -189,6 +189,7 @@ void WindowCloseChild(int number) {
     QWidget *widget = it->second.widget;
     Forget(number);
     widget->hide();
+    UiFreeWhenDestroyed(widget);
     widget->deleteLater();
     if (current == number) current = 0;
 }

@@ -1,6 +1,6 @@
 // The cyclic and flow liquefaction tools on a small sounding: the panels' clipping, bands,
 // excavation band, CSR curve and annotation; the page's inputs and their clearing; the
-// paint that redraws from the settings in force; the results tables.
+// paint that redraws the stored results from the settings in force; the results tables.
 #include "../support/importsounding.h"
 #include "../support/programwindows.h"
 #include "app/routetables.h"
@@ -9,6 +9,7 @@
 #include "liquefaction/liquefactionclip.h"
 #include "liquefaction/liquefactionpage.h"
 #include "liquefaction/loadliquefactiontool.h"
+#include "liquefaction/loadstaticliquefactiontool.h"
 #include "liquefaction/updateliquefactiontool.h"
 #include "plots/drawprofilepanel.h"
 #include "resources/resourceids.h"
@@ -221,6 +222,41 @@ TEST_F(Liquefaction, PaintRedrawsFromTheSettingsInForceAndCalculateReadsThePage)
                                 "Boulanger and Idriss (2014) - cpt"));
     UPDATELIQUEFACTIONTOOL();
     EXPECT_EQ(MAGNITUDE, 5.0);
+}
+
+// A paint (a resize routes as one) of either tool draws the results the engine last left, and
+// leaves the method list unread; only Calculate runs the engine and takes the method.
+TEST_F(Liquefaction, PaintDrawsStoredResultsAndOnlyCalculateRunsTheEngine) {
+    struct Case {
+        int dialog, field;
+        double &result;
+    };
+    const Case cases[] = {{IDD_CYCLICTOOL, IDF_CYCLICPLOT, CPTFOS(5)},
+                          {IDD_FLOWTOOL, IDF_FLOWPLOT, CPTLIQUEFSU(5)}};
+    LOADLIQUEFACTIONTOOL();
+    LOADSTATICLIQUEFACTIONTOOL();
+    const auto paint = [](int dialog, int field) {
+        KitMessage message;
+        message.SourceId = dialog;
+        message.FieldId = field;
+        const Route *route = RouteFind(ROUTETABLES, MsgPaint, message);
+        ASSERT_NE(route, nullptr);
+        route->handler(message);
+    };
+    for (const Case &c : cases) {
+        // A value no engine run leaves there.
+        c.result = -12345.0;
+        paint(c.dialog, c.field);
+        EXPECT_EQ(c.result, -12345.0) << c.dialog;
+    }
+    WDialogSelect(IDD_CYCLICTOOL);
+    WDialogPutOption(IDF_LIQMETHOD, 2);
+    paint(IDD_CYCLICTOOL, IDF_CYCLICPLOT);
+    EXPECT_EQ(LIQUEANALYSISMETHOD, 1);
+    UPDATELIQUEFACTIONTOOL();
+    EXPECT_EQ(LIQUEANALYSISMETHOD, 2);
+    EXPECT_NE(CPTFOS(5), -12345.0);
+    WindowCloseChild(WindowOfDialog(IDD_FLOWTOOL));
 }
 
 TEST_F(Liquefaction, CalculateClearsWhatTheGroundConditionDoesNotUse) {

@@ -158,6 +158,20 @@ TEST_F(Dialogs, DrawingIntoAFieldRaisesNoPaintButShowingDoes) {
     EXPECT_EQ(resized.back().second.Value1, field->width());
 }
 
+// Dialog units follow the font in use: a larger font gives wider units, and the old font
+// the old ones again.
+TEST_F(Dialogs, DialogUnitsFollowTheFont) {
+    const QFont font = QApplication::font();
+    const int before = UiUnitsX(400);
+    QFont larger = font;
+    larger.setPointSize(font.pointSize() * 2);
+    QApplication::setFont(larger);
+    const int wider = UiUnitsX(400);
+    QApplication::setFont(font);
+    EXPECT_GT(wider, before * 3 / 2);
+    EXPECT_EQ(UiUnitsX(400), before);
+}
+
 // A caption wider than the results tree is shown whole, by scrolling, not cut off.
 TEST_F(Dialogs, TreeCaptionsAreNotCut) {
     WDialogLoad(IDD_RESULTSTREE);

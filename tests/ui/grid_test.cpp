@@ -119,9 +119,31 @@ TEST(Grid, ColumnsWidenToTheirNumbersAndHeadings) {
     EXPECT_GE(view->columnWidth(0), metrics.horizontalAdvance("-12345678.500") + 4);
     const std::string heading = "A heading wider than any of the numbers";
     WGridLabelColumn(IDF_SINGLEGRID, 2, heading);
+    QApplication::processEvents();
     EXPECT_GE(view->columnWidth(1),
               UiHeadingSize(view->horizontalHeader(), 1, QString::fromStdString(heading)).width());
     EXPECT_TRUE(UiCutTexts(view->window()).empty());
+    WDialogHide();
+}
+
+// The heading row grows to the lines the widest wrapped heading takes, once a batch of
+// headings is in, and shrinks back when none wraps.
+TEST(Grid, HeadingRowTakesTheLinesOfItsWidestWrappedHeading) {
+    QTableView *view = ShowGrid(IDD_CPTEDIT, IDF_EDITGRID, 3);
+    QHeaderView *header = view->horizontalHeader();
+    const int line = header->fontMetrics().lineSpacing();
+    std::string words = "Heading";
+    for (int i = 0; i < 30; ++i)
+        words += " of words";
+    ASSERT_GT(header->fontMetrics().horizontalAdvance(QString::fromStdString(words)),
+              2 * view->viewport()->width());
+    WGridLabelColumn(IDF_EDITGRID, 1, "Depth");
+    WGridLabelColumn(IDF_EDITGRID, 2, words);
+    QApplication::processEvents();
+    EXPECT_GE(header->minimumHeight(), 3 * line + 8);
+    WGridLabelColumn(IDF_EDITGRID, 2, "qc");
+    QApplication::processEvents();
+    EXPECT_LT(header->minimumHeight(), 2 * line + 8);
     WDialogHide();
 }
 
