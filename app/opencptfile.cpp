@@ -1,5 +1,6 @@
 #include "app/opencptfile.h"
 #include "app/blankseparators.h"
+#include "app/cptfileproblem.h"
 #include "app/nextcptfileline.h"
 #include "data/inputpara.h"
 #include "resources/resourceids.h"
@@ -8,6 +9,8 @@
 #include "ui/grid.h"
 #include "ui/numbers.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,13 +23,25 @@ constexpr int GRIDLINES = 245 + 256 * 245 + 65536 * 245;
 const char *const filters[] = {"CPT File|*.txt|", "CPT File|*.DAT|", "CPT File|*.GEF|",
                                "CPT File|*.CSV|", "CPT File|*.COR|"};
 
-int ReadPreviewLines(const std::string &path) {
+// The number of lines read, or -1 when the file cannot be read, with why in problem.
+int ReadPreviewLines(const std::string &path, std::string &problem) {
+    problem = CPTFILEPROBLEM(path);
+    if (!problem.empty()) {
+        problem = "cannot be read: " + problem;
+        return -1;
+    }
     std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        problem = "cannot be read: " + std::string(std::strerror(errno));
+        return -1;
+    }
     std::string line;
     int n = 0;
-    while (n < MAXLINES && NEXTCPTFILELINE(in, line))
+    while (n < MAXLINES && NEXTCPTFILELINE(in, line, problem))
         CPTLINETXT(++n).set(line);
-    return n;
+    if (!in.bad()) return n;
+    problem = "cannot be read at line " + IntegerToString(n + 1) + ": " + problem;
+    return -1;
 }
 
 // The choices start from their presets on every preview.
@@ -55,7 +70,12 @@ void OPENCPTFILE(int kind) {
                 "Input File for CPT Data");
     IMPORTPICKED.set(chosen);
     if (DialogInfo(InfoSetupExit) != CommonConfirmed) return;
-    int n = ReadPreviewLines(chosen);
+    std::string problem;
+    int n = ReadPreviewLines(chosen, problem);
+    if (n < 0) {
+        WMessageBox(MessageOk, IconExclamation, 1, chosen + " " + problem + ".", "TERVOX Tool");
+        return;
+    }
     IMPORTFILEPATH.set(chosen);
     WDialogLoad(IDD_LOADCPTFILE);
     WDialogSelect(IDD_LOADCPTFILE);

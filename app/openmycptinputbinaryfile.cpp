@@ -10,12 +10,13 @@
 #include "ui/trace.h"
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <span>
-#include <system_error>
+#include <string_view>
+#include <sys/stat.h>
 
 static_assert(std::endian::native == std::endian::little, "the project file is little-endian");
 
@@ -26,28 +27,33 @@ struct Bytes {
     size_t size = 0;
 };
 
+// A file the system would not let us read, with the reason it gave.
+std::string CannotBeRead(int error) {
+    return "it cannot be read (" + std::string(std::strerror(error)) + ")";
+}
+
 // The whole file in one buffer sized from its length. Only a regular file no larger than
 // the largest project is opened, so a pipe, a device or a huge file cannot stall the read.
 bool ReadWholeFile(const std::string &path, Bytes &bytes, std::string &problem) {
-    std::error_code ec;
-    std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::exists(status)) {
-        problem = "the file cannot be opened";
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        problem = CannotBeRead(errno);
         return false;
     }
-    if (!std::filesystem::is_regular_file(status)) {
+    if (!S_ISREG(status.st_mode)) {
         problem = "it is not a regular file";
         return false;
     }
-    uintmax_t length = std::filesystem::file_size(path, ec);
-    if (ec || length > MAXPROJECTSIZE) {
+    uintmax_t length = uintmax_t(status.st_size);
+    if (length > MAXPROJECTSIZE) {
         problem = "it is larger than the largest project (" + IntegerToString(int(MAXPROJECTSIZE)) +
                   " bytes)";
         return false;
     }
     int handle = -1;
+    errno = 0;
     if (IFileOpen(path, FileReadOnly, handle) != 0 || handle < 0) {
-        problem = "the file cannot be opened";
+        problem = CannotBeRead(errno);
         return false;
     }
     // One byte more than the length, to see a file that grew since it was measured.
@@ -60,7 +66,17 @@ bool ReadWholeFile(const std::string &path, Bytes &bytes, std::string &problem) 
         problem = "the file changed while it was read";
         return false;
     }
+    if (length == 0) {
+        problem = "it is empty";
+        return false;
+    }
     return true;
+}
+
+// Every project file begins with these bytes, whatever its version.
+bool IsProject(const Bytes &b) {
+    constexpr std::string_view MARK = "viZIV Version";
+    return b.size >= MARK.size() && std::memcmp(b.data.get(), MARK.data(), MARK.size()) == 0;
 }
 
 template <typename T> T ValueAt(const Bytes &b, size_t at) {
@@ -230,6 +246,10 @@ size_t GetRecord(const Bytes &b, size_t at, int i, bool current) {
 bool OPENMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &problem) {
     Bytes b;
     if (!ReadWholeFile(IOsFullPathname(INPUTFILENAME0.str()), b, problem)) return false;
+    if (!IsProject(b)) {
+        problem = "it is not a TERVOX project file";
+        return false;
+    }
     bool current = b.size >= PROJECTTEXTWIDTH &&
                    std::memcmp(b.data.get(), PROJECTFILEHEADER().c, PROJECTTEXTWIDTH) == 0;
     if (!CheckLayout(b, current, problem)) return false;

@@ -1,9 +1,13 @@
 #include "app/readcptdatafile.h"
 #include "app/blankseparators.h"
+#include "app/cptfileproblem.h"
 #include "app/nextcptfileline.h"
 #include "app/readcptdataline.h"
 #include "data/inputpara.h"
+#include "ui/numbers.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -11,15 +15,26 @@ namespace {
 
 constexpr int MAXLINES = 10000;
 
+int Unreadable(int line, const std::string &why) {
+    IMPORTERROR = IMPORTREADERROR;
+    IMPORTERRORLINE = line;
+    IMPORTERRORTEXT.set(why);
+    return 0;
+}
+
 } // namespace
 
 int READCPTDATAFILE() {
     IMPORTERROR = 0;
     IMPORTERRORTEXT.clear();
-    int n = 0;
-    std::ifstream in(IMPORTFILEPATH.str(), std::ios::binary);
+    const std::string path = IMPORTFILEPATH.str();
+    std::string problem = CPTFILEPROBLEM(path);
+    if (!problem.empty()) return Unreadable(0, "cannot be read: " + problem);
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) return Unreadable(0, "cannot be read: " + std::string(std::strerror(errno)));
+    int n = 0, l = 1;
     std::string line;
-    for (int l = 1; l <= MAXLINES && NEXTCPTFILELINE(in, line); ++l) {
+    for (; l <= MAXLINES && NEXTCPTFILELINE(in, line, problem); ++l) {
         if (l < IMPORTSTARTLINE) continue;
         std::string text = BLANKSEPARATORS(line);
         double values[8];
@@ -31,8 +46,11 @@ int READCPTDATAFILE() {
         for (int k = 1; k <= 8; ++k)
             CPTDATAALL(n, k) = values[k - 1];
     }
-    // No data line at all (empty file, unreadable file, start line past the end) fails as
-    // if the start line had been read blank.
+    if (in.bad())
+        return Unreadable(l, "cannot be read at line " + IntegerToString(l) + ": " + problem);
+    if (l == 1) return Unreadable(0, "is empty");
+    // No data line at all (start line past the end) fails as if the start line had been read
+    // blank.
     if (n == 0) {
         IMPORTERROR = 10;
         IMPORTERRORLINE = IMPORTSTARTLINE;

@@ -1,4 +1,7 @@
 #pragma once
+// IMPORTERROR of a file that cannot be read or is empty; IMPORTERRORTEXT then says so after
+// the file's path.
+constexpr int IMPORTREADERROR = 200;
 // Reads the data lines of IMPORTFILEPATH from IMPORTSTARTLINE on into CPTDATAALL and returns
 // their count. A line that cannot be read, or no data line at all, leaves IMPORTERROR > 0
 // with the line's number and text in IMPORTERRORLINE and IMPORTERRORTEXT.

@@ -1,17 +1,29 @@
 #include "app/savemycptinputbinaryfile.h"
 #include "app/projectfileblocks.h"
+#include "ui/numbers.h"
 #include "ui/system.h"
 #include "ui/trace.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace {
 
+// What the system said of the last call that failed.
+std::string Reason() {
+    return errno ? std::strerror(errno) : "the system gave no reason";
+}
+
 bool WriteFile(const std::string &path) {
     int handle = -1;
+    errno = 0;
     if (IFileOpen(path, FileCreate, handle) != 0 || handle < 0) return false;
     DebugTraceInteger("CPTFileNum = ", CPTFILENUM);
     bool written = PROJECTFILEBLOCKS([handle](const char *data, size_t size) {
@@ -33,6 +45,30 @@ bool SaveTarget(const std::string &path, std::filesystem::path &target) {
         std::filesystem::path next = std::filesystem::read_symlink(target, ec);
         if (ec) return false;
         target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return false;
+}
+
+// The longest file name the target's folder takes; 0 when the folder cannot tell.
+long NameLimit(const std::filesystem::path &folder) {
+    long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? limit : 0;
+}
+
+// A new empty file of a short name of its own beside the target, so that the target's name
+// may be as long as the folder allows. Made as any new file is, for the umask to apply.
+bool MakeTemporary(const std::filesystem::path &folder, std::string &temporary) {
+    constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int TRIES = 100;
+    std::random_device random;
+    for (int attempt = 0; attempt < TRIES; ++attempt) {
+        std::string name = ".tervox-";
+        for (int k = 0; k < 8; ++k)
+            name += letters[random() % (sizeof letters - 1)];
+        temporary = (folder / name).string();
+        int handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle >= 0) return close(handle) == 0;
+        if (errno != EEXIST) return false;
     }
     return false;
 }
@@ -66,19 +102,30 @@ bool SAVEMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &probl
         problem = "the file is read-only";
         return false;
     }
-    std::string temporary = target.string() + ".saving";
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const long limit = NameLimit(folder);
+    if (limit > 0 && long(target.filename().string().size()) > limit) {
+        problem = "its name is longer than the " + IntegerToString(int(limit)) +
+                  " bytes a file name may have there";
+        return false;
+    }
+    std::string temporary;
+    errno = 0;
+    if (!MakeTemporary(folder, temporary)) {
+        problem = "the file could not be written (" + Reason() + ")";
+        return false;
+    }
     if (!WriteFile(temporary)) {
+        problem = "the file could not be written (" + Reason() + ")";
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        problem = "the file could not be written";
         return false;
     }
     if (replaces) KeepOwnerAndMode(temporary, status);
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        problem = "the file could not be replaced";
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        problem = "the file could not be replaced (" + Reason() + ")";
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
         return false;
     }
     return true;

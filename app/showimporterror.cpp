@@ -1,5 +1,6 @@
 #include "app/showimporterror.h"
 #include "app/checkimportdepths.h"
+#include "app/readcptdatafile.h"
 #include "data/inputpara.h"
 #include "ui/commondialog.h"
 #include "ui/numbers.h"
@@ -10,6 +11,11 @@
 void SHOWIMPORTERROR() {
     if (IMPORTERROR == IMPORTDEPTHERROR) {
         WMessageBox(MessageOk, IconExclamation, 1, IMPORTERRORTEXT.str(), "TERVOX Tool");
+        return;
+    }
+    if (IMPORTERROR == IMPORTREADERROR) {
+        WMessageBox(MessageOk, IconExclamation, 1,
+                    IMPORTFILEPATH.str() + " " + IMPORTERRORTEXT.str() + ".", "TERVOX Tool");
         return;
     }
     const std::string crlf = "\r\n";

@@ -1,5 +1,6 @@
 // Resident memory over a long session, through the real main loop: every window, table and
-// dialog opened and closed 200 times, and 20 imports of a 10,000-point sounding. The counters
+// dialog opened and closed 200 times, the pile and cyclic liquefaction tools alone 500 times,
+// and 20 imports of a 10,000-point sounding. The counters
 // give the resident set after the first and the last round and what it grew by between them,
 // and the same for the heap in use: freed heap that the allocator keeps for reuse stays
 // resident, so the resident set moves by a few megabytes from round to round.
@@ -24,6 +25,7 @@
 #include <malloc.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -60,11 +62,13 @@ void Report(benchmark::State &state, const Sample &first, const Sample &last) {
     state.counters["heap_growth_MB"] = last.heap - first.heap;
 }
 
-void BM_WindowCycles(benchmark::State &state) {
+// Cycles through the windows that the commands open, all of them when commands is empty.
+void WindowCycles(benchmark::State &state, const std::vector<int> &commands) {
     Sample first, last;
     for (auto _ : state) {
         WindowWalk walk;
         walk.cycles = int(state.range(0));
+        if (!commands.empty()) walk.Only(commands);
         walk.cycleDone = [&](int cycle) {
             if (cycle == 1) first = Now();
             last = Now();
@@ -79,8 +83,20 @@ void BM_WindowCycles(benchmark::State &state) {
             return true;
         });
         state.counters["windows"] = double(walk.opening.size());
+        const double openings = double(walk.opening.size()) * (walk.cycles - 1);
+        if (openings > 0)
+            state.counters["heap_per_opening_KB"] = (last.heap - first.heap) * 1024.0 / openings;
     }
     Report(state, first, last);
+}
+
+void BM_WindowCycles(benchmark::State &state) {
+    WindowCycles(state, {});
+}
+
+// Each opening of a tool window built its toolbar's icons anew, and Qt's pixmap cache kept them.
+void BM_ToolCycles(benchmark::State &state) {
+    WindowCycles(state, {IDC_PILETOOL, IDC_CYCLICTOOL});
 }
 
 // The benchmark sounding as a column file, depth, qc, fs and u2 on each line.
@@ -137,4 +153,5 @@ void BM_Imports(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_WindowCycles)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ToolCycles)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_Imports)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);

@@ -11,6 +11,10 @@ void POWARRAY(const double *x, const double *y, double *out, int count);
 // out[i] = log10(x[i]) for i below count.
 void LOG10ARRAY(const double *x, double *out, int count);
 
+// The 4-lane forms of the two, for a processor that can run them.
+void POWARRAYAVX2(const double *x, const double *y, double *out, int count);
+void LOG10ARRAYAVX2(const double *x, double *out, int count);
+
 // The processor can run the 4-lane routines.
 inline bool VECTORMATHSAVX2() {
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");

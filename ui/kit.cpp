@@ -68,6 +68,7 @@ void KitClose() {
     // A program that runs the loop again must not keep the windows of the last run.
     UiDestroyDialogs();
     UiDeleteWindows();
+    UiForgetIcons();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete application;
     application = nullptr;

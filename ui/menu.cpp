@@ -6,6 +6,7 @@
 #include "ui/window.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,9 @@ namespace {
 
 // Actions by window and command id, for the state calls.
 std::map<int, std::multimap<int, QAction *>> actions;
+// Toolbar icons by their picture, drawn once for the run: a new icon at every opening of a
+// window would leave new pixmaps in Qt's cache each time.
+std::map<const char *, QIcon> icons;
 
 QAction *Item(const MenuItem &item, int window, QObject *owner) {
     auto *action = new QAction(QString::fromUtf8(item.caption), owner);
@@ -66,6 +70,8 @@ int Fill(QWidget *menu, const MenuTemplate &t, int from, int depth, int window) 
 }
 
 QIcon Icon(const char *svg) {
+    auto known = icons.find(svg);
+    if (known != icons.end()) return known->second;
     QSvgRenderer renderer{QByteArray(svg)};
     QIcon icon;
     for (int size : {16, 32}) {
@@ -75,10 +81,15 @@ QIcon Icon(const char *svg) {
         renderer.render(&painter);
         icon.addPixmap(pixmap);
     }
+    icons.emplace(svg, icon);
     return icon;
 }
 
 } // namespace
+
+void UiForgetIcons() {
+    icons.clear();
+}
 
 QWidget *UiCreateMenuBar(int menuId, int window, QWidget *parent) {
     auto *bar = new QMenuBar(parent);

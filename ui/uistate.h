@@ -62,6 +62,8 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent);
 class QHeaderView;
 QSize UiHeadingSize(const QHeaderView *header, int section, const QString &text);
 QWidget *UiCreateToolbar(int toolbarId, int window, QWidget *parent);
+// At close-down: the toolbar icons, which live as long as the application.
+void UiForgetIcons();
 QWidget *UiCreateMenuBar(int menuId, int window, QWidget *parent);
 QPixmap UiBitmap(int bitmapId, QSize size);
 class QMainWindow;

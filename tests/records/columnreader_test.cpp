@@ -2,6 +2,7 @@
 #include "app/blankseparators.h"
 #include "app/cptrecordname.h"
 #include "app/initialisevariables.h"
+#include "app/nextcptfileline.h"
 #include "app/readcptdatafile.h"
 #include "app/readcptdataline.h"
 #include "app/recordlistlabel.h"
@@ -10,8 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <ios>
+#include <istream>
+#include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <system_error>
 
 namespace {
 
@@ -135,7 +143,6 @@ TEST_F(DataFile, UnreadableLinesNameTheirLine) {
     const Case cases[] = {
         {"header at the start line", "Depth qc\n1 2\n", 1, 1, "Depth qc"},
         {"blank last data line", "1 2\n3 4\n\n5 6\n", 1, 3, ""},
-        {"empty file", "", 1, 1, ""},
         {"start line past the end", "1 2\n3 4\n", 3, 3, ""},
         {"start line past 10,000", "1 2\n", 10001, 10001, ""},
         {"separators shown as blanks", "1;2\n3;x.y.z;1.2.3\n", 1, 2, "3 x.y.z 1.2.3"},
@@ -166,6 +173,82 @@ TEST_F(DataFile, OnlyTheFirst10000LinesAnd256CharactersCount) {
     EXPECT_EQ(Read("1" + std::string(254, ' ') + "2 3\n", 1), 1);
     EXPECT_EQ(CPTDATAALL(1, 2), 2.0);
     EXPECT_EQ(CPTDATAALL(1, 3), 0.0);
+}
+
+// A stream whose reads fail after its text, as a file buffer's do on a failing disk: the
+// system's reason goes out in an exception from inside the buffer.
+class FailingBuffer : public std::streambuf {
+  public:
+    explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+  protected:
+    int_type underflow() override {
+        throw std::ios_base::failure("read", std::error_code(EIO, std::generic_category()));
+    }
+
+  private:
+    std::string text_;
+};
+
+TEST(LineReader, AReadErrorEndsTheLinesAsAnErrorNotAnEnd) {
+    struct Case {
+        const char *text;
+        int lines; // before the failing read; a line it cuts short is not one of them
+    };
+    for (const Case &c : {Case{"1 2\n3 4\n", 2}, Case{"1 2\n3 4", 1}, Case{"", 0}}) {
+        SCOPED_TRACE(c.text);
+        FailingBuffer buffer(c.text);
+        std::istream in(&buffer);
+        std::string line, problem;
+        int lines = 0;
+        while (NEXTCPTFILELINE(in, line, problem))
+            ++lines;
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_TRUE(in.bad());
+        EXPECT_EQ(problem, "Input/output error");
+    }
+    std::istringstream whole("1 2\n3 4");
+    std::string line, problem;
+    while (NEXTCPTFILELINE(whole, line, problem)) {
+    }
+    EXPECT_FALSE(whole.bad());
+    EXPECT_EQ(problem, "");
+}
+
+// Nothing but a regular file is read, and each refusal says why without reading on: a pipe
+// that no one writes to or a device that never ends must not stall the import.
+TEST_F(DataFile, FilesThatCannotBeReadAreRefusedSayingWhy) {
+    std::filesystem::create_directory("folder.txt");
+    std::filesystem::remove("pipe.txt");
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    std::ofstream("empty.txt").close();
+    struct Case {
+        const char *path, *says;
+        int line;
+    };
+    const Case cases[] = {
+        {"folder.txt", "cannot be read: Is a directory", 0},
+        {"pipe.txt", "cannot be read: it is not a regular file", 0},
+        {"/dev/zero", "cannot be read: it is not a regular file", 0},
+        {"/dev/null", "cannot be read: it is not a regular file", 0},
+        {"missing.txt", "cannot be read: No such file or directory", 0},
+        {"empty.txt", "is empty", 0},
+        // Listed as a regular file, but every read of it fails.
+        {"/proc/self/mem", "cannot be read at line 1: Input/output error", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        CPTDATAALL(1, 1) = 7.5;
+        IMPORTFILEPATH.set(c.path);
+        IMPORTSTARTLINE = 1;
+        EXPECT_EQ(READCPTDATAFILE(), 0);
+        EXPECT_EQ(IMPORTERROR, IMPORTREADERROR);
+        EXPECT_EQ(IMPORTERRORLINE, c.line);
+        EXPECT_EQ(IMPORTERRORTEXT.str(), c.says);
+        EXPECT_EQ(CPTDATAALL(1, 1), 7.5);
+    }
 }
 
 } // namespace

@@ -97,6 +97,15 @@ int I4At(const std::string &b, size_t at) {
     return v;
 }
 
+// Files and folders in a folder, hidden ones included, to see that a save leaves nothing
+// behind but its file.
+int Entries(const std::string &folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(folder))
+        ++n;
+    return n;
+}
+
 class ProjectFile : public testing::Test {
   protected:
     void SetUp() override { INITIALISEVARIABLES(); }
@@ -121,7 +130,6 @@ TEST_F(ProjectFile, ZeroRecordsIs476BytesOfHeaderAndSettings) {
     EXPECT_EQ(I4At(b, 372), 3);
     EXPECT_EQ(R8At(b, 464), 4.5);
     EXPECT_EQ(I4At(b, 472), 0);
-    EXPECT_FALSE(std::filesystem::exists("empty.viZIV.saving"));
 }
 
 TEST_F(ProjectFile, OneRecordOf100PointsMatchesTheHandBuiltFile) {
@@ -258,6 +266,11 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
         {"cut in the last record", good.substr(0, good.size() - 1), "ends inside record 2 of 2"},
         {"cut after a name", good.substr(0, 476 + 100), "ends inside record 1 of 2"},
         {"no records", none.Project(CURRENT, 0).bytes, "no CPT record"},
+        {"empty", "", "it is empty"},
+        // Its bytes 472 to 475 would read as the count 959655473.
+        {"a CSV file renamed", std::string(30, '\n') + std::string(500, '9'),
+         "it is not a TERVOX project file"},
+        {"a header cut short", "viZIV Versio", "it is not a TERVOX project file"},
         {"101 records", many.Project(CURRENT, 101).bytes, "record count 101"},
         {"negative count", negative.Project(CURRENT, -1).bytes, "record count -1"},
         {"10,001 points", tooLong.Project(CURRENT, 1).Text("X").I4(10001).bytes,
@@ -291,7 +304,7 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
     }
     std::string problem;
     EXPECT_FALSE(OPENMYCPTINPUTBINARYFILE(PathOf("missing.viZIV"), problem));
-    EXPECT_EQ(problem, "the file cannot be opened");
+    EXPECT_EQ(problem, "it cannot be read (No such file or directory)");
 }
 
 TEST_F(ProjectFile, OnlyRegularFilesUpToTheLargestProjectAreRead) {
@@ -311,8 +324,8 @@ TEST_F(ProjectFile, OnlyRegularFilesUpToTheLargestProjectAreRead) {
         {"folder.viZIV", "not a regular file"},
         {"/dev/zero", "not a regular file"},
         {"larger.viZIV", "larger than the largest project"},
-        // Read, and refused for what it holds: no record.
-        {"largest.viZIV", "no CPT record"},
+        // Read, and refused for what it holds: no project header.
+        {"largest.viZIV", "not a TERVOX project file"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
@@ -339,7 +352,7 @@ TEST_F(ProjectFile, SaveThroughALinkWritesItsTarget) {
     std::string b = Slurp("real/sub/p.viZIV");
     ASSERT_EQ(b.size(), 476u + 332);
     EXPECT_EQ(b.substr(476, 6), "linked");
-    EXPECT_FALSE(std::filesystem::exists("real/sub/p.viZIV.saving"));
+    EXPECT_EQ(Entries("real/sub"), 1);
 
     std::filesystem::create_symlink("loop.viZIV", "loop.viZIV");
     EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("loop.viZIV"), problem));
@@ -350,14 +363,14 @@ TEST_F(ProjectFile, FailedSaveKeepsTheEarlierFile) {
     CPTFILENUM = 1;
     std::string problem;
     EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("no/such/folder/p.viZIV"), problem));
-    EXPECT_EQ(problem, "the file could not be written");
+    EXPECT_EQ(problem, "the file could not be written (No such file or directory)");
 
     // A target that cannot be replaced: a folder with something in it.
-    std::filesystem::create_directories("taken.viZIV/inside");
-    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("taken.viZIV"), problem));
-    EXPECT_EQ(problem, "the file could not be replaced");
-    EXPECT_TRUE(std::filesystem::is_directory("taken.viZIV/inside"));
-    EXPECT_FALSE(std::filesystem::exists("taken.viZIV.saving"));
+    std::filesystem::create_directories("failed/taken.viZIV/inside");
+    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("failed/taken.viZIV"), problem));
+    EXPECT_EQ(problem, "the file could not be replaced (Is a directory)");
+    EXPECT_TRUE(std::filesystem::is_directory("failed/taken.viZIV/inside"));
+    EXPECT_EQ(Entries("failed"), 1);
 }
 
 // A file the user may not write is not replaced; a replaced one keeps its mode and owner.
@@ -370,7 +383,6 @@ TEST_F(ProjectFile, ReadOnlyFileIsRefusedAndAReplacedOneKeepsItsModeAndOwner) {
     EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("locked.viZIV"), problem));
     EXPECT_EQ(problem, "the file is read-only");
     EXPECT_EQ(Slurp("locked.viZIV"), "old");
-    EXPECT_FALSE(std::filesystem::exists("locked.viZIV.saving"));
 
     Spit("shared.viZIV", "old");
     chmod("shared.viZIV", 0660);
@@ -415,6 +427,26 @@ TEST_F(ProjectFile, AnotherUsersFileInAWritableFolderIsNotReplaced) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(Slurp(path), "old");
     std::filesystem::remove_all(folder);
+}
+
+// The temporary file has a short name of its own, so the longest name the folder takes is
+// saved; one byte more is refused by its length, before anything is written.
+TEST_F(ProjectFile, EveryNameTheFolderTakesIsSavedAndALongerOneRefused) {
+    CPTFILENUM = 1;
+    CPTFILENAME(1).set("long");
+    const std::string name = std::string(249, 'n') + ".viZIV";
+    ASSERT_EQ(name.size(), 255u);
+    std::filesystem::create_directory("names");
+    const std::string longest = "names/" + name;
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf(longest), problem)) << problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf(longest), problem)) << problem;
+    EXPECT_EQ(Slurp(longest).size(), 476u + 332);
+    EXPECT_EQ(Entries("names"), 1);
+
+    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("names/n" + name), problem));
+    EXPECT_EQ(problem, "its name is longer than the 255 bytes a file name may have there");
+    EXPECT_EQ(Entries("names"), 1);
 }
 
 TEST_F(ProjectFile, PathsLongerThanARecordNameAreWrittenAndReadWhole) {

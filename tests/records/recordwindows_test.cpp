@@ -6,6 +6,7 @@
 #include "app/open.h"
 #include "app/opencptfile.h"
 #include "app/putrecenttervoxfilestoregistry.h"
+#include "app/readcptdatafile.h"
 #include "app/recentfileskey.h"
 #include "app/save.h"
 #include "app/savecptoptiondialog.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +87,43 @@ TEST_F(RecordWindows, PreviewAndImportSplitTheSameLines) {
     IMPORTCPTFILE();
     ASSERT_EQ(CPTFILENUM, 1);
     EXPECT_EQ(CPTDEPTHALL(2, 1), 2.0);
+}
+
+// The preview refuses what is not a regular file it may read, saying why, and so does the
+// import when the file stopped being one after the preview; the records stay as they were.
+TEST_F(RecordWindows, UnreadableFilesAreRefusedWithTheirReasonAndChangeNothing) {
+    Import("1 2 3 4\n", 1, 1, 1, 1);
+    ASSERT_EQ(CPTFILENUM, 1);
+    const std::string kept = IMPORTFILEPATH.str();
+    std::filesystem::create_directory("folder.txt");
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"folder.txt", "Is a directory"},
+        {"pipe.txt", "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {"missing.txt", "No such file or directory"},
+    };
+    for (const auto &[path, why] : cases) {
+        SCOPED_TRACE(path);
+        CommonDialogQueueFile(path);
+        OPENCPTFILE(1);
+        const std::string message = CommonDialogLastMessage();
+        EXPECT_TRUE(message.ends_with(path + " cannot be read: " + why + ".")) << message;
+        EXPECT_EQ(IMPORTFILEPATH.str(), kept);
+        EXPECT_EQ(CPTFILENUM, 1);
+    }
+
+    std::ofstream("later.txt") << "5 6 7 8\n";
+    CommonDialogQueueFile("later.txt");
+    OPENCPTFILE(1);
+    std::filesystem::remove("later.txt");
+    std::filesystem::create_directory("later.txt");
+    IMPORTCPTFILE();
+    EXPECT_EQ(IMPORTERROR, IMPORTREADERROR);
+    SHOWIMPORTERROR();
+    EXPECT_EQ(CommonDialogLastMessage(), IMPORTFILEPATH.str() + " cannot be read: Is a directory.");
+    EXPECT_EQ(CPTFILENUM, 1);
+    EXPECT_EQ(CPTQCALL(1, 1), 2.0);
 }
 
 TEST_F(RecordWindows, NewRecordGetsTheDefaultSettingsNotThoseLeftAtItsIndex) {

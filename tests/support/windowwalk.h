@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 struct WindowWalk {
@@ -23,6 +24,9 @@ struct WindowWalk {
     std::function<void(int cycle)> cycleDone;
     std::vector<int> opening;  // commands that opened a window that its close box closed
     std::vector<int> unclosed; // commands whose window stayed after its close box, by cycle
+
+    // Walks these commands alone instead of every command of the templates.
+    void Only(std::vector<int> list) { commands = std::move(list); }
 
     bool Step() {
         switch (phase) {
