@@ -318,11 +318,11 @@ std::vector<Span> Spans(const UiDialog &dialog, QSize designed, bool vertical) {
 
 // How far an axis can shrink below its laid-out length with every field still whole: a
 // stretching field down to its floor, a field that follows the far edge down to the near edge
-// and to the fixed fields before it, and the other fields keep the smallest outer margin.
+// and to the fixed fields before it, and the other fields keep the dialog's outer margin.
 int Shrink(const std::vector<Span> &spans, int length) {
     int margin = length;
     for (const Span &s : spans)
-        if (!s.stretch && !s.anchor) margin = std::min(margin, length - s.end);
+        margin = std::min(margin, length - s.end);
     int shrink = length;
     for (const Span &s : spans) {
         if (s.stretch) shrink = std::min(shrink, s.end - s.start - s.floor);
