@@ -7,8 +7,8 @@ const GridColumn columns[] = {
     {ColumnDouble, 40, "Year", "(F13.3)"},
     {ColumnDouble, 40, "Month", "(F13.3)"},
     {ColumnDouble, 40, "Day", "(F13.3)"},
-    {ColumnDouble, 160, "Degree of Consolidation, U (%) - No Wick Drain", "(F13.3)"},
-    {ColumnDouble, 160, "Degree of Consolidation, U (%) - Wick Drain", "(F13.3)"},
+    {ColumnDouble, 157, "Degree of Consolidation, U (%) - No Wick Drain", "(F13.3)"},
+    {ColumnDouble, 157, "Degree of Consolidation, U (%) - Wick Drain", "(F13.3)"},
 };
 const FieldTemplate fields[] = {
     {IDF_WICKTABLEGRID, KindGrid, 4, 4, 475, 272, nullptr, nullptr, 0, 20000, OptStretch, nullptr,

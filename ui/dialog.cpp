@@ -101,7 +101,9 @@ void WDialogSizePos(int width, int height, int x, int y) {
     QWidget *widget = dialog->widget;
     int w = width >= 0 ? UiUnitsX(width) : widget->width();
     int h = height >= 0 ? UiUnitsY(height) : widget->height();
-    widget->setMinimumSize(0, 0);
+    // The program lays the dialog out anew at this size: fields it leaves beyond the edge
+    // do not hold the window open.
+    widget->setMinimumSize(UiMinimumSize(*dialog, QSize(w, h)));
     widget->resize(w, h);
     if (x >= 0 && y >= 0) widget->move(x, y);
 }

@@ -285,6 +285,74 @@ int UiUnitsY(int units) {
     return int(std::lround(units * QFontMetricsF(QApplication::font()).lineSpacing() / 8.0));
 }
 
+namespace {
+
+// One axis of a field's template rectangle in pixels, with the other axis for overlaps. A
+// stretching field may shrink to its floor.
+struct Span {
+    int start, end, across, acrossEnd;
+    bool stretch, anchor;
+    int floor;
+};
+
+// A view that scrolls shows itself whole at the least size its style allows; a drawing keeps
+// half its length; tabs hold pages laid out for the tab's own size.
+int Floor(const UiField &field, int length, bool vertical) {
+    if (field.kind == KindTab) return length;
+    if (field.kind == KindGraphics || !field.widget) return length / 2;
+    const QSize least = field.widget->minimumSizeHint();
+    return std::min(length, vertical ? least.height() : least.width());
+}
+
+std::vector<Span> Spans(const UiDialog &dialog, QSize designed, bool vertical) {
+    std::vector<Span> spans;
+    const QRect window(QPoint(0, 0), designed);
+    const int stretch = vertical ? OptStretchH : OptStretchW;
+    const int anchor = vertical ? OptAnchorBottom : OptAnchorRight;
+    for (int fieldId : dialog.order) {
+        const UiField &field = dialog.fields.at(fieldId);
+        const FieldTemplate &f = *field.tmpl;
+        const QRect r(UiUnitsX(f.x), UiUnitsY(f.y), UiUnitsX(f.w), UiUnitsY(f.h));
+        // A field the program keeps beyond the window's edge is not part of it.
+        if (!window.intersects(r)) continue;
+        const int x = r.x(), y = r.y(), xEnd = x + r.width(), yEnd = y + r.height();
+        const bool stretches = f.options & stretch, follows = f.options & anchor;
+        const int floor = Floor(field, vertical ? r.height() : r.width(), vertical);
+        spans.push_back(vertical ? Span{y, yEnd, x, xEnd, stretches, follows, floor}
+                                 : Span{x, xEnd, y, yEnd, stretches, follows, floor});
+    }
+    return spans;
+}
+
+// How far an axis can shrink below its laid-out length with every field still whole: a
+// stretching field down to its floor, a field that follows the far edge down to the near edge
+// and to the fixed fields before it, and the other fields keep the dialog's outer margin.
+int Shrink(const std::vector<Span> &spans, int length) {
+    int margin = length;
+    for (const Span &s : spans)
+        margin = std::min(margin, length - s.end);
+    int shrink = length;
+    for (const Span &s : spans) {
+        if (s.stretch) shrink = std::min(shrink, s.end - s.start - s.floor);
+        if (!s.stretch && !s.anchor) shrink = std::min(shrink, length - s.end - margin);
+        if (!s.anchor) continue;
+        shrink = std::min(shrink, s.start);
+        for (const Span &before : spans)
+            if (!before.stretch && !before.anchor && before.end <= s.start &&
+                before.across < s.acrossEnd && s.across < before.acrossEnd)
+                shrink = std::min(shrink, s.start - before.end);
+    }
+    return std::max(0, shrink);
+}
+
+} // namespace
+
+QSize UiMinimumSize(const UiDialog &dialog, QSize designed) {
+    const int w = designed.width(), h = designed.height();
+    return QSize(w - Shrink(Spans(dialog, designed, false), w),
+                 h - Shrink(Spans(dialog, designed, true), h));
+}
+
 UiDialog *UiFindDialog(int dialogId) {
     auto it = dialogs.find(dialogId);
     return it == dialogs.end() ? nullptr : &it->second;
@@ -327,7 +395,6 @@ UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent) {
     dialog.widget = widget;
     widget->setWindowTitle(QString::fromUtf8(t.caption ? t.caption : ""));
     widget->resize(UiUnitsX(t.w), UiUnitsY(t.h));
-    if (!dialog.hosted) widget->setMinimumSize(widget->size() / 2);
     QButtonGroup *group = nullptr;
     UiSilent++;
     for (int i = 0; i < t.fieldCount; ++i) {
@@ -346,6 +413,7 @@ UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent) {
         UiField &field = dialog.fields[fieldId];
         if (field.kind == KindGroup) field.widget->lower();
     }
+    if (!dialog.hosted) widget->setMinimumSize(UiMinimumSize(dialog, widget->size()));
     UiSilent--;
     return &dialog;
 }

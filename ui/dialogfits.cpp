@@ -117,7 +117,27 @@ void CheckList(const Cut &cut, const QListWidget *list) {
     }
 }
 
+// Each shown column's cells, as the view paints them: the first cut cell of a column is named.
+void CheckCells(const Cut &cut, const QTableView *view) {
+    const QAbstractItemModel *model = view->model();
+    const QFontMetrics &metrics = view->fontMetrics();
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (view->isColumnHidden(c)) continue;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString text = model->data(model->index(r, c)).toString();
+            if (text.isEmpty()) continue;
+            const QSize need(metrics.horizontalAdvance(text) + margin, metrics.height());
+            const QSize room(view->columnWidth(c), view->rowHeight(r));
+            if (need.width() <= room.width() && need.height() <= room.height()) continue;
+            cut.Report(text, need, room);
+            break;
+        }
+    }
+}
+
 void CheckGrid(const Cut &cut, const QTableView *view) {
+    CheckCells(cut, view);
     const QHeaderView *header = view->horizontalHeader();
     if (header->isHidden()) return;
     for (int c = 0; c < header->count(); ++c) {
@@ -133,6 +153,22 @@ void CheckGrid(const Cut &cut, const QTableView *view) {
         const QFontMetrics &metrics = corner->fontMetrics();
         cut.Check(text, QSize(metrics.horizontalAdvance(text), metrics.height()), corner->size());
     }
+}
+
+// A field cut by the edge of its dialog, or of any widget that holds the dialog, down to the
+// window. A field the program keeps wholly beyond the edge is not shown at all.
+void CheckInside(const Cut &cut, const QWidget *widget) {
+    QRect whole = widget->rect(), shown = whole;
+    for (const QWidget *w = widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        whole.translate(w->pos());
+        shown = shown.translated(w->pos()) & w->parentWidget()->rect();
+    }
+    if (shown.isEmpty() || shown == whole) return;
+    cut.found.push_back(
+        "dialog " + std::to_string(cut.dialog.id) + " field " + std::to_string(cut.field.id) +
+        " lies partly outside its window: " + std::to_string(shown.width()) + " x " +
+        std::to_string(shown.height()) + " px of " + std::to_string(whole.width()) + " x " +
+        std::to_string(whole.height()) + " shown");
 }
 
 void CheckField(const Cut &cut) {
@@ -156,9 +192,10 @@ std::vector<std::string> UiCutTexts(const QWidget *window) {
     for (const UiDialog *dialog : UiDialogsIn(window))
         for (int fieldId : dialog->order) {
             const UiField &field = dialog->fields.at(fieldId);
-            const bool shown = field.widget && field.widget->isVisibleTo(dialog->widget);
-            if (shown && field.kind != KindImage && field.kind != KindColour)
-                CheckField({*dialog, field, found});
+            if (!field.widget || !field.widget->isVisibleTo(dialog->widget)) continue;
+            const Cut cut{*dialog, field, found};
+            CheckInside(cut, field.widget);
+            if (field.kind != KindImage && field.kind != KindColour) CheckField(cut);
         }
     return found;
 }

@@ -14,6 +14,7 @@
 #include <QStylePainter>
 #include <QTableView>
 #include <QTimer>
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -42,9 +43,12 @@ class GridModel : public QAbstractTableModel {
     std::vector<char> readOnly; // cells made read-only in an editable column
     // The lowest and highest number put in each column, with how each shows: the widest
     // text of a column is one of them, as digits are all of one width.
+    // A value that is not finite shows as a word of its own and is kept apart; "-Infinity"
+    // is the widest of them.
     struct Extremes {
-        double low = 0.0, high = 0.0;
-        unsigned char lowHow = Text, highHow = Text;
+        double low = 0.0, high = 0.0, odd = 0.0;
+        unsigned char lowHow = Text, highHow = Text, oddHow = Text;
+        bool texts = false; // the column holds text the program put
     };
     std::vector<Extremes> extremes;
     int rows = 0;
@@ -119,9 +123,14 @@ class GridModel : public QAbstractTableModel {
         const NumberFormat &f = formats[how - Formatted].second;
         return QString::fromStdString(NumberFormatDouble(value, f)).trimmed();
     }
+    static int OddRank(double value) { return std::isnan(value) ? 1 : value > 0 ? 2 : 3; }
     void Extend(size_t column, double value, unsigned char how) {
         if (how == Text) return;
         Extremes &e = extremes[column];
+        if (!std::isfinite(value)) {
+            if (e.oddHow == Text || OddRank(value) > OddRank(e.odd)) e.odd = value, e.oddHow = how;
+            return;
+        }
         if (e.lowHow == Text || value < e.low) e.low = value, e.lowHow = how;
         if (e.highHow == Text || value > e.high) e.high = value, e.highHow = how;
     }
@@ -170,6 +179,7 @@ class GridModel : public QAbstractTableModel {
 
     QString &PutText(size_t at) {
         texts = true;
+        extremes[at % columns.size()].texts = true;
         held[at] = Text;
         return cells[at];
     }
@@ -216,16 +226,23 @@ QSize UiHeadingSize(const QHeaderView *header, int section, const QString &text)
 
 namespace {
 
-// The width a column needs to show its heading and its numbers whole.
+// The width a column needs to show its heading and every cell whole: of its numbers only the
+// extremes need measuring, its texts each.
 int Needed(const QTableView *view, const GridModel &model, size_t c) {
     const QHeaderView *header = view->horizontalHeader();
     int need = UiHeadingSize(header, int(c), model.columns[c].heading).width();
     const GridModel::Extremes &e = model.extremes[c];
-    if (e.lowHow == GridModel::Text) return need;
     const QFontMetrics &metrics = view->fontMetrics();
     const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
-    for (auto [value, how] : {std::pair(e.low, e.lowHow), std::pair(e.high, e.highHow)})
-        need = std::max(need, metrics.horizontalAdvance(model.Shown(value, how)) + margin);
+    for (auto [value, how] :
+         {std::pair(e.low, e.lowHow), std::pair(e.high, e.highHow), std::pair(e.odd, e.oddHow)})
+        if (how != GridModel::Text)
+            need = std::max(need, metrics.horizontalAdvance(model.Shown(value, how)) + margin);
+    for (int row = 1; e.texts && row <= model.rows; ++row) {
+        const size_t at = model.Cell(int(c) + 1, row);
+        if (model.held[at] == GridModel::Text && !model.cells[at].isEmpty())
+            need = std::max(need, metrics.horizontalAdvance(model.cells[at]) + margin);
+    }
     return need;
 }
 

@@ -35,8 +35,9 @@ UiField *UiFindField(int dialogId, int fieldId);
 // The dialogs built into a window: the window's own and those of its panes and tabs.
 std::vector<UiDialog *> UiDialogsIn(const QWidget *window);
 // The texts of those dialogs that do not fit their controls at the font in use: captions
-// of labels, buttons, check boxes and radio buttons, combo and list items and grid
-// headings, each named with its dialog and field. Fields the program hid are left out.
+// of labels, buttons, check boxes and radio buttons, combo and list items, grid headings and
+// cells, each named with its dialog and field; and the fields that lie partly outside the
+// window. Fields the program hid are left out.
 std::vector<std::string> UiCutTexts(const QWidget *window);
 UiField *UiCurrentField(int fieldId);
 // Creates the widgets of a dialog from its template; a hosted dialog gets the parent.
@@ -50,6 +51,9 @@ void UiDeleteWindows();
 // Dialog units to pixels, from the font metrics.
 int UiUnitsX(int units);
 int UiUnitsY(int units);
+// The smallest size of a dialog laid out at the designed size in which every field of its
+// template still shows whole.
+QSize UiMinimumSize(const UiDialog &dialog, QSize designed);
 // While above zero, widget changes made by the program raise no message.
 extern int UiSilent;
 // Window of the program that hosts a dialog's events (0 for free dialogs).

@@ -63,6 +63,7 @@ QWidget *Pane(int number, int dialogId, int toolbarId, const std::string &title,
     if (toolbarId) layout->addWidget(UiCreateToolbar(toolbarId, number, pane));
     UiDialog *dialog = dialogId ? UiBuildDialog(dialogId, pane) : nullptr;
     if (dialog) {
+        dialog->widget->setMinimumSize(UiMinimumSize(*dialog, dialog->widget->size()));
         layout->addWidget(dialog->widget, 1);
         dialog->widget->show();
     }
@@ -175,6 +176,7 @@ int WindowOpenChild(const std::string &title, int dialogId, int menuId, int tool
     if (toolbarId)
         frame->addToolBar(static_cast<QToolBar *>(UiCreateToolbar(toolbarId, number, frame)));
     if (UiDialog *dialog = UiBuildDialog(dialogId, frame)) {
+        dialog->widget->setMinimumSize(UiMinimumSize(*dialog, dialog->widget->size()));
         frame->setCentralWidget(dialog->widget);
         frame->resize(dialog->widget->size());
     }

@@ -3,6 +3,7 @@
 #include "resources/resourceids.h"
 #include "resources/templates.h"
 #include "ui/dialog.h"
+#include "ui/grid.h"
 #include "ui/kit.h"
 #include "ui/uistate.h"
 #include "ui/window.h"
@@ -57,6 +58,7 @@ TEST_F(DialogFits, EveryTemplateFitsAsLaidOut) {
 // a field the program hid, or a text with room to spare, is not.
 TEST_F(DialogFits, NamesEachCutTextByItsField) {
     const char *const longText = "A caption far too long for the room it is given";
+    const GridColumn columns[] = {{ColumnText, 40, "Name", nullptr}};
     const FieldTemplate fields[] = {
         {1, KindLabel, 4, 4, 30, 8, longText},
         {2, KindLabel, 4, 14, 200, 8, "Fits"},
@@ -68,21 +70,65 @@ TEST_F(DialogFits, NamesEachCutTextByItsField) {
         // Two lines of a wrapping caption fit where one would not.
         {8, KindLabel, 4, 92, 40, 16, "Two lines of text fit"},
         {9, KindLabel, 4, 110, 40, 8, "Two lines of text fit"},
+        // Cut by the window's edge; one wholly beyond it is not shown at all.
+        {10, KindButton, 200, 4, 40, 14, "Out"},
+        {11, KindButton, 230, 24, 40, 14, "Away"},
+        // Columns that share the grid's width do not widen to their texts.
+        {12, KindGrid, 60, 40, 60, 40, nullptr, nullptr, 0, 0, OptFitColumns, nullptr, 0, nullptr,
+         columns, 1},
     };
-    const DialogTemplate t = {900, "Fits", 220, 130, StyleCloseBox, fields, 9};
+    const DialogTemplate t = {900, "Fits", 220, 130, StyleCloseBox, fields, 12};
     UiDialog *dialog = UiBuildDialog(t, nullptr);
     auto *combo = static_cast<QComboBox *>(dialog->fields.at(6).widget);
     combo->addItems({"Short", QString(longText)});
     dialog->fields.at(7).widget->hide();
     dialog->widget->show();
+    WDialogSelect(t.id);
+    WGridRows(12, 2);
+    WGridPutCellString(12, 1, 1, "Short");
+    WGridPutCellString(12, 1, 2, longText);
     QApplication::processEvents();
     const std::vector<std::string> cut = UiCutTexts(dialog->widget);
     UiDestroyDialog(t.id);
     const std::string all = Lines(cut);
-    for (int field : {1, 3, 4, 5, 6, 9})
+    for (int field : {1, 3, 4, 5, 6, 9, 12})
         EXPECT_NE(all.find("field " + std::to_string(field) + " \""), std::string::npos)
             << field << "\n"
             << all;
-    EXPECT_EQ(cut.size(), 6u) << all;
+    EXPECT_NE(all.find("field 10 lies partly outside its window"), std::string::npos) << all;
+    EXPECT_EQ(cut.size(), 8u) << all;
     EXPECT_NE(all.find("dialog 900 field 6 \"" + std::string(longText) + "\""), std::string::npos);
+}
+
+// A window shrinks only as far as its fields allow: a stretching drawing to half its size, a
+// field that follows the right edge no further than the fields before it, the others keeping
+// the outer margin. A size the program sets anew leaves out the fields it puts beyond the edge.
+TEST_F(DialogFits, WindowsShrinkNoFurtherThanTheirFieldsShowWhole) {
+    const FieldTemplate fields[] = {
+        {1, KindButton, 4, 4, 60, 14, "Left"},
+        {2, KindGraphics, 70, 4, 200, 100, nullptr, nullptr, 0, 0, OptStretch},
+        {3, KindButton, 276, 4, 40, 14, "Right", nullptr, 0, 0, OptAnchorRight},
+        {4, KindButton, 4, 110, 60, 14, "Below"},
+        {5, KindButton, 330, 110, 60, 14, "Beyond"},
+    };
+    const DialogTemplate t = {901, "Shrink", 320, 130, StyleCloseBox, fields, 5};
+    UiDialog *dialog = UiBuildDialog(t, nullptr);
+    QWidget *window = dialog->widget;
+    // Laid out at 320 units the last button lies beyond the edge, as a collapsed table does.
+    const QSize designed(UiUnitsX(320), UiUnitsY(130));
+    WDialogSelect(t.id);
+    WDialogSizePos(320, 130, -1, -1);
+    window->show();
+    window->resize(10, 10);
+    QApplication::processEvents();
+    const int drawing = UiUnitsX(200);
+    EXPECT_EQ(window->size(), QSize(designed.width() - (drawing - drawing / 2), designed.height()));
+    EXPECT_TRUE(UiCutTexts(window).empty()) << Lines(UiCutTexts(window));
+    // Shown, the button holds the window open.
+    WDialogSizePos(420, 130, -1, -1);
+    window->resize(10, 10);
+    QApplication::processEvents();
+    EXPECT_GE(window->width(), UiUnitsX(330) + UiUnitsX(60));
+    EXPECT_TRUE(UiCutTexts(window).empty()) << Lines(UiCutTexts(window));
+    UiDestroyDialog(t.id);
 }

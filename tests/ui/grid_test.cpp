@@ -9,7 +9,9 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -144,6 +146,43 @@ TEST(Grid, HeadingRowTakesTheLinesOfItsWidestWrappedHeading) {
     WGridLabelColumn(IDF_EDITGRID, 2, "qc");
     QApplication::processEvents();
     EXPECT_LT(header->minimumHeight(), 2 * line + 8);
+    WDialogHide();
+}
+
+// The widest text decides a column's width however the column was filled: a value that is not
+// a number put first must not hide the numbers after it, and texts are measured each.
+TEST(Grid, ColumnsWidenPastNonFiniteValuesAndToTheirTexts) {
+    QTableView *view = ShowGrid(IDD_SINGLEPLOT, IDF_SINGLEGRID, 4);
+    const double values[4] = {std::nan(""), 12.5, 192863.0,
+                              -std::numeric_limits<double>::infinity()};
+    WGridPutColumnDouble(IDF_SINGLEGRID, 2, values, 4, "(F13.3)");
+    WGridPutCellString(IDF_SINGLEGRID, 1, 2, "Site_South_Quay_Wall_CPTU_0042_Rev2");
+    QApplication::processEvents();
+    const QFontMetrics &metrics = view->fontMetrics();
+    EXPECT_GE(view->columnWidth(1), metrics.horizontalAdvance("192863.000") + 4);
+    EXPECT_GE(view->columnWidth(1), metrics.horizontalAdvance("-Infinity") + 4);
+    EXPECT_GE(view->columnWidth(0),
+              metrics.horizontalAdvance("Site_South_Quay_Wall_CPTU_0042_Rev2") + 4);
+    EXPECT_TRUE(UiCutTexts(view->window()).empty());
+    WDialogHide();
+}
+
+// The wick drain results show every column at the table's own size: no sideways scrolling.
+TEST(Grid, WickResultsFitTheirTemplateWidth) {
+    const int rows = 1001;
+    QTableView *view = ShowGrid(IDD_WICKDRAINTABLE, IDF_WICKTABLEGRID, rows);
+    for (int i = 1; i <= rows; ++i) {
+        const double year = (i - 1) * 0.01;
+        WGridLabelRow(IDF_WICKTABLEGRID, i, std::to_string(i));
+        WGridPutCellDouble(IDF_WICKTABLEGRID, 1, i, year, "(F13.3)");
+        WGridPutCellDouble(IDF_WICKTABLEGRID, 2, i, year * 12.0, "(F13.3)");
+        WGridPutCellDouble(IDF_WICKTABLEGRID, 3, i, year * 365.0, "(F13.3)");
+        WGridPutCellDouble(IDF_WICKTABLEGRID, 4, i, 100.0 * i / rows, "(F13.3)");
+        WGridPutCellDouble(IDF_WICKTABLEGRID, 5, i, 100.0 * i / rows, "(F13.3)");
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(UiCutTexts(view->window()).empty());
     WDialogHide();
 }
 
