@@ -31,7 +31,8 @@ void Annotation(const PanelFrame &f) {
     line = TRIMMEDTEXT(line.substr(0, 256));
     PANELFONT(1.05);
     GraphicsTextLayout(0);
-    GraphicsText(0.05, 0.98, line);
+    // No smaller than the panels' numbers; what is still too long loses its middle.
+    GraphicsTextFitted(0.05, 0.98, line, 0.94, 0.95 / 1.05);
     PANELFONT(1.1);
 }
 
@@ -57,4 +58,5 @@ constinit const ProfilePage LIQUEFACTIONPAGE{
     .titles = Titles,
     .tickMode = TOOLPANELTICKS,
     .overlay = DRAWCSRCURVE,
+    .labels = nullptr,
 };

@@ -31,4 +31,5 @@ constinit const ProfilePage STATICLIQUEFACTIONPAGE{
     .titles = Titles,
     .tickMode = TOOLPANELTICKS,
     .overlay = DRAWCSRCURVE,
+    .labels = nullptr,
 };

@@ -64,6 +64,13 @@ float LogAxisMinimum(const MultiPlotData &DATA, float MINX) {
     return static_cast<float>(std::max(decade, 1e-10));
 }
 
+// The key takes the room its longest name needs at the key's font, leaving the chart at
+// least half the field.
+double KeyLeft(const MultiPlotData &DATA) {
+    Font(1.0);
+    return std::clamp(0.995 - ChartKeyWidth(DATA.NAME), 0.5, 0.65);
+}
+
 } // namespace
 
 void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int INDEX) {
@@ -82,7 +89,8 @@ void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int 
     DebugTraceReal("XRight = ", MAXX);
     DebugTraceReal("YLower = ", ylower);
     ChartUnits(MINX, ylower, MAXX, 0.0);
-    ChartArea(0.1, 0.075, 0.65, 0.975);
+    const double right = KeyLeft(DATA);
+    ChartArea(0.1, 0.075, right, 0.975);
     Titles(INDEX);
     Font(1.0);
     IGrColourN(0);
@@ -96,7 +104,7 @@ void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int 
         const size_t from = s * static_cast<size_t>(DATA.LINENUMMAX);
         ChartPlotData(DATA.XDATA.data() + from, DATA.YDATA.data() + from, n);
     }
-    ChartKeyArea(0.65, 0.075, 0.995, 0.975);
+    ChartKeyArea(right, 0.075, 0.995, 0.975);
     ChartDrawKey(DATA.NAME, "");
     GraphicsTextAttribute(3, savedAttribute);
 }

@@ -38,4 +38,5 @@ constinit const ProfilePage PILEPLOTPAGE{
     .titles = Titles,
     .tickMode = TOOLPANELTICKS,
     .overlay = nullptr,
+    .labels = nullptr,
 };

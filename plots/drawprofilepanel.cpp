@@ -11,6 +11,8 @@
 #include "ui/chart.h"
 #include "ui/graphics.h"
 
+#include <algorithm>
+
 namespace {
 
 void NewChart(int PLOTID, int J, int N) {
@@ -40,6 +42,13 @@ void Titles(const ProfilePage &page, const PanelFrame &f) {
     ChartDrawBorder();
 }
 
+// The x numbers and, below them, the x title's line (drawn 1.7 of its character heights under the
+// frame) take their measured room above the field's edge when the page's margin is short of it.
+double BottomMargin(double margin) {
+    PANELFONT(1.1);
+    return std::max(margin, 2.7 * GraphicsTextHeight());
+}
+
 } // namespace
 
 void DRAWPROFILEPANEL(const ProfilePage &PAGE, const float *X, const float *Y, int N, int PLOTID,
@@ -61,13 +70,14 @@ void DRAWPROFILEPANEL(const ProfilePage &PAGE, const float *X, const float *Y, i
     f.yupper = f.levels ? static_cast<float>(SURFACELEVEL) : 0.0f;
     ChartUnits(f.xleft, f.ylower, f.xright, f.yupper);
     const double left = PANELLEFTMARGIN(r.left, f.ylower, f.yupper, PANELFONT, 1.1, 0.95);
-    ChartArea(0.2 * (J - 1) + left, r.bottom, 0.2 * J - r.right, r.top);
+    ChartArea(0.2 * (J - 1) + left, BottomMargin(r.bottom), 0.2 * J - r.right, r.top);
     f.record = SELECTEDRECORD();
 
     PAGE.bands(f);
     Titles(PAGE, f);
     DRAWPANELXAXIS(PAGE.tickMode(PLOTID), ticks.data(), f.ylower, 0.28);
     DRAWPANELYAXIS(f.xleft, f.levels);
+    if (PAGE.labels) PAGE.labels(f);
 
     GraphicsColourModel(ColourModelRGB);
     IGrColourN(GraphicsRGB(0, 0, 255));

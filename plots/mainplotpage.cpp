@@ -3,6 +3,7 @@
 #include "plotdata/mainplotranges.h"
 #include "plots/applyzerorule.h"
 #include "plots/drawdrilloutband.h"
+#include "plots/drawdrilloutlabel.h"
 #include "plots/drawicbands.h"
 #include "plots/drawsbtnbars.h"
 #include "plots/drawwatertable.h"
@@ -41,6 +42,10 @@ void Titles(const PanelFrame &f) {
     ChartYTitle(f.levels ? "Level (m)" : "Depth (m)", "C9");
 }
 
+void DrillOutLabel(const PanelFrame &f) {
+    DRAWDRILLOUTLABEL(f);
+}
+
 void WaterTable(const PanelFrame &f) {
     if (f.PLOTID == PlotU0 || f.PLOTID == PlotSve) DRAWWATERTABLE(f);
 }
@@ -60,4 +65,5 @@ constinit const ProfilePage MAINPLOTPAGE{
     .titles = Titles,
     .tickMode = PLOTTICKMODE,
     .overlay = WaterTable,
+    .labels = DrillOutLabel,
 };

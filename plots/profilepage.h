@@ -42,4 +42,5 @@ struct ProfilePage {
     void (*titles)(const PanelFrame &); // titles, in the title font and colour
     TickMode (*tickMode)(int PLOTID);
     void (*overlay)(const PanelFrame &); // over the finished panel; may be none
+    void (*labels)(const PanelFrame &);  // over the axes and under the curve; may be none
 };

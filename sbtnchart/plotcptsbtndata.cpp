@@ -7,6 +7,7 @@
 #include "ui/chart.h"
 #include "ui/graphics.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,27 @@ std::string SelectedName() {
     return PANELRECORDNAME(NUM);
 }
 
-void Titles() {
+void TitleFont() {
     WGrTextFont(100, 0, 0.0158396, 0.0329997, "Arial");
+}
+
+void NumberFont() {
+    WGrTextFont(100, 0, 0.0143996, 0.0299997, "Arial");
+}
+
+// The left margin holds the widest Qtn number beside the turned title, each at its own size: the
+// title keeps a third of its line clear of the numbers and a fifth from the edge, and the
+// numbers' gap from the axis takes half a line.
+double LeftMargin() {
+    TitleFont();
+    const double title = GraphicsTextHeightAcross();
+    NumberFont();
+    const double need = 1.55 * title + GraphicsTextWidth("1000") + 0.5 * GraphicsTextHeightAcross();
+    return std::max(0.1, need);
+}
+
+void Titles() {
+    TitleFont();
     GraphicsColourModel(ColourModelRGB);
     IGrColourN(GraphicsRGB(0, 0, 191));
     const std::string name = SelectedName();
@@ -51,7 +71,7 @@ void Titles() {
 }
 
 void Axes() {
-    WGrTextFont(100, 0, 0.0143996, 0.0299997, "Arial");
+    NumberFont();
     IGrColourN(GraphicsRGB(0, 0, 0));
     ChartDrawBorder();
     ChartXTickStep(1, 1.0);
@@ -113,7 +133,7 @@ void PLOTCPTSBTNDATA(const float *X, const float *Y, int N) {
     ChartSetOption(1, 14, 1.15);
     ChartUnits(0.1, 1.0, 10.0, 1000.0);
     ChartAxisTypes("LOG", "LOG");
-    ChartArea(0.1, 0.1, 0.95, 0.95);
+    ChartArea(LeftMargin(), 0.1, 0.95, 0.95);
 
     FillZones();
     GraphicsLineWidth(1);

@@ -3,6 +3,7 @@
 #include "plotdata/plotcatalogue.h"
 #include "plotdata/zerooutsiderange.h"
 #include "plots/drawdrilloutband.h"
+#include "plots/drawdrilloutlabel.h"
 #include "plots/drawicbands.h"
 #include "plots/drawpanelxaxis.h"
 #include "plots/drawpanelyaxis.h"
@@ -121,7 +122,7 @@ void PLOTCPTDATASINGLE(const float *X, const float *Y, int N, int PLOTID) {
     if (PLOTID == PlotSbtn) DRAWSBTNBARS(X, Y, N);
     f.record = SELECTEDRECORD();
     DRILLOUTDEPTH = f.record >= 1 && f.record <= MAXRECORDS ? DRILLOUTDEPTHALL(f.record) : 0.0;
-    DRAWDRILLOUTBAND(f, SINGLEPLOTFONT);
+    DRAWDRILLOUTBAND(f);
     Titles(f, PLOTID);
 
     WDialogSelect(IDD_SINGLEPLOT);
@@ -129,6 +130,7 @@ void PLOTCPTDATASINGLE(const float *X, const float *Y, int N, int PLOTID) {
     DRAWPANELXAXIS(PLOTID == PlotK ? TickMode::Logarithmic : TickMode::Automatic, nullptr, f.ylower,
                    0.38);
     DRAWPANELYAXIS(f.xleft, f.levels);
+    DRAWDRILLOUTLABEL(f, SINGLEPLOTFONT);
     IGrColourN(GraphicsRGB(0, 0, 0));
     ChartDrawBorder();
 

@@ -190,7 +190,9 @@ std::vector<QPointF> ChartClipPolygon(const std::vector<QPointF> &points) {
 
 void ChartNewGraph(int kind, int sets, int, int, int) {
     const double xl = state.xl, yl = state.yl, xr = state.xr, yu = state.yu;
+    const int serial = state.serial + 1;
     state = ChartState();
+    state.serial = serial;
     state.kind = kind;
     state.sets = std::max(1, sets);
     state.styles.resize(std::size_t(state.sets) + 1);

@@ -79,5 +79,8 @@ void ChartPolyline(const float *xs, const float *ys, int count);
 void ChartSmoothCurve(const float *xs, const float *ys, int count);
 void ChartToGraphics(double cx, double cy, double &gx, double &gy);
 void ChartKeyArea(double x1, double y1, double x2, double y2);
+// The width of key area, as a fraction of the current area, that shows every name whole at the
+// font in force.
+double ChartKeyWidth(const std::vector<std::string> &names);
 // One entry per set drawn so far: a sample of its line and its name (trailing blanks cut).
 void ChartDrawKey(const std::vector<std::string> &names, std::string_view options = {});

@@ -199,8 +199,15 @@ void ClearOfXNumbers(QPointF &at, QRectF &box) {
     }
 }
 
+// The smallest a title may be set: the size of the chart's numbers (legible themselves); its
+// own size before any are drawn.
+double TitleFloor(const Primitive &title) {
+    const double numbers = Chart().numberHeight;
+    return numbers > 0.0 ? std::min(title.charHeight, numbers) : title.charHeight;
+}
+
 // Moves the y title left, clear of the y numbers beside it; where the field's edge leaves too
-// little room, the title gets smaller to fit between the two.
+// little room, the title gets smaller to fit between the two, but no smaller than the numbers.
 void PlaceYTitle() {
     const QSizeF size = GraphicsSelectedSize();
     for (const auto &[list, index] : Chart().yTitle) {
@@ -211,7 +218,7 @@ void PlaceYTitle() {
         const std::optional<double> room = RoomLeftOf(box, gap);
         if (!room || box.right() <= *room) continue;
         if (box.width() > *room && *room > 0.0) {
-            title.charHeight *= *room / box.width();
+            title.charHeight = std::max(TitleFloor(title), title.charHeight * *room / box.width());
             box = DisplayListTextBox(title, size);
         }
         const double shift = std::min(box.right() - *room, box.left() - 1.0);
@@ -229,8 +236,10 @@ void Segment(QPointF a, QPointF b, int colour, int lineType, int width) {
     GraphicsRecord(std::move(p));
 }
 
+// room: the widest the text may run, in pixels, 0 for no limit; axis: the axis ('x' or 'y') of
+// a number or an axis title.
 bool Label(const QPointF &at, const std::string &text, int justify, TextBase base, double angle,
-           int colour) {
+           int colour, double room = 0.0, char axis = 0, bool number = false) {
     std::string_view view(text);
     while (!view.empty() && view.back() == ' ')
         view.remove_suffix(1);
@@ -242,6 +251,10 @@ bool Label(const QPointF &at, const std::string &text, int justify, TextBase bas
     p.base = base;
     p.angle = angle;
     p.colour = colour;
+    p.axis = axis;
+    p.number = number;
+    p.chart = Chart().serial;
+    DisplayListFitText(p, room, TitleFloor(p), GraphicsSelectedSize().height());
     GraphicsRecord(std::move(p));
     return true;
 }
@@ -326,7 +339,8 @@ void DrawAxis(const AxisLook &a, int gridLineType, std::optional<int> gridColour
             Segment(point(along, position - side * in * scale),
                     point(along, position + side * out * scale), colour, 0, width);
         if (!ticks[i].numbered || !Has(a.options, 'N')) continue;
-        Label(at[i], texts[i], a.justify, a.base, a.angle, 0);
+        Label(at[i], texts[i], a.justify, a.base, a.angle, 0, 0.0, a.horizontal ? 'x' : 'y', true);
+        c.numberHeight = GraphicsTextTemplate().charHeight;
         if (a.numbers) a.numbers->push_back(boxes[i]);
     }
 }
@@ -389,7 +403,7 @@ void ChartTitle(std::string_view text, std::string_view placement) {
     const int justify = Justify(placement);
     const double y = r.bottom() + Chart().titleGap * ChartCharHeight();
     Label(QPointF(Along(r, justify), y), std::string(text), justify, TextBase::Bottom, 0.0,
-          GraphicsCurrentColour());
+          GraphicsCurrentColour(), r.width() * GraphicsSelectedSize().width());
 }
 
 void ChartXTitle(std::string_view text, std::string_view placement) {
@@ -397,7 +411,7 @@ void ChartXTitle(std::string_view text, std::string_view placement) {
     const int justify = Justify(placement);
     const double y = r.top() - (1.0 + Chart().xTitleGap) * ChartCharHeight();
     Label(QPointF(Along(r, justify), y), std::string(text), justify, TextBase::Top, 0.0,
-          GraphicsCurrentColour());
+          GraphicsCurrentColour(), 0.0, 'x');
 }
 
 void ChartXTitleTop(std::string_view text, std::string_view placement) {
@@ -405,7 +419,7 @@ void ChartXTitleTop(std::string_view text, std::string_view placement) {
     const int justify = Justify(placement);
     const double y = r.bottom() + (1.0 + Chart().xTitleGap) * ChartCharHeight();
     Label(QPointF(Along(r, justify), y), std::string(text), justify, TextBase::Bottom, 0.0,
-          GraphicsCurrentColour());
+          GraphicsCurrentColour(), 0.0, 'x');
 }
 
 void ChartYTitle(std::string_view text, std::string_view placement) {
@@ -417,8 +431,9 @@ void ChartYTitle(std::string_view text, std::string_view placement) {
     const bool along = placement.find('9') != std::string_view::npos;
     ChartState &c = Chart();
     c.yTitle.clear();
+    const double length = along ? r.height() * GraphicsSelectedSize().height() : 0.0;
     if (!Label(QPointF(x, r.center().y()), std::string(text), along ? 1 : 2, TextBase::Centre,
-               along ? 90.0 : 0.0, GraphicsCurrentColour()))
+               along ? 90.0 : 0.0, GraphicsCurrentColour(), length, 'y'))
         return;
     for (DisplayList *list : {GraphicsSelectedList(), HardcopyCapture()})
         if (list && !list->items.empty()) c.yTitle.emplace_back(list, list->items.size() - 1);

@@ -132,9 +132,6 @@ QString KeyName(const std::string &name) {
     return QString::fromUtf8(view.data(), qsizetype(view.size()));
 }
 
-// One size for every entry of a key: the font in force, smaller (to a third at most) where
-// the longest name needs it, and small enough for the lines to stack in their rows. A name
-// longer still loses its end rather than its size.
 double Widest(const std::vector<QString> &names, const Primitive &font, double fieldHeight) {
     const QFontMetricsF metrics(DisplayListFont(font, fieldHeight));
     double widest = 0.0;
@@ -143,7 +140,10 @@ double Widest(const std::vector<QString> &names, const Primitive &font, double f
     return widest;
 }
 
-// Whole pixels, a pixel at a time, since glyph widths do not scale evenly.
+// One size for every entry of a key: the font in force, smaller where the longest name needs it
+// and small enough for the lines to stack in their rows, but never below the legible floor. A
+// name longer still loses its middle rather than its size. Whole pixels, a pixel at a time,
+// since glyph widths do not scale evenly.
 Primitive KeyFont(const std::vector<QString> &names, double room, double row) {
     const QSize size = GraphicsSelectedSize();
     Primitive font = GraphicsTextTemplate();
@@ -151,14 +151,20 @@ Primitive KeyFont(const std::vector<QString> &names, double room, double row) {
     const double line = QFontMetricsF(DisplayListFont(font, size.height())).height();
     const int largest =
         std::max(1, int(std::floor(full * std::min(1.0, row * size.height() / line))));
-    const int smallest = std::min(largest, std::max(1, int(std::ceil(full / 3.0))));
-    int pixels = std::min(largest, std::max(1, int(std::lround(full))));
+    Primitive floor = font;
+    floor.charHeight = 1.0 / size.height();
+    DisplayListKeepLegible(floor, size.height());
+    const int smallest = int(std::lround(floor.charHeight * size.height()));
+    int pixels = std::max(smallest, std::min(largest, int(std::lround(full))));
     for (;; --pixels) {
         font.charHeight = double(pixels) / size.height();
         if (pixels <= smallest || Widest(names, font, size.height()) <= room * size.width()) break;
     }
     return font;
 }
+
+// The names take the key's width from this fraction of it on.
+constexpr double KeyNamesFrom = 0.3;
 
 } // namespace
 
@@ -218,7 +224,7 @@ void ChartDrawKey(const std::vector<std::string> &names, std::string_view) {
     std::vector<QString> texts;
     for (const std::string &name : names)
         texts.push_back(KeyName(name));
-    const double textX = x1 + 0.3 * (x2 - x1);
+    const double textX = x1 + KeyNamesFrom * (x2 - x1);
     const Primitive font = KeyFont(texts, x2 - textX, row);
     const QFontMetricsF metrics(DisplayListFont(font, GraphicsSelectedSize().height()));
     // The key covers the grid lines behind it.
@@ -248,11 +254,23 @@ void ChartDrawKey(const std::vector<std::string> &names, std::string_view) {
         if (texts[std::size_t(i)].isEmpty()) continue;
         Primitive text = font;
         text.points = {QPointF(textX, y)};
-        text.text = metrics.elidedText(texts[std::size_t(i)], Qt::ElideRight,
-                                       (x2 - textX) * GraphicsSelectedSize().width());
+        text.text = texts[std::size_t(i)];
+        DisplayListFitText(text, (x2 - textX) * GraphicsSelectedSize().width(), text.charHeight,
+                           GraphicsSelectedSize().height());
         text.justify = 0;
         text.angle = 0.0;
         text.base = TextBase::Centre;
         GraphicsRecord(std::move(text));
     }
+}
+
+double ChartKeyWidth(const std::vector<std::string> &names) {
+    const QSize size = GraphicsSelectedSize();
+    const Primitive font = GraphicsTextTemplate();
+    std::vector<QString> texts;
+    for (const std::string &name : names)
+        texts.push_back(KeyName(name));
+    const double widest = (Widest(texts, font, size.height()) + 1.0) / std::max(1, size.width());
+    const double area = GraphicsAreaRect().normalized().width();
+    return area > 0.0 ? widest / (1.0 - KeyNamesFrom) / area : 0.0;
 }

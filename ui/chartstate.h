@@ -20,6 +20,7 @@ struct ChartAxisRange {
 };
 
 struct ChartState {
+    int serial = 0; // counts the charts begun, to tell their axis texts apart
     int kind = 6, sets = 1, drawn = 0;
     bool grid = false;
     std::vector<ChartSetStyleData> styles = std::vector<ChartSetStyleData>(2);
@@ -43,6 +44,7 @@ struct ChartState {
     std::vector<std::pair<DisplayList *, std::size_t>> yTitle;
     std::vector<QRectF> yNumbers;
     std::vector<QRectF> xNumbers; // pixel boxes of the x numbers drawn, kept clear by y ones
+    double numberHeight = 0.0;    // character height of the numbers drawn last, 0 before any
 };
 
 ChartState &Chart();

@@ -34,6 +34,10 @@ struct Primitive {
     double angle = 0.0;
     int justify = 0; // 0 left, 1 centre, 2 right of the point
     TextBase base = TextBase::Baseline;
+    // A chart's axis text: the axis ('x' or 'y') of a number or axis title, and the chart.
+    char axis = 0;
+    bool number = false;
+    int chart = 0;
 };
 
 struct DisplayList {
@@ -56,6 +60,14 @@ QPointF GraphicsFromField(const QPointF &field);
 QFont DisplayListFont(const Primitive &p, double fieldHeight);
 // The box a text covers on a field of that pixel size, in pixels from the field's top left.
 QRectF DisplayListTextBox(const Primitive &p, QSizeF field);
+// No text is drawn with a line less tall than this, in pixels of the field.
+constexpr double LegibleLineHeight = 9.0;
+// Raises a text's size, where it needs it, to the legible floor on a field of that height.
+void DisplayListKeepLegible(Primitive &p, double fieldHeight);
+// A text wider than room pixels on a field of that height is set smaller, down to a character
+// height of least (and the legible floor), then shortened in the middle with "..." so that it
+// keeps its start and its distinguishing end.
+void DisplayListFitText(Primitive &p, double room, double least, double fieldHeight);
 // Replays the part of a list within an area (field fractions) into a device rectangle.
 void DisplayListPaintArea(QPainter &painter, const DisplayList &list, const QRectF &device,
                           const QRectF &area);
@@ -68,7 +80,8 @@ int GraphicsResolveColour(int colour);
 int GraphicsCurrentColour();
 int GraphicsCurrentLineType();
 int GraphicsCurrentLineWidth();
-// The font of the next text: width and height as fractions of the field.
+// The font of the next text: width and height as fractions of the field, the height raised to
+// the legible floor.
 Primitive GraphicsTextTemplate();
 // Hard copy capture (dxf.cpp).
 DisplayList *HardcopyCapture();

@@ -104,10 +104,22 @@ QPointF TextOrigin(const Primitive &p, const QFontMetricsF &metrics) {
     return QPointF(x, 0.0);
 }
 
-void PaintText(QPainter &painter, const Primitive &p, const Mapper &map) {
+// Glyph widths do not scale evenly with the font's size: a text painted at another size than the
+// field it was laid out on (a printout) is stretched to the share of the width it had there, so
+// that gaps measured on the field hold.
+double Stretch(const Primitive &p, const QFontMetricsF &painted, double height, double laidOut) {
+    if (!(laidOut > 0.0) || std::abs(height / laidOut - 1.0) < 1e-6) return 1.0;
+    const double width = painted.horizontalAdvance(p.text);
+    const double laid = QFontMetricsF(DisplayListFont(p, laidOut)).horizontalAdvance(p.text);
+    return width > 0.0 && laid > 0.0 ? laid * height / laidOut / width : 1.0;
+}
+
+void PaintText(QPainter &painter, const Primitive &p, const Mapper &map, double laidOut) {
     const QFont font = DisplayListFont(p, map.t.height());
-    const QPointF origin = TextOrigin(p, QFontMetricsF(font));
+    const QFontMetricsF metrics(font, painter.device());
+    const QPointF origin = TextOrigin(p, metrics);
     const double x = origin.x(), y = origin.y();
+    const double stretch = Stretch(p, metrics, map.t.height(), laidOut);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -115,6 +127,7 @@ void PaintText(QPainter &painter, const Primitive &p, const Mapper &map) {
     painter.setPen(UiColour(p.colour));
     painter.translate(map(p.points[0]));
     painter.rotate(-p.angle);
+    painter.scale(stretch, 1.0);
     painter.drawText(QPointF(x, y), p.text);
     painter.restore();
 }
@@ -137,6 +150,41 @@ QRectF DisplayListTextBox(const Primitive &p, QSizeF field) {
                      metrics.ascent() + metrics.descent());
     const QPointF at(p.points[0].x() * field.width(), (1.0 - p.points[0].y()) * field.height());
     return QTransform().translate(at.x(), at.y()).rotate(-p.angle).mapRect(box);
+}
+
+void DisplayListKeepLegible(Primitive &p, double fieldHeight) {
+    // A font of ten pixels or more always gives a line of nine.
+    if (p.kind != PrimKind::Text || !(fieldHeight > 0.0) || p.charHeight * fieldHeight >= 10.0)
+        return;
+    for (int pixels = std::max(1, int(std::lround(p.charHeight * fieldHeight))); pixels < 10;
+         ++pixels) {
+        p.charHeight = pixels / fieldHeight;
+        if (QFontMetricsF(DisplayListFont(p, fieldHeight)).height() >= LegibleLineHeight) return;
+    }
+    p.charHeight = 10.0 / fieldHeight;
+}
+
+void DisplayListFitText(Primitive &p, double room, double least, double fieldHeight) {
+    const double width = QFontMetricsF(DisplayListFont(p, fieldHeight)).horizontalAdvance(p.text);
+    if (width <= room || !(room > 0.0)) return;
+    p.charHeight = std::max(std::min(least, p.charHeight), p.charHeight * room / width);
+    DisplayListKeepLegible(p, fieldHeight);
+    const QFontMetricsF metrics(DisplayListFont(p, fieldHeight));
+    if (metrics.horizontalAdvance(p.text) <= room) return;
+    const auto shortened = [&p](qsizetype kept) {
+        const qsizetype tail = (kept + 1) / 2;
+        return p.text.left(kept - tail).trimmed() + QStringLiteral("...") +
+               p.text.right(tail).trimmed();
+    };
+    qsizetype low = 0, high = p.text.size() - 1;
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(shortened(mid)) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    p.text = shortened(low);
 }
 
 DisplayList *DisplayListNew() {
@@ -165,7 +213,7 @@ void DisplayListPaint(QPainter &painter, const DisplayList &list, const QRectF &
             PaintMarker(painter, p, map);
             break;
         case PrimKind::Text:
-            PaintText(painter, p, map);
+            PaintText(painter, p, map, list.size.height());
             break;
         default:
             PaintShape(painter, p, map, scale);

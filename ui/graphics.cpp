@@ -111,7 +111,10 @@ void GraphicsForgetList(const DisplayList *list) {
 }
 
 void GraphicsRecord(Primitive &&primitive) {
-    if (primitive.kind == PrimKind::Text) KeepInField(primitive);
+    if (primitive.kind == PrimKind::Text) {
+        DisplayListKeepLegible(primitive, GraphicsSelectedSize().height());
+        KeepInField(primitive);
+    }
     if (DisplayList *capture = HardcopyCapture()) capture->items.push_back(primitive);
     if (!state.list) return;
     state.list->items.push_back(std::move(primitive));
@@ -171,6 +174,8 @@ Primitive GraphicsTextTemplate() {
     p.base = state.vertical == 1   ? TextBase::Centre
              : state.vertical == 2 ? TextBase::Top
                                    : TextBase::Baseline;
+    // Everything measured and laid out with the font takes the size it will be drawn in.
+    DisplayListKeepLegible(p, GraphicsSelectedSize().height());
     return p;
 }
 
@@ -278,6 +283,36 @@ void GraphicsText(double x, double y, std::string_view text) {
     GraphicsRecord(std::move(p));
 }
 
+void GraphicsTextFitted(double x, double y, std::string_view text, double room, double least) {
+    Primitive p = GraphicsTextTemplate();
+    p.points = {GraphicsToField(x, y)};
+    p.text = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (!std::isfinite(p.points[0].x()) || !std::isfinite(p.points[0].y()) || p.text.isEmpty())
+        return;
+    const QSize size = GraphicsSelectedSize();
+    const double units = state.ux2 - state.ux1;
+    const double pixels =
+        units != 0.0 ? std::abs(room / units * (state.ax2 - state.ax1)) * size.width() : 0.0;
+    DisplayListFitText(p, pixels, least * p.charHeight, size.height());
+    GraphicsRecord(std::move(p));
+}
+
+void GraphicsTextGround(double x, double y, std::string_view text) {
+    Primitive p = GraphicsTextTemplate();
+    p.points = {GraphicsToField(x, y)};
+    p.text = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const QSizeF size = GraphicsSelectedSize();
+    if (!std::isfinite(p.points[0].x()) || !std::isfinite(p.points[0].y()) || size.isEmpty())
+        return;
+    KeepInField(p);
+    const QRectF box = DisplayListTextBox(p, size).adjusted(-1.0, -1.0, 1.0, 1.0);
+    Primitive ground = Styled(PrimKind::Rectangle);
+    ground.filled = true;
+    ground.points = {QPointF(box.left() / size.width(), 1.0 - box.top() / size.height()),
+                     QPointF(box.right() / size.width(), 1.0 - box.bottom() / size.height())};
+    GraphicsRecord(std::move(ground));
+}
+
 double GraphicsTextWidth(std::string_view text) {
     const QSize size = GraphicsSelectedSize();
     const QFont font = DisplayListFont(GraphicsTextTemplate(), size.height());
@@ -285,6 +320,14 @@ double GraphicsTextWidth(std::string_view text) {
     const double field = QFontMetricsF(font).horizontalAdvance(qtext) / std::max(1, size.width());
     const double area = state.ax2 - state.ax1;
     return area != 0.0 ? field / area * (state.ux2 - state.ux1) : 0.0;
+}
+
+double GraphicsTextHeight() {
+    const QSize size = GraphicsSelectedSize();
+    const QFontMetricsF metrics(DisplayListFont(GraphicsTextTemplate(), size.height()));
+    const double field = (metrics.ascent() + metrics.descent()) / std::max(1, size.height());
+    const double area = state.ay2 - state.ay1;
+    return area != 0.0 ? field / area * std::abs(state.uy2 - state.uy1) : 0.0;
 }
 
 double GraphicsTextHeightAcross() {

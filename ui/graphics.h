@@ -46,8 +46,16 @@ void GraphicsTextLayout(std::optional<int> justify, std::optional<double> angle 
                         std::optional<int> vertical = {});
 // At (x, y) in the units of the current area.
 void GraphicsText(double x, double y, std::string_view text);
+// As GraphicsText, but a text wider than room (in the x units of the current area) is set
+// smaller, down to the share least of the font in force, then shortened in the middle with "...".
+void GraphicsTextFitted(double x, double y, std::string_view text, double room, double least);
+// Fills the box the text would cover at (x, y), and a pixel around it, in the colour in force,
+// so that no line drawn before crosses the text.
+void GraphicsTextGround(double x, double y, std::string_view text);
 // Width of a text in the font in force as the field shows it, in the units of the current area.
 double GraphicsTextWidth(std::string_view text);
+// Height of a line of text in the font in force, in the y units of the current area.
+double GraphicsTextHeight();
 // Height of a line of text in the font in force, measured across the field: the room a text
 // turned to run upward takes, in the x units of the current area.
 double GraphicsTextHeightAcross();

@@ -2,6 +2,7 @@
 #include "ui/chart.h"
 #include "ui/graphics.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -61,6 +62,14 @@ void DegreeAxis() {
     ChartDrawBorder();
 }
 
+// The left margin holds the widest degree number beside the turned title: the title keeps a
+// third of its line clear of the numbers and a fifth from the edge, and the numbers' gap from
+// the axis takes half a line.
+double LeftMargin() {
+    WGrTextFont(102, 0, CHWID, CHHEIGHT);
+    return std::max(0.1, 2.05 * GraphicsTextHeightAcross() + GraphicsTextWidth("100.0"));
+}
+
 } // namespace
 
 void PLOTCONSOLIDATIONDEGREE(const float *XVALUES, const float *YVALUES, int NPOINTS, int NCURVES,
@@ -73,7 +82,8 @@ void PLOTCONSOLIDATIONDEGREE(const float *XVALUES, const float *YVALUES, int NPO
     ChartSetStyle(1, 0, 0, 0, 255, GraphicsRGB(57, 143, 159), 1);
     ChartSetStyle(2, 0, 0, 0, GraphicsRGB(0, 128, 0), GraphicsRGB(89, 159, 191), 1);
     IPgUnitsXYZ(0.0, 100.0, TMAX, 0.0);
-    ChartArea(0.1, 0.1, 0.975, 0.9);
+    const double left = LeftMargin();
+    ChartArea(left, 0.1, 0.975, 0.9);
     Titles();
     TimeAxis();
     DegreeAxis();
@@ -81,8 +91,9 @@ void PLOTCONSOLIDATIONDEGREE(const float *XVALUES, const float *YVALUES, int NPO
         const std::size_t column = std::size_t(j) * std::size_t(NPOINTS);
         ChartPlotData(XVALUES + column, YVALUES + column, NPOINTS);
     }
-    // The lower part of the key's place, clear of the time numbers along the top.
-    ChartKeyArea(0.6, 0.75, 0.95, 0.84);
+    // The lower part of the key's place, clear of the time numbers along the top; as wide as the
+    // names need, within the chart.
+    ChartKeyArea(std::clamp(0.95 - ChartKeyWidth(curveNames), left, 0.6), 0.75, 0.95, 0.84);
     ChartDrawKey(curveNames);
     GraphicsTextAttribute(3, savedAttribute);
 }

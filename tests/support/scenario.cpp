@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -493,8 +494,29 @@ std::string Describe(const Primitive &p, const QRectF &box) {
     return out.str();
 }
 
+// No text below the legible floor, and no axis title smaller than a number of its axis.
+void ExpectLegibleSizes(const Step &step,
+                        const std::vector<std::pair<const Primitive *, QRectF>> &texts,
+                        double fieldHeight) {
+    for (const auto &[p, box] : texts) {
+        const QFontMetricsF metrics(DisplayListFont(*p, fieldHeight));
+        if (metrics.height() < LegibleLineHeight - 0.01)
+            Fail(step, Describe(*p, box) + " has a line of " + std::to_string(metrics.height()) +
+                           " px, below " + std::to_string(LegibleLineHeight));
+    }
+    for (const auto &[title, box] : texts) {
+        if (!title->axis || title->number) continue;
+        const int size = DisplayListFont(*title, fieldHeight).pixelSize();
+        for (const auto &[number, numberBox] : texts)
+            if (number->number && number->axis == title->axis && number->chart == title->chart &&
+                DisplayListFont(*number, fieldHeight).pixelSize() > size)
+                Fail(step, Describe(*title, box) + " is smaller than its axis's number " +
+                               Describe(*number, numberBox));
+    }
+}
+
 // expect-legible DIALOG|main FIELD: as painted at the field's size, every text lies within
-// the field and at least a pixel apart from every other.
+// the field, at least a pixel apart from every other, and legible in size.
 void ExpectLegible(const Step &step) {
     const int dialogId = FieldDialog(step), id = Number(step, 2);
     const DisplayList *list = UiGraphicsList(dialogId, id);
@@ -519,6 +541,7 @@ void ExpectLegible(const Step &step) {
                 Fail(step,
                      Describe(*p, box) + " meets " + Describe(*texts[j].first, texts[j].second));
     }
+    ExpectLegibleSizes(step, texts, field.height());
 }
 
 // expect-fits DIALOG|main: every caption, combo and list item and grid heading of the

@@ -284,14 +284,113 @@ TEST_F(ChartTest, KeyEntriesShareOneSizeAndStayInTheirPlace) {
     ChartNewGraph(6, 3, 0);
     WGrTextFont(100, 0, 0.01, 0.03);
     ChartKeyArea(0.65, 0.5, 0.95, 0.9);
-    // A name that would need the key at less than a third of its size loses its end.
-    ChartDrawKey({"a", std::string(150, 'n'), "b"});
+    // A name too long for the key keeps the font in force and loses its middle.
+    ChartDrawKey({"a", std::string(150, 'n') + "_end", "b"});
     const auto keys = Items(list, PrimKind::Text);
     ASSERT_EQ(keys.size(), 3u);
     for (const Primitive *key : keys) {
-        EXPECT_DOUBLE_EQ(key->charHeight, keys[0]->charHeight);
+        EXPECT_DOUBLE_EQ(key->charHeight, 0.03);
         const QRectF box = DisplayListTextBox(*key, QSizeF(list.size));
         EXPECT_LE(box.right(), 0.95 * list.size.width() + 0.5) << key->text.toStdString();
     }
-    EXPECT_TRUE(keys[1]->text.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(keys[1]->text.contains("n...n"));
+    EXPECT_TRUE(keys[1]->text.endsWith("_end"));
+}
+
+TEST_F(ChartTest, KeyTakesTheRoomItsLongestNameNeedsAndTellsSharedPrefixesApart) {
+    list.size = QSize(700, 450);
+    const std::vector<std::string> names = {
+        "Site_North_Embankment_CPT_0017A", "Site_North_Embankment_CPT_0018B",
+        "Site_North_Embankment_CPT_0019C", "Site_South_Quay_Wall_CPTU_0042_Rev2"};
+    for (double width : {0.0, 0.2}) {
+        SCOPED_TRACE(width);
+        GraphicsClearArea();
+        ChartNewGraph(6, 4, 0);
+        WGrTextFont(100, 0, 0.01, 0.024);
+        const double key = width > 0.0 ? width : ChartKeyWidth(names);
+        ChartKeyArea(0.995 - key, 0.1, 0.995, 0.9);
+        ChartDrawKey(names);
+        const auto keys = Items(list, PrimKind::Text);
+        ASSERT_EQ(keys.size(), 4u);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            // One legible size whatever the room: a narrow key shortens the names instead.
+            EXPECT_DOUBLE_EQ(keys[i]->charHeight, keys[0]->charHeight);
+            EXPECT_GE(DisplayListTextBox(*keys[i], QSizeF(list.size)).height(), 9.0);
+            EXPECT_LE(DisplayListTextBox(*keys[i], QSizeF(list.size)).right(), 0.995 * 700 + 0.5);
+            EXPECT_EQ(keys[i]->text == QString::fromStdString(names[i]), width == 0.0)
+                << keys[i]->text.toStdString();
+            EXPECT_TRUE(keys[i]->text.endsWith(QString::fromStdString(names[i]).right(3)));
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE(keys[i]->text, keys[j]->text);
+        }
+    }
+}
+
+TEST_F(ChartTest, TitleWiderThanItsChartShrinksToTheNumbersThenLosesItsMiddle) {
+    const std::string name = "Site_North_Embankment_CPT_0017A";
+    const struct {
+        int width;
+        double titleHeight;
+        bool whole;
+    } cases[] = {
+        {2000, 0.03, true},  // fits as it is
+        {1000, 0.03, true},  // a smaller size, down to the numbers', is enough
+        {700, 0.03, false},  // at the numbers' size and still too wide
+        {700, 0.025, false}, // as small as the numbers from the start
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        list.size = QSize(c.width, 600);
+        GraphicsClearArea();
+        ChartNewGraph(6, 1, 0);
+        ChartUnits(0.0, 20.0, 50.0, 0.0);
+        ChartArea(0.4, 0.1, 0.6, 0.9);
+        WGrTextFont(100, 0, 0.01, 0.025);
+        ChartDrawXAxis(0);
+        WGrTextFont(100, 0, 0.01, c.titleHeight);
+        ChartTitle(name, "C");
+        const Primitive *number = FindText(list, "50");
+        const auto texts = Items(list, PrimKind::Text);
+        ASSERT_NE(number, nullptr);
+        const Primitive *title = texts.back();
+        const QRectF box = DisplayListTextBox(*title, QSizeF(list.size));
+        EXPECT_GE(box.left(), 0.4 * c.width - 0.5);
+        EXPECT_LE(box.right(), 0.6 * c.width + 0.5);
+        EXPECT_GE(title->charHeight, number->charHeight - Tol);
+        EXPECT_EQ(title->text == QString::fromStdString(name), c.whole)
+            << title->text.toStdString();
+        EXPECT_TRUE(title->text.startsWith("Site_"));
+        EXPECT_TRUE(title->text.endsWith("0017A"));
+    }
+}
+
+TEST_F(ChartTest, NoTextBelowTheFloorAndNoAxisTitleBelowItsNumbers) {
+    list.size = QSize(700, 350);
+    // A font asked for at 4 pixels is drawn with a line of 9.
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    WGrTextFont(100, 0, 0.004, 4.0 / 350);
+    GraphicsText(0.5, 0.5, "tiny");
+    const Primitive *tiny = FindText(list, "tiny");
+    ASSERT_NE(tiny, nullptr);
+    EXPECT_GE(DisplayListTextBox(*tiny, QSizeF(list.size)).height(), 9.0);
+    // A y title with hardly any room left of its numbers stays as large as the numbers, and
+    // one longer than its axis loses its middle.
+    for (const std::string title : {"Degree of Consolidation (%)", std::string(80, 'x') + "_end"}) {
+        SCOPED_TRACE(title);
+        GraphicsClearArea();
+        ChartNewGraph(6, 1, 0);
+        ChartUnits(0.0, 0.0, 10.0, 100.0);
+        ChartArea(0.06, 0.1, 0.95, 0.9);
+        WGrTextFont(100, 0, 0.01, 0.0333);
+        ChartYTitleGap(0.8);
+        ChartYTitle(title, "C9");
+        ChartYNumbering("NT");
+        ChartDrawYAxis(0);
+        const Primitive *number = FindText(list, "100");
+        ASSERT_NE(number, nullptr);
+        const Primitive *drawn = Items(list, PrimKind::Text).front();
+        EXPECT_GE(drawn->charHeight, number->charHeight - Tol);
+        EXPECT_LE(DisplayListTextBox(*drawn, QSizeF(list.size)).height(), 0.8 * 350 + 0.5);
+        EXPECT_TRUE(drawn->text.endsWith(QString::fromStdString(title).right(4)));
+    }
 }
