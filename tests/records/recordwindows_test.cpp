@@ -95,13 +95,14 @@ TEST_F(RecordWindows, UnreadableFilesAreRefusedWithTheirReasonAndChangeNothing) 
     Import("1 2 3 4\n", 1, 1, 1, 1);
     ASSERT_EQ(CPTFILENUM, 1);
     const std::string kept = IMPORTFILEPATH.str();
+    const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::create_directory("folder.txt");
     ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
-        {"folder.txt", "Is a directory"},
-        {"pipe.txt", "it is not a regular file"},
+        {(here / "folder.txt").string(), "Is a directory"},
+        {(here / "pipe.txt").string(), "it is not a regular file"},
+        {(here / "missing.txt").string(), "No such file or directory"},
         {"/dev/zero", "it is not a regular file"},
-        {"missing.txt", "No such file or directory"},
     };
     for (const auto &[path, why] : cases) {
         SCOPED_TRACE(path);
@@ -113,9 +114,12 @@ TEST_F(RecordWindows, UnreadableFilesAreRefusedWithTheirReasonAndChangeNothing) 
         EXPECT_EQ(CPTFILENUM, 1);
     }
 
+    // The picker made the folder of each file chosen the current one.
+    std::filesystem::current_path(here);
     std::ofstream("later.txt") << "5 6 7 8\n";
     CommonDialogQueueFile("later.txt");
     OPENCPTFILE(1);
+    ASSERT_EQ(IMPORTFILEPATH.str(), (here / "later.txt").string());
     std::filesystem::remove("later.txt");
     std::filesystem::create_directory("later.txt");
     IMPORTCPTFILE();
