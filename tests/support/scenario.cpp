@@ -544,8 +544,8 @@ void ExpectLegible(const Step &step) {
     ExpectLegibleSizes(step, texts, field.height());
 }
 
-// expect-fits DIALOG|main: every caption, combo and list item and grid heading of the
-// window fits its control at the font in use.
+// expect-fits DIALOG|main: every caption, combo and list item and grid heading and cell of the
+// window fits its control at the font in use, and no field lies partly outside the window.
 void ExpectFits(const Step &step) {
     QApplication::processEvents();
     const std::vector<std::string> cut = UiCutTexts(Window(step, step.words.at(1)));

@@ -149,20 +149,22 @@ TEST(Grid, HeadingRowTakesTheLinesOfItsWidestWrappedHeading) {
     WDialogHide();
 }
 
-// The widest text decides a column's width however the column was filled: a value that is not
-// a number put first must not hide the numbers after it, and texts are measured each.
+// The widest text decides a column's width however the column was filled: an infinite value
+// shows narrower than the numbers below it, a value that is not a number put first must not hide
+// the numbers after it, and texts are measured each.
 TEST(Grid, ColumnsWidenPastNonFiniteValuesAndToTheirTexts) {
     QTableView *view = ShowGrid(IDD_SINGLEPLOT, IDF_SINGLEGRID, 4);
-    const double values[4] = {std::nan(""), 12.5, 192863.0,
-                              -std::numeric_limits<double>::infinity()};
+    const double values[4] = {0.0, 12.5, 192863.0, std::numeric_limits<double>::infinity()};
     WGridPutColumnDouble(IDF_SINGLEGRID, 2, values, 4, "(F13.3)");
-    WGridPutCellString(IDF_SINGLEGRID, 1, 2, "Site_South_Quay_Wall_CPTU_0042_Rev2");
+    const double depths[4] = {std::nan(""), 1.0, 1234567.5, 2.0};
+    WGridPutColumnDouble(IDF_SINGLEGRID, 1, depths, 4, "(F13.3)");
+    const QString name = "Site_South_Quay_Wall_CPTU_0042_Rev2";
+    WGridPutCellString(IDF_SINGLEGRID, 1, 4, name.toStdString());
     QApplication::processEvents();
     const QFontMetrics &metrics = view->fontMetrics();
     EXPECT_GE(view->columnWidth(1), metrics.horizontalAdvance("192863.000") + 4);
-    EXPECT_GE(view->columnWidth(1), metrics.horizontalAdvance("-Infinity") + 4);
-    EXPECT_GE(view->columnWidth(0),
-              metrics.horizontalAdvance("Site_South_Quay_Wall_CPTU_0042_Rev2") + 4);
+    EXPECT_GE(view->columnWidth(0), metrics.horizontalAdvance("1234567.500") + 4);
+    EXPECT_GE(view->columnWidth(0), metrics.horizontalAdvance(name) + 4);
     EXPECT_TRUE(UiCutTexts(view->window()).empty());
     WDialogHide();
 }
