@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,15 +30,34 @@ template <typename T, int N> std::vector<T> Values(const Array1<T, N> &a) {
     return std::vector<T>(a.data(), a.data() + N);
 }
 
-// Adds the type names of the instances a header declares "extern T NAME;", constants aside.
+bool Word(const std::string &s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(),
+                                     [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+// The type of the instance a line declares "extern T NAME;"; empty for any other line, and for
+// constants.
+std::string DeclaredType(const std::string &line) {
+    if (!line.starts_with("extern")) return std::string();
+    std::istringstream in(line);
+    std::string keyword, type, rest;
+    in >> keyword >> type >> std::ws;
+    std::getline(in, rest);
+    const std::size_t semicolon = rest.find(';');
+    if (keyword != "extern" || !Word(type) || semicolon == std::string::npos) return std::string();
+    std::string name = rest.substr(0, semicolon);
+    name.erase(name.find_last_not_of(" \t") + 1);
+    return Word(name) ? type : std::string();
+}
+
+// Adds the type names of the instances a header declares.
 void AddDeclaredTypes(const std::filesystem::path &header, std::set<std::string> &types) {
-    static const std::regex declaration(R"(^extern\s+(\w+)\s+\w+\s*;)", std::regex::multiline);
     std::ifstream in(header);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    for (std::sregex_iterator m(s.begin(), s.end(), declaration), end; m != end; ++m)
-        types.insert((*m)[1].str());
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string type = DeclaredType(line);
+        if (!type.empty()) types.insert(type);
+    }
 }
 
 // Over the program's headers. The toolkit keeps its own state, apart from the program's.
