@@ -3,6 +3,7 @@
 #include "plotdata/plotcaptions.h"
 #include "plotdata/plotidfromsingleplotcode.h"
 #include "plotdata/seriesextremes.h"
+#include "plots/depthaxistitle.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "singleplot/drawsingleplot.h"
@@ -41,7 +42,7 @@ void FillTable(const std::vector<float> &X, const std::vector<float> &Y, int COD
         WGridPutCellDouble(IDF_SINGLEGRID, 2, i, X[static_cast<size_t>(i - 1)], "(F13.3)");
         WGridPutCellDouble(IDF_SINGLEGRID, 1, i, Y[static_cast<size_t>(i - 1)], "(F13.3)");
     }
-    WGridLabelColumn(IDF_SINGLEGRID, 1, PLOTINLEVEL == 0 ? "Depth (m)" : "Level (m)");
+    WGridLabelColumn(IDF_SINGLEGRID, 1, DEPTHAXISTITLE(PLOTINLEVEL != 0));
     WGridLabelColumn(IDF_SINGLEGRID, 2, SINGLEPLOTHEADING(CODE));
     const int white = GraphicsRGB(255, 255, 255);
     WGridColourColumn(IDF_SINGLEGRID, 1, -1, white);
