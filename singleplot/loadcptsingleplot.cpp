@@ -1,8 +1,10 @@
 #include "singleplot/loadcptsingleplot.h"
 #include "data/variables.h"
 #include "plotdata/plotcaptions.h"
+#include "plotdata/plotcatalogue.h"
 #include "plotdata/plotidfromsingleplotcode.h"
 #include "plotdata/seriesextremes.h"
+#include "plotdata/singleplotcodefromplotid.h"
 #include "plots/depthaxistitle.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
@@ -23,15 +25,14 @@ const std::vector<std::string> &CPTPLOTMENU() {
     return captions;
 }
 
-// The blanked data's extremes as floats, NaN never winning, then the parameter's fixed ends.
+// The blanked data's extremes as floats, NaN never winning, then the parameter's fixed ends:
+// those the profile panels fix, else those the layout list proposes.
 void AutomaticRange(const std::vector<float> &X, int PLOTID) {
     float low = 0.0f, high = 0.0f;
     SERIESEXTREMES(X, low, high);
-    SINGLEPLOTXMIN = low;
-    SINGLEPLOTXMAX = high;
-    if (PLOTID == 19) SINGLEPLOTXMIN = 1e-10;
-    if (PLOTID == 14) SINGLEPLOTXMIN = 0.0, SINGLEPLOTXMAX = 9.0;
-    if (PLOTID == 11) SINGLEPLOTXMIN = 1.0, SINGLEPLOTXMAX = 4.0;
+    const PlotIdEntry &entry = *PLOTIDENTRY(PLOTID);
+    SINGLEPLOTXMIN = entry.automaticMin.value_or(entry.proposedMin.value_or(low));
+    SINGLEPLOTXMAX = entry.automaticMax.value_or(entry.proposedMax.value_or(high));
 }
 
 void FillTable(const std::vector<float> &X, const std::vector<float> &Y, int CODE) {
@@ -54,7 +55,9 @@ void FillTable(const std::vector<float> &X, const std::vector<float> &Y, int COD
 void LOADCPTSINGLEPLOT(int &CODE) {
     const int K = SELECTEDRECORD();
     if (K < 1 || K > CPTFILENUM) return;
-    if (CODE >= 60 && CODE <= 64) CODE -= 31;
+    // A column's plot id that is no code, such as Ks's 60, opens as its code.
+    if (PLOTIDFROMSINGLEPLOTCODE(CODE) == 0 && SINGLEPLOTCODEFROMPLOTID(CODE) != 0)
+        CODE = SINGLEPLOTCODEFROMPLOTID(CODE);
     const int PLOTID = PLOTIDFROMSINGLEPLOTCODE(CODE);
     if (PLOTID == 0) return;
     DRILLOUTDEPTH = DRILLOUTDEPTHALL(K);
