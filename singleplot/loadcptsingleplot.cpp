@@ -6,6 +6,7 @@
 #include "plotdata/seriesextremes.h"
 #include "plotdata/singleplotcodefromplotid.h"
 #include "plots/depthaxistitle.h"
+#include "plots/putrangefield.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "singleplot/drawsingleplot.h"
@@ -70,8 +71,8 @@ void LOADCPTSINGLEPLOT(int &CODE) {
     std::vector<float> X1DATA, YDATA;
     SINGLEPLOTSERIES(PLOTID, true, X1DATA, YDATA);
     AutomaticRange(X1DATA, PLOTID);
-    WDialogPutDouble(IDF_SINGLEMIN, SINGLEPLOTXMIN);
-    WDialogPutDouble(IDF_SINGLEMAX, SINGLEPLOTXMAX);
+    PUTRANGEFIELD(IDF_SINGLEMIN, SINGLEPLOTXMIN);
+    PUTRANGEFIELD(IDF_SINGLEMAX, SINGLEPLOTXMAX);
     WDialogColour(IDF_SINGLECOLOUR, SINGLEPLOTCOLOR);
     WDialogPutInteger(IDF_SINGLETHICKNESS, SINGLEPLOTLINETHK);
     FillTable(X1DATA, YDATA, CODE);
