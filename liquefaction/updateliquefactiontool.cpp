@@ -43,31 +43,23 @@ std::string ReadPage(Page &p) {
     return std::string();
 }
 
+template <std::size_t N> void Write(const LiquefactionInput (&inputs)[N], const Page &p) {
+    for (LiquefactionInput i : inputs)
+        *LIQUEFACTIONLIMITS[i].setting = p.value[i];
+}
+
 // What the ground condition does not use is cleared, for the engine and the project file.
 void Store(const Page &p) {
-    MAGNITUDE = p.value[LIQMAGNITUDE];
-    AMAX = p.value[LIQAMAX];
-    DEFAULTIC = p.value[LIQDEFAULTIC];
+    Write(common, p);
     LIQUEANALYSISOPTION = p.option;
     SETLIQUEFACTIONROWS(p.option, false);
-    switch (p.option) {
-    case 1:
-        FILLHEIGHT = 0.0;
-        LIQUECUTDEPTH = 0.0;
-        break;
-    case 2:
-        FILLHEIGHT = p.value[LIQFILLHEIGHT];
-        FILLGAMMA = p.value[LIQFILLGAMMA];
-        LIQUECUTDEPTH = 0.0;
-        break;
-    case 3:
-        LIQUECUTDEPTH = p.value[LIQCUTDEPTH];
-        FILLHEIGHT = 0.0;
-        WDialogPutRadioButton(IDF_LIQEXCAVATION);
-        break;
-    default:
-        break;
-    }
+    if (p.option < 1 || p.option > 3) return;
+    FILLHEIGHT = 0.0;
+    LIQUECUTDEPTH = 0.0;
+    if (p.option == 2) Write(embankment, p);
+    if (p.option != 3) return;
+    Write(excavation, p);
+    WDialogPutRadioButton(IDF_LIQEXCAVATION);
 }
 
 } // namespace

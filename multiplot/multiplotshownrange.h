@@ -1,10 +1,8 @@
 #pragma once
-#include "data/fixedarray.h"
 
-// The automatic range last written into the Min and Max fields, with the texts they showed,
-// so that reading the fields back gives the extremes themselves while the texts are unchanged.
+// The automatic range last written into the Min and Max fields: the range in force, which
+// fields left as shown read back exactly.
 struct MultiPlotShownRange {
     float minx = 0.0f, maxx = 0.0f;
-    Text<64> mintext{}, maxtext{};
 };
 extern MultiPlotShownRange MULTIPLOTSHOWNRANGE;

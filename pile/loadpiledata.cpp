@@ -1,6 +1,7 @@
 #include "pile/loadpiledata.h"
 #include "data/variables.h"
 #include "pile/pileaxistitle.h"
+#include "plots/depthtolevel.h"
 #include "plots/panelrecordname.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
@@ -28,7 +29,7 @@ struct Column {
 // Working load design shows all 15 columns, the limit-state designs the first 13.
 const Column columns[15] = {
     {0, "Depth (m)", [](int i) { return CPTDEPTH(i); }, F102},
-    {0, "Level (m)", [](int i) { return SURFACELEVEL - CPTDEPTH(i); }, F102},
+    {0, "Level (m)", [](int i) { return DEPTHTOLEVEL(CPTDEPTH(i)); }, F102},
     {1, nullptr, [](int i) { return CPTQC(i); }, F102},
     {44, nullptr, [](int i) { return CPTQCA(i); }, F102},
     {11, nullptr, [](int i) { return CPTIC(i); }, F102},

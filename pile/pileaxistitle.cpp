@@ -4,7 +4,8 @@
 
 namespace {
 
-// The capacity titles follow the design approach; nullptr keeps the catalogue's title.
+// The capacity titles follow the design approach; nullptr keeps the catalogue's title for the
+// approach.
 struct Title {
     int id;
     const char *byApproach[3]; // working load, AS 2159, any other approach
@@ -12,7 +13,7 @@ struct Title {
 
 constexpr Title TITLES[] = {
     {49, {nullptr, nullptr, "Rsn (MN)"}},         {50, {nullptr, nullptr, "Rbn (MN)"}},
-    {51, {"Quls (MN)", "Rd,ug (MN)", "Rn (MN)"}}, {52, {"Qa1 (MN)", "Rd,g (MN)", "Rr (MN)"}},
+    {51, {"Quls (MN)", "Rd,ug (MN)", "Rn (MN)"}}, {52, {"Qa1 (MN)", nullptr, "Rr (MN)"}},
     {53, {"Qa2 (MN)", "Qa2 (MN)", "Qa2 (MN)"}},
 };
 
@@ -23,5 +24,7 @@ std::string PILEAXISTITLE(int PLOTID, int APPROACH) {
     const int column = APPROACH == 1 ? 0 : (APPROACH == 2 ? 1 : 2);
     for (const Title &t : TITLES)
         if (t.id == PLOTID && t.byApproach[column]) return t.byApproach[column];
-    return PLOTIDENTRY(PLOTID)->axisTitle;
+    const PlotIdEntry &entry = *PLOTIDENTRY(PLOTID);
+    if (entry.approachTitle && APPROACH != 1) return entry.approachTitle;
+    return entry.axisTitle;
 }

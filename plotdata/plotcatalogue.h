@@ -42,6 +42,7 @@ struct PlotIdEntry {
     const char *caption = "";            // the layout and single-plot lists' caption
     const char *axisTitle = "";          // x title of a profile panel; empty: none
     const char *approachTitle = nullptr; // x title under design approaches other than 1
+    const char *heading = nullptr;       // single-plot table heading; nullptr: the axis title
     const char *unit = "-";
     int scaleGroup = 5; // tick set rule of the x axis
     TickMode ticks = TickMode::Automatic;

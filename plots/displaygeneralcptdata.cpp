@@ -1,5 +1,6 @@
 #include "plots/displaygeneralcptdata.h"
 #include "data/variables.h"
+#include "plots/depthtolevel.h"
 #include "plots/fillresultsgrid.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -58,7 +59,7 @@ void DISPLAYGENERALCPTDATA() {
     const int rows = std::clamp(CPTLINE, 0, MAXPOINTS);
     RealPoints level;
     for (int i = 1; i <= rows; ++i)
-        level(i) = SURFACELEVEL - CPTDEPTH(i);
+        level(i) = DEPTHTOLEVEL(CPTDEPTH(i));
     std::array<ResultsColumn, std::size(columns)> filled;
     std::copy(std::begin(columns), std::end(columns), filled.begin());
     filled[LEVELCOLUMN].source = &level;

@@ -2,6 +2,7 @@
 #include "data/variables.h"
 #include "plotdata/mainplotranges.h"
 #include "plots/applyzerorule.h"
+#include "plots/depthaxistitle.h"
 #include "plots/drawdrilloutband.h"
 #include "plots/drawdrilloutlabel.h"
 #include "plots/drawicbands.h"
@@ -39,7 +40,7 @@ void Titles(const PanelFrame &f) {
     const std::string title = PLOTAXISTITLE(f.PLOTID);
     if (!title.empty()) ChartXTitle(title, "C");
     ChartYTitleGap(0.15 / ((f.J - 1) + 0.2));
-    ChartYTitle(f.levels ? "Level (m)" : "Depth (m)", "C9");
+    ChartYTitle(DEPTHAXISTITLE(f.levels), "C9");
 }
 
 void DrillOutLabel(const PanelFrame &f) {

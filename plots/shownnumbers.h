@@ -10,7 +10,8 @@ struct ShownNumber {
     Text<64> text{};
 };
 
-// Four range fields use it; a fifth beyond the table takes the last entry.
+// The eight range fields of the plot dialogs use it; a field beyond the table takes the last
+// entry.
 struct ShownNumbers {
     Array1<ShownNumber, 16> entries{};
     int count = 0;

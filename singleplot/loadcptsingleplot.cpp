@@ -1,8 +1,12 @@
 #include "singleplot/loadcptsingleplot.h"
 #include "data/variables.h"
 #include "plotdata/plotcaptions.h"
+#include "plotdata/plotcatalogue.h"
 #include "plotdata/plotidfromsingleplotcode.h"
 #include "plotdata/seriesextremes.h"
+#include "plotdata/singleplotcodefromplotid.h"
+#include "plots/depthaxistitle.h"
+#include "plots/putrangefield.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "singleplot/drawsingleplot.h"
@@ -22,15 +26,14 @@ const std::vector<std::string> &CPTPLOTMENU() {
     return captions;
 }
 
-// The blanked data's extremes as floats, NaN never winning, then the parameter's fixed ends.
+// The blanked data's extremes as floats, NaN never winning, then the parameter's fixed ends:
+// those the profile panels fix, else those the layout list proposes.
 void AutomaticRange(const std::vector<float> &X, int PLOTID) {
     float low = 0.0f, high = 0.0f;
     SERIESEXTREMES(X, low, high);
-    SINGLEPLOTXMIN = low;
-    SINGLEPLOTXMAX = high;
-    if (PLOTID == 19) SINGLEPLOTXMIN = 1e-10;
-    if (PLOTID == 14) SINGLEPLOTXMIN = 0.0, SINGLEPLOTXMAX = 9.0;
-    if (PLOTID == 11) SINGLEPLOTXMIN = 1.0, SINGLEPLOTXMAX = 4.0;
+    const PlotIdEntry &entry = *PLOTIDENTRY(PLOTID);
+    SINGLEPLOTXMIN = entry.automaticMin.value_or(entry.proposedMin.value_or(low));
+    SINGLEPLOTXMAX = entry.automaticMax.value_or(entry.proposedMax.value_or(high));
 }
 
 void FillTable(const std::vector<float> &X, const std::vector<float> &Y, int CODE) {
@@ -41,7 +44,7 @@ void FillTable(const std::vector<float> &X, const std::vector<float> &Y, int COD
         WGridPutCellDouble(IDF_SINGLEGRID, 2, i, X[static_cast<size_t>(i - 1)], "(F13.3)");
         WGridPutCellDouble(IDF_SINGLEGRID, 1, i, Y[static_cast<size_t>(i - 1)], "(F13.3)");
     }
-    WGridLabelColumn(IDF_SINGLEGRID, 1, PLOTINLEVEL == 0 ? "Depth (m)" : "Level (m)");
+    WGridLabelColumn(IDF_SINGLEGRID, 1, DEPTHAXISTITLE(PLOTINLEVEL != 0));
     WGridLabelColumn(IDF_SINGLEGRID, 2, SINGLEPLOTHEADING(CODE));
     const int white = GraphicsRGB(255, 255, 255);
     WGridColourColumn(IDF_SINGLEGRID, 1, -1, white);
@@ -53,7 +56,9 @@ void FillTable(const std::vector<float> &X, const std::vector<float> &Y, int COD
 void LOADCPTSINGLEPLOT(int &CODE) {
     const int K = SELECTEDRECORD();
     if (K < 1 || K > CPTFILENUM) return;
-    if (CODE >= 60 && CODE <= 64) CODE -= 31;
+    // A column's plot id that is no code, such as Ks's 60, opens as its code.
+    if (PLOTIDFROMSINGLEPLOTCODE(CODE) == 0 && SINGLEPLOTCODEFROMPLOTID(CODE) != 0)
+        CODE = SINGLEPLOTCODEFROMPLOTID(CODE);
     const int PLOTID = PLOTIDFROMSINGLEPLOTCODE(CODE);
     if (PLOTID == 0) return;
     DRILLOUTDEPTH = DRILLOUTDEPTHALL(K);
@@ -66,8 +71,8 @@ void LOADCPTSINGLEPLOT(int &CODE) {
     std::vector<float> X1DATA, YDATA;
     SINGLEPLOTSERIES(PLOTID, true, X1DATA, YDATA);
     AutomaticRange(X1DATA, PLOTID);
-    WDialogPutDouble(IDF_SINGLEMIN, SINGLEPLOTXMIN);
-    WDialogPutDouble(IDF_SINGLEMAX, SINGLEPLOTXMAX);
+    PUTRANGEFIELD(IDF_SINGLEMIN, SINGLEPLOTXMIN);
+    PUTRANGEFIELD(IDF_SINGLEMAX, SINGLEPLOTXMAX);
     WDialogColour(IDF_SINGLECOLOUR, SINGLEPLOTCOLOR);
     WDialogPutInteger(IDF_SINGLETHICKNESS, SINGLEPLOTLINETHK);
     FillTable(X1DATA, YDATA, CODE);

@@ -2,6 +2,8 @@
 #include "data/variables.h"
 #include "plotdata/plotcatalogue.h"
 #include "plotdata/zerooutsiderange.h"
+#include "plots/depthaxistitle.h"
+#include "plots/depthtolevel.h"
 #include "plots/drawdrilloutband.h"
 #include "plots/drawdrilloutlabel.h"
 #include "plots/drawicbands.h"
@@ -72,7 +74,7 @@ void Titles(const PanelFrame &f, int PLOTID) {
     const std::string title = SINGLEPLOTAXISTITLE(PLOTID);
     if (!title.empty()) ChartXTitle(title, "C");
     ChartYTitleGap(0.85);
-    ChartYTitle(f.levels ? "Level (m)" : "Depth (m)", "C9");
+    ChartYTitle(DEPTHAXISTITLE(f.levels), "C9");
 }
 
 // Values strictly outside the range are drawn at x = 0; an end itself and NaN pass.
@@ -89,7 +91,7 @@ void Segments(const PanelFrame &f) {
     for (int i = 1; i <= NCUSTOM; ++i) {
         const double ends[2] = {CUSTOMTOP(i), CUSTOMBOT(i)};
         for (int e = 0; e < 2; ++e) {
-            const double y = f.levels ? SURFACELEVEL - ends[e] : ends[e];
+            const double y = f.levels ? DEPTHTOLEVEL(ends[e]) : ends[e];
             double gx = 0.0, gy = 0.0;
             ChartToGraphics(CUSTOMVAL(i), y, gx, gy);
             XX[static_cast<size_t>(2 * i - 2 + e)] = static_cast<float>(gx);

@@ -1,48 +1,22 @@
 #include "singleplot/updateloadcptsingleplot.h"
 #include "data/variables.h"
 #include "plotdata/plotidfromsingleplotcode.h"
+#include "plots/getrangefields.h"
 #include "plots/plotrangelimits.h"
+#include "plots/putrangefield.h"
 #include "resources/resourceids.h"
 #include "singleplot/drawsingleplot.h"
 #include "singleplot/singleplotseries.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
-#include "ui/numbers.h"
-#include "ui/trimmedtext.h"
 
 #include <string>
 #include <vector>
 
-namespace {
-
-// A range field left as it was shown keeps the value in force, which its four decimals may
-// round away (the permeability range starts at 1e-10). Returns whether it was typed, or
-// sets the refusal.
-bool GetRangeField(const FieldLimits &limits, double &value, std::string &refusal) {
-    std::string shown;
-    WDialogGetString(limits.field, shown);
-    if (shown == TRIMMEDTEXT(IDoubleToString(value, "(F13.4)"))) return false;
-    refusal = WDialogReadDouble(limits, value);
-    return true;
-}
-
-// The range fields into low and high; a new range must be in order, while the range in
-// force may stay as it is.
-std::string GetRange(double &low, double &high) {
-    std::string refusal;
-    bool typed = GetRangeField(SINGLERANGELIMITS[0], low, refusal);
-    if (!refusal.empty()) return refusal;
-    typed = GetRangeField(SINGLERANGELIMITS[1], high, refusal) || typed;
-    if (!refusal.empty() || !typed) return refusal;
-    return RangeRefusal(SINGLERANGELIMITS[0], low, SINGLERANGELIMITS[1], high);
-}
-
-} // namespace
-
 void UPDATELOADCPTSINGLEPLOT(int CODE) {
     WDialogSelect(IDD_SINGLEPLOT);
     double low = SINGLEPLOTXMIN, high = SINGLEPLOTXMAX;
-    const std::string refusal = GetRange(low, high);
+    const std::string refusal = GETRANGEFIELDS(SINGLERANGELIMITS, low, high);
     if (!refusal.empty()) {
         WMessageBox(MessageOk, IconExclamation, 1, refusal, "TERVOX");
         return;
@@ -55,7 +29,7 @@ void UPDATELOADCPTSINGLEPLOT(int CODE) {
     SINGLEPLOTSERIES(PLOTID, false, X1DATA, YDATA);
     SINGLEPLOTBLANKED = 0;
     DRAWSINGLEPLOT(X1DATA, YDATA, PLOTID);
-    WDialogPutDouble(IDF_SINGLEMIN, SINGLEPLOTXMIN);
-    WDialogPutDouble(IDF_SINGLEMAX, SINGLEPLOTXMAX);
+    PUTRANGEFIELD(IDF_SINGLEMIN, SINGLEPLOTXMIN);
+    PUTRANGEFIELD(IDF_SINGLEMAX, SINGLEPLOTXMAX);
     WDialogPutInteger(IDF_SINGLETHICKNESS, SINGLEPLOTLINETHK);
 }

@@ -36,7 +36,7 @@ std::string ReadPage(Inputs &p) {
 }
 
 // The series hold 10,000 points: 99 years at the step of 0.01 year is the most they take.
-constexpr int MAXTIME = 99;
+constexpr FieldLimits MAXTIMELIMITS = {IDF_WICKMAXTIME, "Maximum Time (yr)", 1.0, 99.0, false};
 
 // The drain function must stay positive (n above e^0.75). The least spacing that keeps it so
 // is named in the six significant digits the spacing field shows, rounded up, and is the
@@ -57,8 +57,8 @@ std::string SpacingRefusal(const Inputs &p) {
 std::string Refusal(Inputs &p) {
     std::string refusal = ReadPage(p);
     if (!refusal.empty()) return refusal;
-    if (p.CONSOLTIMEMAX < 1 || p.CONSOLTIMEMAX > MAXTIME)
-        return "Maximum Time (yr) must lie between 1 and 99.";
+    refusal = FieldRefusal(MAXTIMELIMITS, p.CONSOLTIMEMAX);
+    if (!refusal.empty()) return refusal;
     return SpacingRefusal(p);
 }
 

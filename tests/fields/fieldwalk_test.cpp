@@ -305,8 +305,9 @@ TEST_F(FieldWalk, MultiplePlotRangeRefusesByNameOrReadsInsideItsDomain) {
     Hide(IDD_MULTIPLOT);
 }
 
-// A typed range whose minimum is not below its maximum is refused naming both fields, and the
-// range in force stays; the same range in force, untouched, is not refused.
+// A changed range whose minimum is not below its maximum is refused naming both fields, in
+// every range dialog, and the range in force stays; the same range in force, untouched, is not
+// refused.
 TEST_F(FieldWalk, RangesOutOfOrderAreRefusedNamingBothFields) {
     struct Case {
         const char *low, *high;
@@ -345,6 +346,14 @@ TEST_F(FieldWalk, RangesOutOfOrderAreRefusedNamingBothFields) {
             EXPECT_EQ(XDATAMAX(2), column[1]);
         }
         Hide(IDD_PLOTLAYOUT);
+
+        LOADCPTMULTIPLEPLOT();
+        WDialogPutString(IDF_MULTIMIN, c.low);
+        WDialogPutString(IDF_MULTIMAX, c.high);
+        float minx = 0.0f, maxx = 0.0f;
+        const std::string refusal = GETMULTIPLOTRANGE(minx, maxx);
+        EXPECT_EQ(refusal, c.refused ? "Min Value must be less than Max Value." : "");
+        Hide(IDD_MULTIPLOT);
     }
 }
 

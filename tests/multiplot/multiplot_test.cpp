@@ -8,6 +8,8 @@
 #include "data/variables.h"
 #include "multiplot/drawmultiplot.h"
 #include "multiplot/gathermultiplotdata.h"
+#include "multiplot/getmultiplotrange.h"
+#include "multiplot/loadcptmultipleplot.h"
 #include "multiplot/multiplotvalue.h"
 #include "multiplot/multiplotzerorule.h"
 #include "plotdata/seriesextremes.h"
@@ -136,6 +138,25 @@ TEST(MultiPlotRange, NaNNeverAnEndAndOnlyValuesStrictlyOutsideBecomeZero) {
     EXPECT_EQ(data.XDATA[1], 15.0f);
     EXPECT_EQ(data.XDATA[2], 0.0f);
     EXPECT_EQ(data.XDATA[3], 9.0f);
+}
+
+// The range fields show four decimals; left as shown they read back the extremes themselves,
+// and a changed range is read as typed.
+TEST(MultiPlotRange, FieldsLeftAsShownReadTheExtremesThemselves) {
+    StartProgramWindows();
+    AddRecord("one", 3, 0.123456);
+    LOADMAINGUI();
+    PUTRECORDLIST(1);
+    LOADCPTMULTIPLEPLOT();
+    EXPECT_EQ(WDialogFieldText(IDD_MULTIPLOT, IDF_MULTIMIN), "0.2235");
+    float minx = 0, maxx = 0;
+    EXPECT_EQ(GETMULTIPLOTRANGE(minx, maxx), "");
+    EXPECT_EQ(minx, float(0.123456 + 0.1));
+    EXPECT_EQ(maxx, float(0.123456 + 0.3));
+    WDialogPutString(IDF_MULTIMAX, "2");
+    EXPECT_EQ(GETMULTIPLOTRANGE(minx, maxx), "");
+    EXPECT_EQ(minx, float(0.123456 + 0.1));
+    EXPECT_EQ(maxx, 2.0f);
 }
 
 // Two sets of 50 and 200 points: each curve as long as its set, the key in set order, and
