@@ -117,18 +117,26 @@ void CheckList(const Cut &cut, const QListWidget *list) {
     }
 }
 
-// Each shown column's cells, as the view paints them: the first cut cell of a column is named.
+// Each shown column's cells, as the view paints them. Whole advances pick the widest texts of a
+// column cheaply; those are then sized as the style lays them out, and the first cut is named.
 void CheckCells(const Cut &cut, const QTableView *view) {
     const QAbstractItemModel *model = view->model();
     const QFontMetrics &metrics = view->fontMetrics();
-    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     for (int c = 0; c < model->columnCount(); ++c) {
         if (view->isColumnHidden(c)) continue;
+        std::vector<std::pair<int, QString>> texts;
+        int widest = 0;
         for (int r = 0; r < model->rowCount(); ++r) {
-            const QString text = model->data(model->index(r, c)).toString();
+            QString text = model->data(model->index(r, c)).toString();
             if (text.isEmpty()) continue;
-            const QSize need(metrics.horizontalAdvance(text) + margin, metrics.height());
-            const QSize room(view->columnWidth(c), view->rowHeight(r));
+            const int advance = metrics.horizontalAdvance(text);
+            widest = std::max(widest, advance);
+            texts.emplace_back(advance, std::move(text));
+        }
+        for (const auto &[advance, text] : texts) {
+            if (advance + 2 < widest) continue;
+            const QSize need(UiCellSize(view, text).width(), metrics.height());
+            const QSize room(view->columnWidth(c), view->verticalHeader()->defaultSectionSize());
             if (need.width() <= room.width() && need.height() <= room.height()) continue;
             cut.Report(text, need, room);
             break;

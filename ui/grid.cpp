@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QStylePainter>
 #include <QTableView>
 #include <QTimer>
@@ -224,6 +225,20 @@ QSize UiHeadingSize(const QHeaderView *header, int section, const QString &text)
     return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
 }
 
+// A cell's text is laid out at fractional widths and elided once it passes the cell less its
+// grid line, so the room is measured as the style sizes an item.
+QSize UiCellSize(const QTableView *view, const QString &text) {
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const int line = view->showGrid() ? 1 : 0;
+    return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view) +
+           QSize(line, line);
+}
+
 namespace {
 
 // The width a column needs to show its heading and every cell whole: of its numbers only the
@@ -232,16 +247,14 @@ int Needed(const QTableView *view, const GridModel &model, size_t c) {
     const QHeaderView *header = view->horizontalHeader();
     int need = UiHeadingSize(header, int(c), model.columns[c].heading).width();
     const GridModel::Extremes &e = model.extremes[c];
-    const QFontMetrics &metrics = view->fontMetrics();
-    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     for (auto [value, how] :
          {std::pair(e.low, e.lowHow), std::pair(e.high, e.highHow), std::pair(e.odd, e.oddHow)})
         if (how != GridModel::Text)
-            need = std::max(need, metrics.horizontalAdvance(model.Shown(value, how)) + margin);
+            need = std::max(need, UiCellSize(view, model.Shown(value, how)).width());
     for (int row = 1; e.texts && row <= model.rows; ++row) {
         const size_t at = model.Cell(int(c) + 1, row);
         if (model.held[at] == GridModel::Text && !model.cells[at].isEmpty())
-            need = std::max(need, metrics.horizontalAdvance(model.cells[at]) + margin);
+            need = std::max(need, UiCellSize(view, model.cells[at]).width());
     }
     return need;
 }

@@ -65,6 +65,9 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent);
 // The room a grid heading needs in its section.
 class QHeaderView;
 QSize UiHeadingSize(const QHeaderView *header, int section, const QString &text);
+// The room a text needs in a grid cell, its grid line included.
+class QTableView;
+QSize UiCellSize(const QTableView *view, const QString &text);
 QWidget *UiCreateToolbar(int toolbarId, int window, QWidget *parent);
 // At close-down: the toolbar icons, which live as long as the application.
 void UiForgetIcons();
