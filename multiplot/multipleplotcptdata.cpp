@@ -1,6 +1,7 @@
 #include "multiplot/multipleplotcptdata.h"
 #include "multiplot/multiplotparameter.h"
 #include "plots/drawpanelxaxis.h"
+#include "plots/panelleftmargin.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
 #include "ui/trace.h"
@@ -90,7 +91,7 @@ void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int 
     DebugTraceReal("YLower = ", ylower);
     ChartUnits(MINX, ylower, MAXX, 0.0);
     const double right = KeyLeft(DATA);
-    ChartArea(0.1, 0.075, right, 0.975);
+    ChartArea(PANELLEFTMARGIN(0.1, ylower, 0.0f, Font, 1.1, 1.0), 0.075, right, 0.975);
     Titles(INDEX);
     Font(1.0);
     IGrColourN(0);

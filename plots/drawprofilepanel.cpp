@@ -42,11 +42,15 @@ void Titles(const ProfilePage &page, const PanelFrame &f) {
     ChartDrawBorder();
 }
 
-// The x numbers and, below them, the x title's line (drawn 1.7 of its character heights under the
-// frame) take their measured room above the field's edge when the page's margin is short of it.
+// The x title's line ends 1.7 of its character heights, about two and a half of its lines, under
+// the frame, or a quarter of a line below the numbers where they stand taller (text at the
+// legible floor on a low field); a page's margin short of that grows to it.
 double BottomMargin(double margin) {
+    PANELFONT(0.95);
+    const double number = GraphicsTextHeight();
     PANELFONT(1.1);
-    return std::max(margin, 2.7 * GraphicsTextHeight());
+    const double title = GraphicsTextHeight();
+    return std::max(margin, std::max(2.5 * title, 1.4 * number + 1.3 * title));
 }
 
 } // namespace

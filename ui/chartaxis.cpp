@@ -226,6 +226,32 @@ void PlaceYTitle() {
     }
 }
 
+// Moves the x title below the chart down, clear of the x numbers above it, as far as the field's
+// edge allows: numbers at the legible floor can stand taller than the title's gap.
+void PlaceXTitle() {
+    const QSizeF size = GraphicsSelectedSize();
+    for (const auto &[list, index] : Chart().xTitle) {
+        if (index >= list->items.size() || list->items[index].kind != PrimKind::Text) continue;
+        Primitive &title = list->items[index];
+        const QRectF box = DisplayListTextBox(title, size);
+        double shift = 0.0;
+        for (const QRectF &number : Chart().xNumbers) {
+            const double gap = std::max(2.0, 0.25 * std::min(box.height(), number.height()));
+            if (number.right() > box.left() && number.left() < box.right())
+                shift = std::max(shift, number.bottom() + gap - box.top());
+        }
+        shift = std::min(shift, size.height() - box.bottom());
+        if (shift > 0.0) title.points[0].ry() -= shift / size.height();
+    }
+}
+
+// The title just recorded in the field and in a hard copy being captured.
+void Remember(std::vector<std::pair<DisplayList *, std::size_t>> &titles) {
+    titles.clear();
+    for (DisplayList *list : {GraphicsSelectedList(), HardcopyCapture()})
+        if (list && !list->items.empty()) titles.emplace_back(list, list->items.size() - 1);
+}
+
 void Segment(QPointF a, QPointF b, int colour, int lineType, int width) {
     Primitive p;
     p.kind = PrimKind::Line;
@@ -365,6 +391,7 @@ void ChartDrawXAxis(int gridLineType, std::optional<int> gridColour) {
                         .base = c.xAxis == 1 ? TextBase::Top : TextBase::Bottom,
                         .numbers = &c.xNumbers};
     DrawAxis(look, gridLineType, gridColour);
+    if (c.xAxis == 1) PlaceXTitle();
 }
 
 void ChartDrawYAxis(int gridLineType, std::optional<int> gridColour) {
@@ -410,8 +437,13 @@ void ChartXTitle(std::string_view text, std::string_view placement) {
     const QRectF r = ChartRect();
     const int justify = Justify(placement);
     const double y = r.top() - (1.0 + Chart().xTitleGap) * ChartCharHeight();
-    Label(QPointF(Along(r, justify), y), std::string(text), justify, TextBase::Top, 0.0,
-          GraphicsCurrentColour(), 0.0, 'x');
+    ChartState &c = Chart();
+    c.xTitle.clear();
+    if (!Label(QPointF(Along(r, justify), y), std::string(text), justify, TextBase::Top, 0.0,
+               GraphicsCurrentColour(), 0.0, 'x'))
+        return;
+    Remember(c.xTitle);
+    PlaceXTitle();
 }
 
 void ChartXTitleTop(std::string_view text, std::string_view placement) {
@@ -435,7 +467,6 @@ void ChartYTitle(std::string_view text, std::string_view placement) {
     if (!Label(QPointF(x, r.center().y()), std::string(text), along ? 1 : 2, TextBase::Centre,
                along ? 90.0 : 0.0, GraphicsCurrentColour(), length, 'y'))
         return;
-    for (DisplayList *list : {GraphicsSelectedList(), HardcopyCapture()})
-        if (list && !list->items.empty()) c.yTitle.emplace_back(list, list->items.size() - 1);
+    Remember(c.yTitle);
     PlaceYTitle();
 }

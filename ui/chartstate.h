@@ -42,6 +42,7 @@ struct ChartState {
     // The y title as recorded in the field and in a hard copy being captured, and the pixel
     // boxes of the left y numbers: whichever is drawn second moves the title clear.
     std::vector<std::pair<DisplayList *, std::size_t>> yTitle;
+    std::vector<std::pair<DisplayList *, std::size_t>> xTitle; // the one below the chart, alike
     std::vector<QRectF> yNumbers;
     std::vector<QRectF> xNumbers; // pixel boxes of the x numbers drawn, kept clear by y ones
     double numberHeight = 0.0;    // character height of the numbers drawn last, 0 before any

@@ -165,9 +165,12 @@ void DisplayListKeepLegible(Primitive &p, double fieldHeight) {
 }
 
 void DisplayListFitText(Primitive &p, double room, double least, double fieldHeight) {
+    if (!(room > 0.0)) return;
     const double width = QFontMetricsF(DisplayListFont(p, fieldHeight)).horizontalAdvance(p.text);
-    if (width <= room || !(room > 0.0)) return;
-    p.charHeight = std::max(std::min(least, p.charHeight), p.charHeight * room / width);
+    if (width <= room) return;
+    // Whole pixels, rounded down, so that the size chosen is not rounded up past the room.
+    const double pixels = std::floor(p.charHeight * fieldHeight * room / width);
+    p.charHeight = std::max(std::min(least, p.charHeight), pixels / fieldHeight);
     DisplayListKeepLegible(p, fieldHeight);
     const QFontMetricsF metrics(DisplayListFont(p, fieldHeight));
     if (metrics.horizontalAdvance(p.text) <= room) return;

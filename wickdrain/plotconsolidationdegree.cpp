@@ -62,12 +62,21 @@ void DegreeAxis() {
     ChartDrawBorder();
 }
 
-// The left margin holds the widest degree number beside the turned title: the title keeps a
-// third of its line clear of the numbers and a fifth from the edge, and the numbers' gap from
-// the axis takes half a line.
+// The left margin holds the widest degree number beside the turned title, which keeps a third of
+// its line clear of the numbers, and a pixel from the edge.
 double LeftMargin() {
     WGrTextFont(102, 0, CHWID, CHHEIGHT);
-    return std::max(0.1, 2.05 * GraphicsTextHeightAcross() + GraphicsTextWidth("100.0"));
+    return std::max(0.1, 1.45 * GraphicsTextHeightAcross() + GraphicsTextWidth("100.0"));
+}
+
+// The key keeps its place where its names fit at a legible size, smaller than the chart's font if
+// need be, and reaches further left, within the chart, where they do not. The template raises a
+// font asked for at no height to the legible floor.
+double KeyLeft(double left) {
+    WGrTextFont(102, 0, CHWID, 1e-9);
+    const double key = ChartKeyWidth(curveNames);
+    WGrTextFont(102, 0, CHWID, CHHEIGHT);
+    return std::clamp(0.95 - key, left, 0.6);
 }
 
 } // namespace
@@ -91,9 +100,8 @@ void PLOTCONSOLIDATIONDEGREE(const float *XVALUES, const float *YVALUES, int NPO
         const std::size_t column = std::size_t(j) * std::size_t(NPOINTS);
         ChartPlotData(XVALUES + column, YVALUES + column, NPOINTS);
     }
-    // The lower part of the key's place, clear of the time numbers along the top; as wide as the
-    // names need, within the chart.
-    ChartKeyArea(std::clamp(0.95 - ChartKeyWidth(curveNames), left, 0.6), 0.75, 0.95, 0.84);
+    // The lower part of the key's place, clear of the time numbers along the top.
+    ChartKeyArea(KeyLeft(left), 0.75, 0.95, 0.84);
     ChartDrawKey(curveNames);
     GraphicsTextAttribute(3, savedAttribute);
 }

@@ -23,11 +23,27 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+
+// The chart's frame across the field: from 0.1, or more where the depth numbers and the turned
+// title need it, to 0.65, or less where the key's longest name needs it.
+std::pair<double, double> FrameAcross(const DisplayList &list) {
+    for (const Primitive &p : list.items)
+        if (p.kind == PrimKind::Rectangle && !p.filled)
+            return std::minmax(p.points[0].x(), p.points[1].x());
+    return {0.1, 0.65};
+}
+
+// A fraction of the chart's width as a field fraction.
+double Across(const DisplayList &list, double fraction) {
+    const auto [left, right] = FrameAcross(list);
+    return left + fraction * (right - left);
+}
 
 // Appends a record of N points, 0.1 m apart, with qc = QC0 + point number / 10.
 int AddRecord(const std::string &name, int N, double QC0) {
@@ -181,10 +197,10 @@ TEST(MultiPlotDrawing, CurvesKeyAndAxisKind) {
     const DisplayList &list = *UiGraphicsList(IDD_MULTIPLOT, IDF_MULTIPLOT);
     struct Case {
         int index;
-        double x; // of the curves in the field
+        double x; // of the curves, as a fraction of the chart's width
         const char *title;
     };
-    for (const Case c : {Case{18, 0.375, "K (m/s)"}, Case{1, 0.1, "qc (MPa)"}, Case{32, 0.1, ""}}) {
+    for (const Case c : {Case{18, 0.5, "K (m/s)"}, Case{1, 0.0, "qc (MPa)"}, Case{32, 0.0, ""}}) {
         DRAWMULTIPLOT(data, c.index == 18 ? 1e-9f : 0.0f, 1e-3f, c.index);
         std::vector<const Primitive *> curves;
         std::vector<QString> texts;
@@ -197,7 +213,7 @@ TEST(MultiPlotDrawing, CurvesKeyAndAxisKind) {
         EXPECT_EQ(curves[1]->points.size(), 200u);
         EXPECT_EQ(curves[0]->colour, 255);
         EXPECT_EQ(curves[1]->lineType, 2);
-        EXPECT_NEAR(curves[1]->points.front().x(), c.x, 1e-3) << c.index;
+        EXPECT_NEAR(curves[1]->points.front().x(), Across(list, c.x), 1e-3) << c.index;
         // Depth 10 m at the bottom of the plot area, 0 at its top.
         EXPECT_NEAR(curves[1]->points.back().y(), 0.075, 1e-4);
         const bool titled = std::find(texts.begin(), texts.end(), c.title) != texts.end();
@@ -215,12 +231,12 @@ TEST(MultiPlotDrawing, PermeabilityAxisStartsAtTheSmallestPositiveDecade) {
     const DisplayList &list = *UiGraphicsList(IDD_MULTIPLOT, IDF_MULTIPLOT);
     struct Case {
         float clay;
-        double x; // of the clay point: 0.1 + 0.55 of its log fraction between the axis ends
+        double x; // of the clay point: its log fraction between the axis ends
     };
     const Case cases[] = {
-        {3e-9f, 0.1 + 0.55 * std::log10(3.0) / 6.0},
-        {5e-10f, 0.1 + 0.55 * std::log10(5.0) / 7.0},
-        {1e-12f, 0.1},
+        {3e-9f, std::log10(3.0) / 6.0},
+        {5e-10f, std::log10(5.0) / 7.0},
+        {1e-12f, 0.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.clay);
@@ -240,7 +256,7 @@ TEST(MultiPlotDrawing, PermeabilityAxisStartsAtTheSmallestPositiveDecade) {
             if (p.kind == PrimKind::Polyline && p.colour == 255)
                 for (const QPointF &q : p.points)
                     left = std::min(left, q.x());
-        EXPECT_NEAR(left, c.x, 1e-4);
+        EXPECT_NEAR(left, Across(list, c.x), 1e-4);
     }
 }
 

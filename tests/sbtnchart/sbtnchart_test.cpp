@@ -47,10 +47,20 @@ const Primitive *FindText(const DisplayList &list, const QString &text, int colo
     return nullptr;
 }
 
-// Where a chart point lands on the field: log axes Fr 0.1 to 10 and Qtn 1 to 1000 over
-// 0.1 to 0.95 of the field on both axes.
-QPointF Place(double fr, double qtn) {
-    return QPointF(0.1 + 0.85 * (std::log10(fr) + 1.0) / 2.0, 0.1 + 0.85 * std::log10(qtn) / 3.0);
+// The left edge of the chart's frame: 0.1 of the field, or more where the Qtn numbers and the
+// turned title need it.
+double FrameLeft(const DisplayList &list) {
+    for (const Primitive &p : list.items)
+        if (p.kind == PrimKind::Rectangle && !p.filled)
+            return std::min(p.points[0].x(), p.points[1].x());
+    return 0.1;
+}
+
+// Where a chart point lands on the field: log axes Fr 0.1 to 10 and Qtn 1 to 1000 over the
+// frame's left edge to 0.95 of the field across, 0.1 to 0.95 up.
+QPointF Place(double fr, double qtn, double left) {
+    return QPointF(left + (0.95 - left) * (std::log10(fr) + 1.0) / 2.0,
+                   0.1 + 0.85 * std::log10(qtn) / 3.0);
 }
 
 const int zoneColours[9] = {Rgb(215, 34, 25),  Rgb(180, 101, 60),  Rgb(70, 85, 116),
@@ -195,7 +205,7 @@ class SbtnChart : public testing::Test {
         for (int k = 0; k < 9; ++k) {
             const Primitive *label = FindText(chart, QString::number(k + 1), Rgb(255, 255, 0));
             ASSERT_TRUE(label) << "zone number " << k + 1;
-            const QPointF want = Place(anchors[k][0], anchors[k][1]);
+            const QPointF want = Place(anchors[k][0], anchors[k][1], FrameLeft(chart));
             EXPECT_NEAR(label->points[0].x(), want.x(), 1e-6);
             EXPECT_NEAR(label->points[0].y(), want.y(), 1e-6);
         }
@@ -235,7 +245,7 @@ TEST_F(SbtnChart, OnlyPointsStrictlyInsideBothRangesAreMarked) {
     std::vector<const Primitive *> markers = Items(Chart(), PrimKind::Marker);
     std::vector<QPointF> want;
     for (const Case &c : cases)
-        if (c.shown) want.push_back(Place(float(c.fr), float(c.qtn)));
+        if (c.shown) want.push_back(Place(float(c.fr), float(c.qtn), FrameLeft(Chart())));
     ASSERT_EQ(markers.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_NEAR(markers[i]->points[0].x(), want[i].x(), 1e-6) << "marker " << i;

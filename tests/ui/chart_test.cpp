@@ -3,6 +3,7 @@
 #include "ui/graphics.h"
 #include "ui/kit.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -284,13 +285,15 @@ TEST_F(ChartTest, KeyEntriesShareOneSizeAndStayInTheirPlace) {
     ChartNewGraph(6, 3, 0);
     WGrTextFont(100, 0, 0.01, 0.03);
     ChartKeyArea(0.65, 0.5, 0.95, 0.9);
-    // A name too long for the key keeps the font in force and loses its middle.
+    // A name too long for the key even at the legible floor loses its middle.
     ChartDrawKey({"a", std::string(150, 'n') + "_end", "b"});
     const auto keys = Items(list, PrimKind::Text);
     ASSERT_EQ(keys.size(), 3u);
     for (const Primitive *key : keys) {
-        EXPECT_DOUBLE_EQ(key->charHeight, 0.03);
+        EXPECT_DOUBLE_EQ(key->charHeight, keys[0]->charHeight);
         const QRectF box = DisplayListTextBox(*key, QSizeF(list.size));
+        EXPECT_GE(box.height(), LegibleLineHeight);
+        EXPECT_LT(box.height(), 12.0);
         EXPECT_LE(box.right(), 0.95 * list.size.width() + 0.5) << key->text.toStdString();
     }
     EXPECT_TRUE(keys[1]->text.contains("n...n"));
@@ -328,15 +331,23 @@ TEST_F(ChartTest, KeyTakesTheRoomItsLongestNameNeedsAndTellsSharedPrefixesApart)
 
 TEST_F(ChartTest, TitleWiderThanItsChartShrinksToTheNumbersThenLosesItsMiddle) {
     const std::string name = "Site_North_Embankment_CPT_0017A";
+    // The chart takes a fifth of the field: a field this wide holds the title at 18 pixels, the
+    // numbers' 15 pixels, or neither.
+    Primitive font;
+    font.text = QString::fromStdString(name);
+    font.charHeight = 0.03;
+    const double large = QFontMetricsF(DisplayListFont(font, 600)).horizontalAdvance(font.text);
+    font.charHeight = 0.025;
+    const double small = QFontMetricsF(DisplayListFont(font, 600)).horizontalAdvance(font.text);
     const struct {
         int width;
         double titleHeight;
         bool whole;
     } cases[] = {
-        {2000, 0.03, true},  // fits as it is
-        {1000, 0.03, true},  // a smaller size, down to the numbers', is enough
-        {700, 0.03, false},  // at the numbers' size and still too wide
-        {700, 0.025, false}, // as small as the numbers from the start
+        {int(5.0 * large) + 2, 0.03, true},       // fits as it is
+        {int(2.5 * (large + small)), 0.03, true}, // fits at the numbers' size
+        {int(5.0 * small) - 20, 0.03, false},     // at the numbers' size still too wide
+        {int(5.0 * small) - 20, 0.025, false},    // as small as the numbers from the start
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.width);
@@ -375,7 +386,8 @@ TEST_F(ChartTest, NoTextBelowTheFloorAndNoAxisTitleBelowItsNumbers) {
     EXPECT_GE(DisplayListTextBox(*tiny, QSizeF(list.size)).height(), 9.0);
     // A y title with hardly any room left of its numbers stays as large as the numbers, and
     // one longer than its axis loses its middle.
-    for (const std::string title : {"Degree of Consolidation (%)", std::string(80, 'x') + "_end"}) {
+    for (const std::string &title :
+         {std::string("Degree of Consolidation (%)"), std::string(80, 'x') + "_end"}) {
         SCOPED_TRACE(title);
         GraphicsClearArea();
         ChartNewGraph(6, 1, 0);

@@ -2,6 +2,7 @@
 #include "ui/graphics.h"
 #include "ui/kit.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,7 +99,10 @@ TEST_F(GraphicsTest, TextKeepsFontLayoutAndAttributes) {
     GraphicsTextLayout(0);
     GraphicsText(0.0, 0.0, "x");
     EXPECT_EQ(Last().face, "Arial");
-    EXPECT_NEAR(Last().charHeight, 0.005, Tol);
+    // Asked for at 4 pixels, it is raised to the legible floor.
+    EXPECT_GE(QFontMetricsF(DisplayListFont(Last(), list.size.height())).height(),
+              LegibleLineHeight);
+    EXPECT_LT(Last().charHeight, 0.015);
     EXPECT_EQ(Last().justify, 0);
     EXPECT_EQ(Last().angle, 90.0);
 }

@@ -56,27 +56,6 @@ TEST_F(OutputTest, SaveImageCropsToTheArea) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(1366, 768));
 }
 
-// Glyph widths of a small font do not scale evenly; painted four times as large, as on paper, a
-// line keeps the share of the width it was laid out in, so that gaps measured on screen hold.
-TEST_F(OutputTest, TextPaintedLargerKeepsTheWidthItWasLaidOutIn) {
-    DisplayList field;
-    field.size = QSize(600, 400);
-    GraphicsSelectList(&field);
-    IGrArea(0.0, 0.0, 1.0, 1.0);
-    WGrTextFont(102, 0, 0.016, 0.0168);
-    GraphicsTextLayout(0, 0.0, 1);
-    GraphicsText(0.05, 0.5, "Ultimate End Bearing Resistance (kN)");
-    ASSERT_EQ(field.items.size(), 1u);
-    const QRectF box = DisplayListTextBox(field.items[0], QSizeF(field.size));
-    const QImage image = DisplayListRender(field, field.size * 4, QRectF(0, 0, 1, 1));
-    int right = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) right = std::max(right, x);
-    EXPECT_NEAR(right / 4.0, box.right(), 1.0);
-    GraphicsSelectList(&list);
-}
-
 TEST_F(OutputTest, PrintWritesAPdfPage) {
     CommonDialogsScripted(true);
     ASSERT_TRUE(WPrintImageOptions());

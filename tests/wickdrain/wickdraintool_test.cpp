@@ -178,11 +178,18 @@ TEST_F(WickDrainTool, PlotHasTwoOpenCurvesOnAnInvertedAxis) {
     const int red = 255, green = 128 * 256;
     EXPECT_EQ(curves[0]->colour, red);
     EXPECT_EQ(curves[1]->colour, green);
+    // The chart's left edge: 0.1 of the field, or more where the degree numbers and the turned
+    // title beside them need it.
+    double left = 1.0;
+    for (const Primitive *p : Items(Plot(), PrimKind::Rectangle))
+        if (!p->filled) left = std::min({left, p->points[0].x(), p->points[1].x()});
+    EXPECT_GE(left, 0.1);
+    EXPECT_LT(left, 0.15);
     for (const Primitive *curve : curves) {
         EXPECT_EQ(curve->points.size(), 1001u);
         EXPECT_EQ(curve->lineType, 0);
         // Time 0 and 0 % at the top left corner of the chart; no segment back to it.
-        EXPECT_NEAR(curve->points.front().x(), 0.1, 1e-6);
+        EXPECT_NEAR(curve->points.front().x(), left, 1e-6);
         EXPECT_NEAR(curve->points.front().y(), 0.9, 1e-6);
         EXPECT_NE(curve->points.back(), curve->points.front());
         EXPECT_NEAR(curve->points.back().x(), 0.975, 1e-6);
