@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -173,6 +174,12 @@ struct CyclicInputs {
     const char *magnitude, *amax, *fill, *gamma, *cut;
 };
 
+// The smallest value a field accepts; above a minimum that is refused, the 1e-9 a user may
+// type.
+double LeastAccepted(double minimum, bool refused) {
+    return refused ? minimum + 1e-9 : minimum;
+}
+
 // With least, the field it names is typed its smallest value in every run.
 void Cyclic(const FieldLimits *least = nullptr) {
     Command(IDC_CYCLICTOOL);
@@ -193,7 +200,9 @@ void Cyclic(const FieldLimits *least = nullptr) {
         Put(IDD_CYCLICTOOL, IDF_LIQFILLHEIGHT, in.fill);
         Put(IDD_CYCLICTOOL, IDF_LIQFILLGAMMA, in.gamma);
         Put(IDD_CYCLICTOOL, IDF_LIQCUTDEPTH, in.cut);
-        if (least) Put(IDD_CYCLICTOOL, least->field, IDoubleToString(least->minimum));
+        if (least)
+            Put(IDD_CYCLICTOOL, least->field,
+                IDoubleToString(LeastAccepted(least->minimum, least->aboveMinimum)));
         Press(IDD_CYCLICTOOL, IDF_LIQCALCULATE);
         Command(IDC_CYCLICTABLE);
         EXPECT_EQ(FirstNotFinite({IDD_CYCLICTOOL, IDD_CYCLICRESULTS}), "")
@@ -233,8 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ToolsFinite, testing::ValuesIn(fixtures),
                              return name;
                          });
 
-// One settings field at the smallest value its dialog accepts, the others at their defaults:
-// a quotient by it must still fit its column.
+// One settings field at the smallest value its dialog accepts (just above a refused minimum),
+// the others at their defaults: a quotient by it must still fit its column.
 struct Least {
     std::string name;
     std::function<void()> set;
@@ -245,18 +254,17 @@ std::vector<Least> LeastSettings() {
     std::vector<Least> cases;
     for (int i = 0; i < RECORDSETTINGCOUNT; ++i) {
         const RecordSetting &s = RECORDSETTINGS[i];
-        if (s.control != NumberField || s.aboveMinimum) continue;
+        if (s.control != NumberField) continue;
         cases.push_back({s.name, [i, &s] {
                              LOADCPTOPTIONDIALOG();
                              Put(IDD_RECORDSETTINGS, RECORDSETTINGFIELD(i),
-                                 IDoubleToString(s.minimum));
+                                 IDoubleToString(LeastAccepted(s.minimum, s.aboveMinimum)));
                              ASSERT_TRUE(SAVECPTOPTIONDIALOG()) << CommonDialogLastMessage();
                          }});
     }
     for (const SettingField &f : PILEOPTIONLIMITS) {
-        if (f.limits.aboveMinimum) continue;
         cases.push_back({f.limits.label, [&f] {
-                             *f.setting = f.limits.minimum;
+                             *f.setting = LeastAccepted(f.limits.minimum, f.limits.aboveMinimum);
                              if (f.setting == &PILEE) PILESECTIONDATA(1) = PILEE;
                          }});
     }

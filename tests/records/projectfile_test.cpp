@@ -233,6 +233,8 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
         {"record count one too small", patched(472, 1), "after its last record"},
         {"water unit weight 0", patched(1228 + 16, 0.0),
          "in record 2 (B), Water Unit Weight (kN/m^3) must lie between 1 and 100"},
+        {"water unit weight 5e-324", patched(1228 + 16, 5e-324),
+         "in record 2 (B), Water Unit Weight (kN/m^3) must lie between 1 and 100"},
         {"pa 0", patched(832 + 40, 0.0),
          "in record 1 (A), Atmosphere Pressure, Pa (kPa) must lie between 1 and 1000"},
         {"Nkt 0", patched(832 + 48, 0.0), "in record 1 (A), Cone Factor, Nkt must lie between 1"},
