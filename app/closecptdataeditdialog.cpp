@@ -1,6 +1,7 @@
 #include "app/closecptdataeditdialog.h"
 #include "app/calculatedisplaycptdata.h"
 #include "app/putrecordlist.h"
+#include "data/pointlimits.h"
 #include "data/variables.h"
 #include "plots/plotcptdatatab1.h"
 #include "plots/selectedrecord.h"
@@ -11,22 +12,25 @@
 #include "ui/numbers.h"
 #include "ui/trimmedtext.h"
 
-#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char *const COLUMNS[] = {"qc (MPa)", "fs (kPa)", "u2 (kPa)"};
 // Refused cells named in full before the message only counts the rest.
 constexpr size_t NAMED = 10;
 
+FieldLimits Limits(PointValue kind) {
+    const PointLimit &l = POINTLIMITS[kind];
+    return {IDF_EDITGRID, l.label, l.minimum, l.maximum, false};
+}
+
 // The grid returns an untouched cell at full precision; a cell left blank keeps the point's
-// previous value. Returns the text of a cell that holds something else.
-bool TakeCell(int column, int row, double &stored, std::string &refused) {
-    constexpr double ANY = std::numeric_limits<double>::infinity();
-    const FieldLimits number = {IDF_EDITGRID, COLUMNS[column - 3], -ANY, ANY, false};
-    if (WGridReadCellDouble(IDF_EDITGRID, column, row, number, stored).empty()) return true;
+// previous value. A cell is read with the limits of import and the project file; returns the
+// text of a cell that holds something else.
+bool TakeCell(PointValue kind, int row, double &stored, std::string &refused) {
+    const int column = kind + 2;
+    if (WGridReadCellDouble(IDF_EDITGRID, column, row, Limits(kind), stored).empty()) return true;
     std::string text;
     WGridGetCellString(IDF_EDITGRID, column, row, text);
     refused = TRIMMEDTEXT(text);
@@ -35,11 +39,17 @@ bool TakeCell(int column, int row, double &stored, std::string &refused) {
 
 void ReportRefused(const std::vector<std::string> &cells) {
     if (cells.empty()) return;
-    std::string message = "These cells do not hold a number; each point keeps its previous value:";
+    std::string message =
+        "These cells do not hold a number that a point may take; each point keeps its previous "
+        "value:";
     for (size_t i = 0; i < cells.size() && i < NAMED; ++i)
         message += "\n" + cells[i];
     if (cells.size() > NAMED)
         message += "\nand " + IntegerToString(int(cells.size() - NAMED)) + " more.";
+    // Each column's limits, in the words that refuse a value beyond them.
+    message += "\n";
+    for (int kind = POINTQC; kind < POINTVALUES; ++kind)
+        message += "\n" + FieldRefusal(Limits(PointValue(kind)), 2.0 * POINTLIMITS[kind].maximum);
     WMessageBox(MessageOk, IconExclamation, 1, message, "TERVOX");
 }
 
@@ -57,11 +67,11 @@ void CLOSECPTDATAEDITDIALOG() {
     std::vector<std::string> refused;
     for (int j = 1; j <= p; ++j) {
         double *values[] = {&CPTQCALL(j, k), &CPTFSALL(j, k), &CPTFUALL(j, k)};
-        for (int c = 0; c < 3; ++c) {
+        for (int kind = POINTQC; kind < POINTVALUES; ++kind) {
             std::string text;
-            if (!TakeCell(c + 3, j, *values[c], text))
-                refused.push_back("Point " + IntegerToString(j) + ", " + COLUMNS[c] + ": \"" +
-                                  text + "\"");
+            if (!TakeCell(PointValue(kind), j, *values[kind - POINTQC], text))
+                refused.push_back("Point " + IntegerToString(j) + ", " + POINTLIMITS[kind].label +
+                                  ": \"" + text + "\"");
         }
     }
     PUTRECORDLIST(k);

@@ -1,6 +1,6 @@
 #include "app/importcptfile.h"
 #include "app/calculatedisplaycptdata.h"
-#include "app/checkimportdepths.h"
+#include "app/checkimportpoints.h"
 #include "app/cptrecordname.h"
 #include "app/loadcptoptiondialog.h"
 #include "app/loadmaingui.h"
@@ -50,7 +50,7 @@ void StorePoints(int k, int n) {
 void IMPORTCPTFILE() {
     ReadChoices();
     int n = READCPTDATAFILE();
-    if (IMPORTERROR > 0 || !CHECKIMPORTDEPTHS(n)) return;
+    if (IMPORTERROR > 0 || !CHECKIMPORTPOINTS(n)) return;
     DebugTraceText(IMPORTFILEPATH.str());
     LOADMAINGUI();
     int k = CPTFILENUM + 1;

@@ -1,5 +1,6 @@
 #include "app/openmycptinputbinaryfile.h"
 #include "app/projectfileheader.h"
+#include "data/pointlimits.h"
 #include "data/projectfilelayout.h"
 #include "data/recordsettingproblem.h"
 #include "data/recordsettings.h"
@@ -158,6 +159,23 @@ std::string ToolSettingProblem(const ProjectSetting &s, double value) {
     return refusal;
 }
 
+// The values that import and the point editor would refuse, in the points of the record
+// block at; depths that step back are taken in file order, as import takes them.
+bool CheckPoints(const Bytes &b, size_t at, int p, const std::string &where, std::string &problem) {
+    for (int j = 1; j <= p; ++j) {
+        const size_t point = at + RECORDPOINTSOFFSET + RECORDPOINTWIDTH * size_t(j - 1);
+        for (int kind = POINTDEPTH; kind < POINTVALUES; ++kind) {
+            const double value = ValueAt<double>(b, point + 8 * size_t(kind));
+            const std::string why = POINTVALUEPROBLEM(PointValue(kind), value);
+            if (why.empty()) continue;
+            problem = "in " + where + ", point " + IntegerToString(j) + " has " +
+                      POINTLIMITS[kind].label + " " + IDoubleToString(value) + ", which " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
 // The values the settings panel and the tools would refuse, in a file of sound layout.
 bool CheckSettings(const Bytes &b, bool current, std::string &problem) {
     for (const RecordSetting &s : RECORDSETTINGS) {
@@ -189,14 +207,7 @@ bool CheckSettings(const Bytes &b, bool current, std::string &problem) {
         std::memcpy(name.c, b.data.get() + at, PROJECTTEXTWIDTH);
         std::string where = RecordText(i) + " (" + name.str() + ")";
         int p = ValueAt<int>(b, at + RECORDCOUNTOFFSET);
-        for (int j = 1; j <= p; ++j) {
-            if (!std::isfinite(ValueAt<double>(b, at + RECORDPOINTSOFFSET +
-                                                      RECORDPOINTWIDTH * size_t(j - 1)))) {
-                problem = "in " + where + ", the depth of point " + IntegerToString(j) +
-                          " is not a number";
-                return false;
-            }
-        }
+        if (!CheckPoints(b, at, p, where, problem)) return false;
         size_t settings = at + RECORDPOINTSOFFSET + RECORDPOINTWIDTH * size_t(p);
         for (const RecordSetting &s : RECORDSETTINGS) {
             if (!current && s.blockOffset >= int(OLDRECORDSETTINGSWIDTH)) continue;
@@ -219,6 +230,8 @@ void GetProject(const Bytes &b) {
         else
             *s.integer = ValueAt<int>(b, s.offset);
     }
+    // The modulus the project holds is the one in force: the pile tool's section takes it.
+    PILESECTIONDATA(1) = PILEE;
 }
 
 // Record i from its block at; returns the offset of the next block.

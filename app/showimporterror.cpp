@@ -1,5 +1,5 @@
 #include "app/showimporterror.h"
-#include "app/checkimportdepths.h"
+#include "app/checkimportpoints.h"
 #include "app/readcptdatafile.h"
 #include "data/inputpara.h"
 #include "ui/commondialog.h"
@@ -9,7 +9,7 @@
 #include <string>
 
 void SHOWIMPORTERROR() {
-    if (IMPORTERROR == IMPORTDEPTHERROR) {
+    if (IMPORTERROR == IMPORTVALUEERROR) {
         WMessageBox(MessageOk, IconExclamation, 1, IMPORTERRORTEXT.str(), "TERVOX Tool");
         return;
     }

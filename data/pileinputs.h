@@ -1,6 +1,6 @@
 #pragma once
 // The pile tool's section, design approach and options; the engine reads the section data,
-// the category and the kc group.
+// the category and the kc group. The options' modulus starts as the section's.
 #include "data/fixedarray.h"
 
 struct PileInputs {
@@ -9,7 +9,7 @@ struct PileInputs {
     int PILECATEGORY = 1, PILEKCGROUP = 1, DESIGNAPPROACH = 1;
     double FACTORSHAFT = 1.5, FACTORBASE = 3.0, FACTORTOTAL = 2.0, PHISHAFT = 0.5, PHIBASE = 0.5;
     double UNSUPPORTEDLENGTH = 0.0, PILEHEADDEPTH = 0.0, PILEMS = 0.005, PILEKE = 0.5,
-           PILEEB = 20000.0, PILELENGTH = 10.0, PILEE = 3.28e7;
+           PILEEB = 20000.0, PILELENGTH = 10.0, PILEE = 3.48e7;
 };
 extern PileInputs PILEINPUTS;
 

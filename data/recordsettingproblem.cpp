@@ -17,7 +17,9 @@ std::string RECORDSETTINGPROBLEM(const RecordSetting &s, double value) {
     if (!std::isfinite(value)) return "must be a number";
     bool low = s.aboveMinimum ? value <= s.minimum : value < s.minimum;
     if (!low && value <= s.maximum) return std::string();
-    if (std::isfinite(s.maximum))
-        return "must lie between " + Shortest(s.minimum) + " and " + Shortest(s.maximum);
-    return "must be greater than " + Shortest(s.minimum);
+    const bool bounded = std::isfinite(s.maximum);
+    if (s.aboveMinimum)
+        return "must be greater than " + Shortest(s.minimum) +
+               (bounded ? " and at most " + Shortest(s.maximum) : std::string());
+    return "must lie between " + Shortest(s.minimum) + " and " + Shortest(s.maximum);
 }

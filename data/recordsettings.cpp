@@ -11,14 +11,15 @@ const RecordSetting RECORDSETTINGS[RECORDSETTINGCOUNT] = {
      false, 0, 256, true, &SURFACELEVEL, &SURFACELEVELALL, nullptr, nullptr},
     {"WATERDEPTH", "Groundwater Depth (m)", NumberField, D.WATERDEPTH, LOWEST, DEEPEST, false, 8,
      264, true, &WATERDEPTH, &WATERDEPTHALL, nullptr, nullptr},
-    // The engine divides by the water unit weight and the atmospheric pressure.
-    {"GAMMAWATER", "Water Unit Weight (kN/m^3)", NumberField, D.GAMMAWATER, 0.0, HEAVIEST, true, 16,
-     272, true, &GAMMAWATER, &GAMMAWATERALL, nullptr, nullptr},
+    // The engine divides by the water unit weight and the atmospheric pressure: from the least
+    // that occurs on earth, so that no quotient outgrows its column.
+    {"GAMMAWATER", "Water Unit Weight (kN/m^3)", NumberField, D.GAMMAWATER, 1.0, HEAVIEST, false,
+     16, 272, true, &GAMMAWATER, &GAMMAWATERALL, nullptr, nullptr},
     {"GAMMASOIL", "Soil Unit Weight (kN/m^3)", NumberField, D.GAMMASOIL, 0.0, HEAVIEST, false, 24,
      280, true, &GAMMASOIL, &GAMMASOILALL, nullptr, nullptr},
     {"ARF", "Cone Area Ratio", NumberField, D.ARF, 0.0, 1.0, false, 32, 288, true, &ARF, &ARFALL,
      nullptr, nullptr},
-    {"PAPRESSURE", "Atmosphere Pressure, Pa (kPa)", NumberField, D.PAPRESSURE, 0.0, 1000.0, true,
+    {"PAPRESSURE", "Atmosphere Pressure, Pa (kPa)", NumberField, D.PAPRESSURE, 1.0, 1000.0, false,
      40, 296, true, &PAPRESSURE, &PAPRESSUREALL, nullptr, nullptr},
     {"NKT", "Cone Factor, Nkt", NumberField, D.NKT, 1.0, 50.0, false, 48, 304, true, &NKT, &NKTALL,
      nullptr, nullptr},

@@ -2,14 +2,16 @@
 
 namespace {
 
-// Larger than any pile; the area and perimeter formulas stay finite.
-constexpr double LARGEST = 1000.0;
+// Larger than any pile; the area and perimeter formulas stay finite. The least is a thin
+// steel wall: the settlement divides by the area.
+constexpr double LEAST = 0.001, LARGEST = 1000.0;
 constexpr int PIPE = 4;
 
-// Every dimension is a size above 0, but a pipe may be closed (inside diameter 0).
+// Every dimension is a size, but a pipe may be closed (inside diameter 0).
 constexpr FieldLimits Row(int type, int row) {
     const bool closable = type == PIPE && row == 1;
-    return {PILEDIMENSIONFIELDS[row], PILESECTIONROWS[type][row], 0.0, LARGEST, !closable};
+    return {PILEDIMENSIONFIELDS[row], PILESECTIONROWS[type][row], closable ? 0.0 : LEAST, LARGEST,
+            false};
 }
 
 } // namespace

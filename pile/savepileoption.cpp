@@ -1,6 +1,7 @@
 #include "pile/savepileoption.h"
 #include "data/variables.h"
 #include "pile/pileoptionlimits.h"
+#include "pile/piletoe.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
@@ -22,6 +23,20 @@ std::vector<PileOptionInput> Inputs(int approach) {
     return inputs;
 }
 
+// Why the settlement curve could not use the length read for the current record; empty when
+// it can, or when the record is too short for any curve.
+std::string LengthRefusal(const std::vector<PileOptionInput> &inputs,
+                          const std::vector<double> &values) {
+    if (CPTLINE < 2) return std::string();
+    double length = PILELENGTH;
+    for (size_t k = 0; k < inputs.size(); ++k)
+        if (inputs[k] == OPTPILELENGTH) length = values[k];
+    // As the curve takes it: lowered to the record's last depth.
+    if (length > CPTDEPTH(CPTLINE)) length = CPTDEPTH(CPTLINE);
+    int toe = 0;
+    return PILETOE(length, toe);
+}
+
 } // namespace
 
 bool SAVEPILEOPTION() {
@@ -37,6 +52,12 @@ bool SAVEPILEOPTION() {
             WDialogReadDouble(PILEOPTIONLIMITS[inputs[k]].limits, values[k]);
         if (refusal.empty()) continue;
         WMessageBox(MessageOk, IconExclamation, 1, refusal, "TERVOX");
+        return false;
+    }
+    // A length the settlement curve could not use is refused here, where it is typed.
+    const std::string noToe = LengthRefusal(inputs, values);
+    if (!noToe.empty()) {
+        WMessageBox(MessageOk, IconExclamation, 1, noToe, "TERVOX");
         return false;
     }
     DESIGNAPPROACH = approach;

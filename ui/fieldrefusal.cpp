@@ -21,10 +21,14 @@ std::string FieldRefusal(const FieldLimits &limits, double value) {
     if (!std::isfinite(value)) return label + " must be a number.";
     bool low = limits.aboveMinimum ? value <= limits.minimum : value < limits.minimum;
     if (!low && value <= limits.maximum) return std::string();
-    if (std::isfinite(limits.maximum))
-        return label + " must lie between " + LimitText(limits.minimum) + " and " +
-               LimitText(limits.maximum) + ".";
-    return label + " must be greater than " + LimitText(limits.minimum) + ".";
+    const std::string minimum = LimitText(limits.minimum);
+    const bool bounded = std::isfinite(limits.maximum);
+    const std::string maximum = bounded ? LimitText(limits.maximum) : std::string();
+    // A refused minimum is never named as one end of a range that seems to include it.
+    if (limits.aboveMinimum)
+        return label + " must be greater than " + minimum +
+               (bounded ? " and at most " + maximum : std::string()) + ".";
+    return label + " must lie between " + minimum + " and " + maximum + ".";
 }
 
 std::string RangeRefusal(const FieldLimits &low, double lowValue, const FieldLimits &high,

@@ -128,7 +128,7 @@ TEST(StartupDefaults, ValuesOfTheDataModel) {
         {"PILEKE", PILEKE, 0.5},
         {"PILEEB", PILEEB, 20000.0},
         {"PILELENGTH", PILELENGTH, 10.0},
-        {"PILEE", PILEE, 3.28e7},
+        {"PILEE", PILEE, 3.48e7},
         {"NCUSTOM", double(NCUSTOM), 1},
         {"CUSTOMDISPLAY", double(CUSTOMDISPLAY), 0},
         {"CUSTOMTOP(1)", CUSTOMTOP(1), 0.0},

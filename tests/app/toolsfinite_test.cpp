@@ -1,18 +1,25 @@
 // Every tool on every fixture sounding, with inputs its dialogs accept: no grid cell, field,
-// plot text or CSV file may show NaN or Infinity.
+// plot text or CSV file may show NaN or Infinity, nor a number too wide for its cell.
 #include "../support/programwindows.h"
 #include "../support/storefixturerecord.h"
 #include "app/importcptfile.h"
+#include "app/loadcptoptiondialog.h"
 #include "app/opencptfile.h"
 #include "app/processmenu.h"
+#include "app/recordsettingfield.h"
 #include "app/routetables.h"
+#include "app/savecptoptiondialog.h"
 #include "data/inputpara.h"
+#include "data/recordsettings.h"
 #include "data/variables.h"
+#include "liquefaction/liquefactionlimits.h"
+#include "pile/pileoptionlimits.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/displaylist.h"
 #include "ui/internal.h"
+#include "ui/numbers.h"
 #include "ui/uistate.h"
 
 #include <QAbstractItemModel>
@@ -22,8 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -32,7 +41,7 @@
 namespace {
 
 bool NotFinite(const QString &text) {
-    static const QRegularExpression word("\\b(nan|inf|infinity)\\b",
+    static const QRegularExpression word("\\b(nan|inf|infinity)\\b|\\*\\*\\*",
                                          QRegularExpression::CaseInsensitiveOption);
     return text.contains(word);
 }
@@ -165,7 +174,14 @@ struct CyclicInputs {
     const char *magnitude, *amax, *fill, *gamma, *cut;
 };
 
-void Cyclic() {
+// The smallest value a field accepts; above a minimum that is refused, the 1e-9 a user may
+// type.
+double LeastAccepted(double minimum, bool refused) {
+    return refused ? minimum + 1e-9 : minimum;
+}
+
+// With least, the field it names is typed its smallest value in every run.
+void Cyclic(const FieldLimits *least = nullptr) {
     Command(IDC_CYCLICTOOL);
     const CyclicInputs inputs[] = {
         {1, IDF_LIQFLATGROUND, "7.5", "0.09", "1", "20", "1"},
@@ -184,6 +200,9 @@ void Cyclic() {
         Put(IDD_CYCLICTOOL, IDF_LIQFILLHEIGHT, in.fill);
         Put(IDD_CYCLICTOOL, IDF_LIQFILLGAMMA, in.gamma);
         Put(IDD_CYCLICTOOL, IDF_LIQCUTDEPTH, in.cut);
+        if (least)
+            Put(IDD_CYCLICTOOL, least->field,
+                IDoubleToString(LeastAccepted(least->minimum, least->aboveMinimum)));
         Press(IDD_CYCLICTOOL, IDF_LIQCALCULATE);
         Command(IDC_CYCLICTABLE);
         EXPECT_EQ(FirstNotFinite({IDD_CYCLICTOOL, IDD_CYCLICRESULTS}), "")
@@ -222,6 +241,52 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ToolsFinite, testing::ValuesIn(fixtures),
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+// One settings field at the smallest value its dialog accepts (just above a refused minimum),
+// the others at their defaults: a quotient by it must still fit its column.
+struct Least {
+    std::string name;
+    std::function<void()> set;
+    const FieldLimits *liquefaction = nullptr;
+};
+
+std::vector<Least> LeastSettings() {
+    std::vector<Least> cases;
+    for (int i = 0; i < RECORDSETTINGCOUNT; ++i) {
+        const RecordSetting &s = RECORDSETTINGS[i];
+        if (s.control != NumberField) continue;
+        cases.push_back({s.name, [i, &s] {
+                             LOADCPTOPTIONDIALOG();
+                             Put(IDD_RECORDSETTINGS, RECORDSETTINGFIELD(i),
+                                 IDoubleToString(LeastAccepted(s.minimum, s.aboveMinimum)));
+                             ASSERT_TRUE(SAVECPTOPTIONDIALOG()) << CommonDialogLastMessage();
+                         }});
+    }
+    for (const SettingField &f : PILEOPTIONLIMITS) {
+        cases.push_back({f.limits.label, [&f] {
+                             *f.setting = LeastAccepted(f.limits.minimum, f.limits.aboveMinimum);
+                             if (f.setting == &PILEE) PILESECTIONDATA(1) = PILEE;
+                         }});
+    }
+    for (const SettingField &f : LIQUEFACTIONLIMITS)
+        cases.push_back({f.limits.label, [] {}, &f.limits});
+    return cases;
+}
+
+TEST(ToolsFiniteLeastSettings, NoNaNInfinityOrAsterisks) {
+    for (const Least &c : LeastSettings()) {
+        SCOPED_TRACE(c.name);
+        StartProgramWindows();
+        Import(fixtures[0]);
+        ASSERT_EQ(CPTFILENUM, 1);
+        c.set();
+        EXPECT_EQ(FirstNotFinite({IDD_MAINPLOT, IDD_GENERALRESULTS}), "") << "main page and grid";
+        ExpectFiniteCsv(IDC_EXPORTGRID, "grid.csv");
+        Pile();
+        Cyclic(c.liquefaction);
+        Flow();
+    }
+}
 
 // The wick drain tool needs no record: both patterns and drainages at their defaults and at
 // the ends of what the page takes.

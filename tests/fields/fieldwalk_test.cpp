@@ -4,9 +4,12 @@
 // only finite results.
 #include "../support/importsounding.h"
 #include "../support/programwindows.h"
+#include "app/closecptdataeditdialog.h"
+#include "app/loadcptdataeditdialog.h"
 #include "app/loadcptoptiondialog.h"
 #include "app/recordsettingfield.h"
 #include "app/savecptoptiondialog.h"
+#include "data/pointlimits.h"
 #include "data/recordsettings.h"
 #include "data/variables.h"
 #include "liquefaction/liquefactionlimits.h"
@@ -44,15 +47,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-const char *const BADTEXTS[] = {"nan", "inf", "-inf", "1e308", "-1e308", "-1", "", "abc"};
+const char *const BADTEXTS[] = {"nan", "inf", "-inf", "1e308", "-1e308", "-1", "0", "", "abc"};
 
 const char *Sounding = "1.0 0.8 30 60\n2.0 1.0 35 120\n3.0 6.0 40 30\n4.0 12.0 60 40\n"
                        "5.0 15.0 80 50\n6.0 14.0 70 55\n7.0 13.0 65 60\n8.0 16.0 80 70\n";
@@ -221,6 +227,26 @@ std::vector<std::string> Texts(const FieldLimits &limits) {
     return texts;
 }
 
+// A refusal never names a range, or a bound, that holds the refused number.
+void ExpectRangeExcludes(const std::string &message, const std::string &text) {
+    char *end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value)) return;
+    double low = 0.0, high = 0.0;
+    size_t at = message.find(" must lie between ");
+    if (at != std::string::npos &&
+        std::sscanf(message.c_str() + at, " must lie between %lf and %lf", &low, &high) == 2) {
+        EXPECT_TRUE(value < low || value > high) << message;
+    }
+    at = message.find(" must be greater than ");
+    if (at == std::string::npos) return;
+    high = std::numeric_limits<double>::infinity();
+    if (std::sscanf(message.c_str() + at, " must be greater than %lf and at most %lf", &low,
+                    &high) >= 1) {
+        EXPECT_TRUE(value <= low || value > high) << message;
+    }
+}
+
 const FieldLimits *Find(const std::vector<FieldLimits> &limits, int field) {
     for (const FieldLimits &l : limits)
         if (l.field == field) return &l;
@@ -265,6 +291,7 @@ TEST_F(FieldWalk, EveryNumberFieldRefusesByNameOrKeepsItsDomain) {
                     ASSERT_NE(limits->label, nullptr) << message;
                     EXPECT_NE(message.find(limits->label), std::string::npos) << message;
                     EXPECT_TRUE(Same(before, after)) << message;
+                    ExpectRangeExcludes(message, text);
                     continue;
                 }
                 for (double v : after)
@@ -296,6 +323,7 @@ TEST_F(FieldWalk, MultiplePlotRangeRefusesByNameOrReadsInsideItsDomain) {
             const std::string refusal = GETMULTIPLOTRANGE(low, high);
             if (!refusal.empty()) {
                 EXPECT_NE(refusal.find(l->label), std::string::npos) << refusal;
+                ExpectRangeExcludes(refusal, text);
                 continue;
             }
             EXPECT_TRUE(std::isfinite(low) && std::isfinite(high));
@@ -393,6 +421,41 @@ TEST_F(FieldWalk, SegmentCellsAreReadOrRefusedByName) {
     EXPECT_EQ(CUSTOMTOP(1), 0.5);
     EXPECT_EQ(CUSTOMVAL(1), 12.5);
     Hide(IDD_CUSTOMDATA);
+}
+
+// The point editor's cells take the values import and the project file take: a cell holding
+// anything else is refused by point and column, and the point keeps its value.
+TEST_F(FieldWalk, PointEditorCellsKeepThePointLimits) {
+    const int columns[] = {POINTQC, POINTFS, POINTU2};
+    for (int kind : columns) {
+        const PointLimit &l = POINTLIMITS[kind];
+        std::vector<std::string> texts(std::begin(BADTEXTS), std::end(BADTEXTS));
+        texts.push_back(IDoubleToString(l.minimum));
+        texts.push_back(IDoubleToString(l.maximum));
+        texts.push_back(IDoubleToString(2.0 * l.maximum));
+        for (const std::string &text : texts) {
+            SCOPED_TRACE(std::string(l.label) + " \"" + text + "\"");
+            double *value[] = {nullptr, &CPTQCALL(2, 1), &CPTFSALL(2, 1), &CPTFUALL(2, 1)};
+            const double before = *value[kind];
+            LOADCPTDATAEDITDIALOG();
+            WDialogSelect(IDD_CPTEDIT);
+            WGridPutCellString(IDF_EDITGRID, kind + 2, 2, text);
+            WMessageBox(MessageOk, IconInformation, 1, "-", "mark");
+            CLOSECPTDATAEDITDIALOG();
+            const std::string message = CommonDialogLastMessage();
+            Hide(IDD_CPTEDIT);
+            if (message != "-") {
+                EXPECT_NE(message.find("Point 2, " + std::string(l.label)), std::string::npos)
+                    << message;
+                EXPECT_EQ(*value[kind], before);
+                continue;
+            }
+            EXPECT_GE(*value[kind], l.minimum);
+            EXPECT_LE(*value[kind], l.maximum);
+            for (int i = 1; i <= CPTLINE; ++i)
+                ASSERT_TRUE(std::isfinite(CPTQT(i)) && std::isfinite(CPTSVE(i)));
+        }
+    }
 }
 
 // The line thickness spins stop at 20: a thicker line takes seconds to redraw.

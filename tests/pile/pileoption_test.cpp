@@ -69,7 +69,7 @@ TEST_F(PileOption, OpensWithTheStartValues) {
     EXPECT_EQ(Field(IDF_PILEKE), "0.50000");
     EXPECT_EQ(Field(IDF_PILEEB), "20000.00");
     EXPECT_EQ(Field(IDF_PILELENGTH), "10.00");
-    EXPECT_EQ(Field(IDF_PILEMODULUS), "32800000.00");
+    EXPECT_EQ(Field(IDF_PILEMODULUS), "34800000.00");
     EXPECT_EQ(Field(IDF_PILEHEADDEPTH), "0.00");
 }
 
@@ -161,11 +161,11 @@ TEST_F(PileOption, RefusesUnusableValues) {
     };
     const Case cases[] = {
         {1, IDF_FACTORSHAFT, "0",
-         "Partial Factor for Shaft Resistance, Fs must lie between 0 and 1000."},
+         "Partial Factor for Shaft Resistance, Fs must lie between 0.01 and 1000."},
         {1, IDF_FACTORTOTAL, "-2",
-         "Partial Factor for Total Resistance, Ft must lie between 0 and 1000."},
+         "Partial Factor for Total Resistance, Ft must lie between 0.01 and 1000."},
         {2, IDF_FACTORBASE, "0",
-         "Partial Factor for Base Resistance, Fb must lie between 0 and 1000."},
+         "Partial Factor for Base Resistance, Fb must lie between 0.01 and 1000."},
         {3, IDF_FACTORSHAFT, "x", "Partial Factor for Shaft Resistance, Fs must be a number."},
         {1, IDF_FACTORSHAFT, "inf", "Partial Factor for Shaft Resistance, Fs must be a number."},
         {2, IDF_FACTORBASE, "nan", "Partial Factor for Base Resistance, Fb must be a number."},
@@ -173,11 +173,13 @@ TEST_F(PileOption, RefusesUnusableValues) {
         {2, IDF_PILEHEADDEPTH, "-1",
          "Distance below the ground surface (m) must lie between 0 and 10000."},
         {1, IDF_PILEMODULUS, "-5",
-         "Pile Elastic Modulus, E (kPa) must lie between 0 and 10000000000."},
+         "Pile Elastic Modulus, E (kPa) must lie between 1 and 10000000000."},
         {1, IDF_PILEEB, "0",
-         "Soil stiffness at pile base, Eb (kPa) must lie between 0 and 10000000000."},
+         "Soil stiffness at pile base, Eb (kPa) must lie between 1 and 10000000000."},
         {1, IDF_PILELENGTH, "1e308",
-         "Pile length for settlement, L (m) must lie between 0 and 10000."},
+         "Pile length for settlement, L (m) must be greater than 0 and at most 10000."},
+        {3, IDF_PILELENGTH, "0",
+         "Pile length for settlement, L (m) must be greater than 0 and at most 10000."},
     };
     for (const Case &c : cases) {
         DESIGNAPPROACH = c.approach;

@@ -165,8 +165,26 @@ TEST_F(PsCurveInputs, UnusableInputsChangeNothing) {
     };
     const Case cases[] = {
         {"length at the first depth", [] { PILELENGTH = 1.0; },
-         "Pile length for settlement, L (m) must be greater than the first depth of the record, "
-         "1.00 m."},
+         "Pile length for settlement, L (m) must be greater than the shallowest depth of the "
+         "record, 1.00 m."},
+        {"length at a depth that stepped back", [] { CPTDEPTH(3) = 0.5, PILELENGTH = 0.5; },
+         "Pile length for settlement, L (m) must be greater than the shallowest depth of the "
+         "record, 0.50 m."},
+        {"load taken below the record",
+         [] {
+             PILEHEADDEPTH = 1000.0;
+             CPTPILEFSULS(9) = CPTPILEFBULS(9) = 0.0;
+         },
+         "The pile takes load only below 1000.00 m, its head depth plus its unsupported length, "
+         "below the last depth of the record, 10.00 m."},
+        {"load taken below the toe",
+         [] {
+             PILEHEADDEPTH = 6.0;
+             UNSUPPORTEDLENGTH = 3.5;
+             CPTPILEFSULS(9) = CPTPILEFBULS(9) = 0.0;
+         },
+         "The pile takes load only below 9.50 m, its head depth plus its unsupported length, not "
+         "above its toe at 9.00 m."},
         {"one point", [] { CPTLINE = 1; },
          "The pile settlement curve needs a record of two points or more."},
         {"no capacity", [] { CPTPILEFSULS(9) = CPTPILEFBULS(9) = 0.0; },

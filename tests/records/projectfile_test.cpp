@@ -50,8 +50,9 @@ struct Builder {
         for (int k = 0; k < 7; ++k)
             R8(k == ARFSLOT ? 0.75 : 1.5 + k);
         I4(2).I4(1).I4(3);
+        // The magnitude first, at an earthquake's size.
         for (int k = 0; k < 6; ++k)
-            R8(0.25 + k);
+            R8(k == 0 ? 7.5 : 0.25 + k);
         I4(2);
         for (int k = 0; k < 12; ++k)
             R8(100.5 + k);
@@ -183,11 +184,13 @@ TEST_F(ProjectFile, SaveAndOpenRestoreEveryValueBitForBit) {
     CPTFILENAME(2).set("second record");
     CPTLINEALL(1) = 3;
     CPTLINEALL(2) = 0;
+    // Depths that step back, as real soundings write them, are kept in file order.
+    const double depths[] = {1.275, 1.27, 1.285};
     for (int j = 1; j <= 3; ++j) {
-        CPTDEPTHALL(j, 1) = 0.1 * j;
+        CPTDEPTHALL(j, 1) = depths[j - 1];
         CPTQCALL(j, 1) = 1.0 / 3.0 * j;
         CPTFSALL(j, 1) = -2.5e-7 * j;
-        CPTFUALL(j, 1) = 1e300 / j;
+        CPTFUALL(j, 1) = -1e6 / j;
     }
     GAMMAWATERALL(2) = 9.80665;
     DRILLOUTDEPTHALL(2) = 0.7;
@@ -202,10 +205,14 @@ TEST_F(ProjectFile, SaveAndOpenRestoreEveryValueBitForBit) {
     EXPECT_EQ(CPTFILENAME(2).str(), "second record");
     EXPECT_EQ(CPTQCALL(2, 1), 1.0 / 3.0 * 2);
     EXPECT_EQ(CPTFSALL(3, 1), -2.5e-7 * 3);
-    EXPECT_EQ(CPTFUALL(1, 1), 1e300);
+    EXPECT_EQ(CPTFUALL(1, 1), -1e6);
     EXPECT_EQ(GAMMAWATERALL(2), 9.80665);
     EXPECT_EQ(DRILLOUTDEPTHALL(2), 0.7);
     EXPECT_EQ(PILEE, 3.1e7);
+    EXPECT_EQ(PILESECTIONDATA(1), 3.1e7);
+    EXPECT_EQ(CPTDEPTHALL(2, 1), 1.27);
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("again.viZIV"), problem));
+    EXPECT_EQ(Slurp("again.viZIV"), Slurp("trip.viZIV"));
 }
 
 TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
@@ -225,6 +232,7 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
         return b;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     Builder many, negative, none, tooLong, negativePoints;
     const Case cases[] = {
         {"a byte after the last record", good + "x", "goes on for 1 byte after its last record"},
@@ -232,9 +240,11 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
          "goes on for 32 bytes after its last record"},
         {"record count one too small", patched(472, 1), "after its last record"},
         {"water unit weight 0", patched(1228 + 16, 0.0),
-         "in record 2 (B), Water Unit Weight (kN/m^3) must lie between 0 and 100"},
+         "in record 2 (B), Water Unit Weight (kN/m^3) must lie between 1 and 100"},
+        {"water unit weight 5e-324", patched(1228 + 16, 5e-324),
+         "in record 2 (B), Water Unit Weight (kN/m^3) must lie between 1 and 100"},
         {"pa 0", patched(832 + 40, 0.0),
-         "in record 1 (A), Atmosphere Pressure, Pa (kPa) must lie between 0 and 1000"},
+         "in record 1 (A), Atmosphere Pressure, Pa (kPa) must lie between 1 and 1000"},
         {"Nkt 0", patched(832 + 48, 0.0), "in record 1 (A), Cone Factor, Nkt must lie between 1"},
         {"averaging INT_MIN", patched(1228 + 56, std::numeric_limits<int>::min()),
          "in record 2 (B), Averaging Interval for qc Value must lie between 1 and 3"},
@@ -243,16 +253,28 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
         {"negative drill-out depth", patched(1228 + 64, -1.0),
          "in record 2 (B), Drill Out Depth (m) must lie between 0 and 10000"},
         {"NaN depth", patched(1164 + 32, nan),
-         "in record 2 (B), the depth of point 2 is not a number"},
+         "in record 2 (B), point 2 has Depth (m) nan, which must be a number"},
+        {"negative depth", patched(1164, -0.005),
+         "in record 2 (B), point 1 has Depth (m) -0.005, which must lie between 0 and 10000"},
+        {"depth below any sounding", patched(736 + 64, 10000.5),
+         "in record 1 (A), point 3 has Depth (m) 10000.5, which must lie between 0 and 10000"},
+        {"NaN qc", patched(1164 + 8, nan), "in record 2 (B), point 1 has qc (MPa) nan"},
+        {"infinite fs", patched(736 + 16, inf), "in record 1 (A), point 1 has fs (kPa) inf"},
+        {"minus infinite u2", patched(736 + 32 + 24, -inf),
+         "in record 1 (A), point 2 has u2 (kPa) -inf, which must be a number"},
+        {"qc 1e308", patched(1164 + 32 + 8, 1e308),
+         "point 2 has qc (MPa) 1e+308, which must lie between -1000 and 1000"},
+        {"u2 -1e308", patched(1164 + 24, -1e308),
+         "point 1 has u2 (kPa) -1e+308, which must lie between -1000000 and 1000000"},
         {"NaN surface level", patched(832, nan),
          "in record 1 (A), Ground Surface Level (m) must be a number"},
         {"working water unit weight 0", patched(272, 0.0),
-         "in the project settings, Water Unit Weight (kN/m^3) must lie between 0 and 100"},
+         "in the project settings, Water Unit Weight (kN/m^3) must lie between 1 and 100"},
         {"ground condition 7", patched(320, 7),
          "in the project settings, the ground condition 7 is outside 1 to 3"},
         {"design approach 0", patched(372, 0), "the pile design approach 0 is outside 1 to 3"},
         {"Fs 0", patched(376, 0.0),
-         "in the project settings, the factor on shaft resistance must lie between 0 and"},
+         "in the project settings, the factor on shaft resistance must lie between 0.01 and"},
         {"Mw NaN", patched(324, nan),
          "in the project settings, the earthquake magnitude must be a number"},
         {"amax 3 g", patched(332, 3.0), "the peak ground acceleration must lie between 0 and 2"},
@@ -260,8 +282,8 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
         {"Eb infinite", patched(440, std::numeric_limits<double>::infinity()),
          "the soil stiffness at the pile base must be a number"},
         {"limit-state base factor 0", patched(408, 0.0),
-         "the limit-state factor on base resistance must lie between 0 and"},
-        {"pile modulus -1", patched(456, -1.0), "the pile elastic modulus must lie between 0 and"},
+         "the limit-state factor on base resistance must lie between 0.01 and"},
+        {"pile modulus -1", patched(456, -1.0), "the pile elastic modulus must lie between 1 and"},
         {"cut in the settings", good.substr(0, 300), "shorter than the project settings"},
         {"cut in the last record", good.substr(0, good.size() - 1), "ends inside record 2 of 2"},
         {"cut after a name", good.substr(0, 476 + 100), "ends inside record 1 of 2"},
@@ -291,6 +313,7 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
         NKTALL(1) = 12;
         SURFACELEVEL = -3;
         PILEE = 1234;
+        PILESECTIONDATA(1) = 4321;
         std::string problem;
         EXPECT_FALSE(OPENMYCPTINPUTBINARYFILE(PathOf("bad.viZIV"), problem));
         EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
@@ -301,6 +324,7 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
         EXPECT_EQ(NKTALL(1), 12);
         EXPECT_EQ(SURFACELEVEL, -3);
         EXPECT_EQ(PILEE, 1234);
+        EXPECT_EQ(PILESECTIONDATA(1), 4321);
     }
     std::string problem;
     EXPECT_FALSE(OPENMYCPTINPUTBINARYFILE(PathOf("missing.viZIV"), problem));

@@ -1,5 +1,6 @@
 // Import, the settings panel and the recent-file list through the real dialogs.
 #include "../support/programwindows.h"
+#include "../support/storefixturerecord.h"
 #include "app/getrecenttervoxfilesfromregistry.h"
 #include "app/importcptfile.h"
 #include "app/loadcptoptiondialog.h"
@@ -157,21 +158,48 @@ TEST_F(RecordWindows, FailedImportAddsNothingAndShowsTheExactMessage) {
                   "Please check the input data file and import settings");
 }
 
-TEST_F(RecordWindows, NegativeOrDecreasingDepthsAreRefusedNamingTheLine) {
+// Soundings written with depths that step back import in file order, without a word; the
+// stresses stay the unit weights times the depth of each point.
+TEST_F(RecordWindows, DepthsThatStepBackImportInFileOrder) {
+    std::ifstream in(FixturePath("cpt-steps-back.csv"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    Import(text, 2, 1, 2, 2);
+    ASSERT_EQ(IMPORTERROR, 0);
+    ASSERT_EQ(CPTFILENUM, 1);
+    ASSERT_EQ(CPTLINE, 40);
+    EXPECT_EQ(CPTDEPTH(5), 1.275);
+    EXPECT_EQ(CPTDEPTH(6), 1.27);
+    EXPECT_EQ(CPTQC(6), 3.308);
+    for (int i = 1; i <= CPTLINE; ++i) {
+        EXPECT_NEAR(CPTSV(i), 19.0 * CPTDEPTH(i), 1e-9) << i;
+        EXPECT_NEAR(CPTWU0(i), 9.81 * CPTDEPTH(i), 1e-9) << i;
+        EXPECT_NEAR(CPTSVE(i), 9.19 * CPTDEPTH(i), 1e-9) << i;
+    }
+}
+
+TEST_F(RecordWindows, ValuesNoPointMayHoldAreRefusedNamingLineAndValue) {
     Import("0 1\n1 2\n", 1, 1, 1, 1);
     struct Case {
         const char *what;
         const char *text;
-        int start, column;
+        int start, column, qcUnit;
         const char *says;
     };
+    const char *NEGATIVE = ": depths must be zero or positive, measured downward from the surface.";
     const Case cases[] = {
-        {"written upward", "Depth\n0.00 1\n-0.02 1\n", 2, 1, "line 3 (-0.02 after 0.00)"},
-        {"negative first depth", "-1 1\n0 1\n", 1, 1, "line 1 (-1.00 after 0.00)"},
-        {"a step back", "0 1\n0.5 1\n0.5 1\n0.4 1\n", 1, 1, "line 4 (0.40 after 0.50)"},
-        {"closer than two decimals", "1.2344 1\n1.2341 1\n", 1, 1, "line 2 (1.2341 after 1.2344)"},
-        {"the chosen column", "-5 0 1\n-6 1 1\n-7 0.5 1\n", 1, 2, "line 3 (0.50 after 1.00)"},
-        {"a huge depth", "1e300 1\n0 1\n", 1, 1, "line 2 (0 after 1e+300)"},
+        {"negative first depth, as a GEF file writes it", "-5.0000E-03 0.1 1\n0.01 0.2 1\n", 1, 1,
+         1, "The depth at line 1 is -0.005"},
+        {"written upward", "Depth\n0.00 1\n-0.02 1\n", 2, 1, 1, "The depth at line 3 is -0.02"},
+        {"the chosen column", "-5 0 1\n-6 -1 1\n", 1, 2, 1, "The depth at line 2 is -1"},
+        {"below any sounding", "1e300 1\n", 1, 1, 1,
+         "The depth at line 1 is 1e+300 m: depths must lie between 0 and 10000 m."},
+        {"qc beyond any soil", "0.5 1\n0.6 1e308\n", 1, 1, 1,
+         "The qc at line 2 is 1e+308 MPa: qc must lie between -1000 and 1000 MPa."},
+        {"qc in kPa", "0.5 1000001\n", 1, 1, 2,
+         "The qc at line 1 is 1000001 kPa: qc must lie between -1000 and 1000 MPa."},
+        {"fs in MPa, multiplied past any number", "0.5 1 1e306\n", 1, 1, 1,
+         "The fs at line 1 is 1e+306 MPa: fs must lie between -1000000 and 1000000 kPa."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,20 +209,15 @@ TEST_F(RecordWindows, NegativeOrDecreasingDepthsAreRefusedNamingTheLine) {
         WDialogSelect(IDD_LOADCPTFILE);
         WDialogPutInteger(IDF_STARTLINE, c.start);
         WDialogPutOption(IDF_DEPTHCOLUMN, c.column);
+        WDialogPutOption(IDF_QCUNIT, c.qcUnit);
         IMPORTCPTFILE();
         EXPECT_EQ(CPTFILENUM, 1);
         EXPECT_EQ(CPTLINE, 2);
         ASSERT_GT(IMPORTERROR, 0);
         SHOWIMPORTERROR();
-        EXPECT_EQ(CommonDialogLastMessage(),
-                  std::string("Depth decreases at ") + c.says +
-                      ": depths must be given downward from the surface as zero or positive "
-                      "numbers that do not decrease.");
+        const std::string says = c.says;
+        EXPECT_EQ(CommonDialogLastMessage(), says.back() == '.' ? says : says + NEGATIVE);
     }
-    // Equal depths, and depths that start below the surface, are taken.
-    Import("0.5 1\n0.5 2\n0.7 3\n", 1, 1, 1, 1);
-    EXPECT_EQ(CPTFILENUM, 2);
-    EXPECT_EQ(IMPORTERROR, 0);
 }
 
 TEST_F(RecordWindows, SettingsPanelRefusesValuesTheEngineDividesBy) {

@@ -330,6 +330,7 @@ double Global(const Step &step, const std::string &name, int index) {
         {"PILECATEGORY", [](int) { return PILECATEGORY; }},
         {"PILEKCGROUP", [](int) { return PILEKCGROUP; }},
         {"PILEE", [](int) { return PILEE; }},
+        {"PILESECTIONDATA", [](int i) { return PILESECTIONDATA(i); }},
         {"MAGNITUDE", [](int) { return MAGNITUDE; }},
         {"AMAX", [](int) { return AMAX; }},
         {"DEFAULTIC", [](int) { return DEFAULTIC; }},

@@ -19,6 +19,8 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Messages waiting in the queue, after the toolkit has done its own work.
@@ -215,4 +217,31 @@ TEST(AboutBox, NoEmptyBandAcrossTheFrame) {
     }
     widest = std::max(widest, frame->y + frame->h - covered);
     EXPECT_LT(widest, frame->h / 5);
+}
+
+// A refused minimum is never written as one end of a range that seems to hold it; limits are
+// written the same way in every dialog.
+TEST(FieldRefusalWording, ExclusiveAndInclusiveMinimums) {
+    const double INF = std::numeric_limits<double>::infinity();
+    struct Case {
+        FieldLimits limits;
+        double value;
+        const char *says;
+    };
+    const Case cases[] = {
+        {{1, "L (m)", 0.0, 10000.0, true}, 0.0, "L (m) must be greater than 0 and at most 10000."},
+        {{1, "L (m)", 0.0, 10000.0, true}, 1e-9, ""},
+        {{1, "L (m)", 0.0, 10000.0, true},
+         10001.0,
+         "L (m) must be greater than 0 and at most 10000."},
+        {{1, "Size", 0.0, INF, true}, -1.0, "Size must be greater than 0."},
+        {{1, "Pa (kPa)", 1.0, 1000.0, false}, 0.5, "Pa (kPa) must lie between 1 and 1000."},
+        {{1, "Pa (kPa)", 1.0, 1000.0, false}, 1.0, ""},
+        {{1, "Min Value", -9999999.9999, 9999999.9999, false},
+         1e8,
+         "Min Value must lie between -9999999.9999 and 9999999.9999."},
+        {{1, "Pa (kPa)", 1.0, 1000.0, false}, INF, "Pa (kPa) must be a number."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FieldRefusal(c.limits, c.value), c.says) << c.value;
 }

@@ -1,0 +1,32 @@
+#include "data/pointlimits.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Deeper than any sounding; cone readings of plus or minus 1,000 MPa, far beyond any soil.
+constexpr double DEEPEST = 10000.0, QCLARGEST = 1000.0, KPALARGEST = 1000000.0;
+
+// Whole limits in full ("1000000", not "1e+06").
+std::string LimitText(double value) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return ec == std::errc() ? std::string(text, end) : std::string();
+}
+
+} // namespace
+
+const PointLimit POINTLIMITS[POINTVALUES] = {
+    {"Depth (m)", 0.0, DEEPEST},
+    {"qc (MPa)", -QCLARGEST, QCLARGEST},
+    {"fs (kPa)", -KPALARGEST, KPALARGEST},
+    {"u2 (kPa)", -KPALARGEST, KPALARGEST},
+};
+
+std::string POINTVALUEPROBLEM(PointValue kind, double value) {
+    const PointLimit &l = POINTLIMITS[kind];
+    if (!std::isfinite(value)) return "must be a number";
+    if (value >= l.minimum && value <= l.maximum) return std::string();
+    return "must lie between " + LimitText(l.minimum) + " and " + LimitText(l.maximum);
+}

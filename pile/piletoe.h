@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// The toe of a pile of length L (m) in the current record: the point above L whose next point
+// lies at or below it, in file order, so that depths that step back are taken as they come.
+// Returns why there is none, naming the pile length field, or an empty text with toe set.
+std::string PILETOE(double L, int &toe);
