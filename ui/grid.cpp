@@ -431,8 +431,11 @@ void WGridColumns(int fieldId, int count, const std::vector<int> &kinds,
         model->columns[c] = GridModel::Column();
         model->columns[c].kind = c < int(kinds.size()) ? kinds[c] : GridText;
         model->columns[c].width = c < int(widths.size()) ? widths[c] : 40;
+        model->columns[c].relabelled = true;
     }
-    ApplyWidths(View(fieldId), *model);
+    // The headings that follow come in the same batch: the columns are measured with them.
+    model->headingsChanged = true;
+    model->Touch();
 }
 
 void WGridLabelRow(int fieldId, int row, const std::string &label) {
