@@ -57,6 +57,16 @@ bool HasText(const DisplayList &list, const std::string &text) {
 }
 
 // Clay over sand every metre down to 10 m, water at 1 m.
+// Hands a paint message of the field to its route, as the loop does on a paint or resize.
+void Paint(int dialog, int field) {
+    KitMessage message;
+    message.SourceId = dialog;
+    message.FieldId = field;
+    const Route *route = RouteFind(ROUTETABLES, MsgPaint, message);
+    ASSERT_NE(route, nullptr);
+    route->handler(message);
+}
+
 const char *Sounding = "1.0 0.8 30 60\n2.0 1.0 35 120\n3.0 6.0 40 30\n4.0 12.0 60 40\n"
                        "5.0 15.0 80 50\n6.0 14.0 70 55\n7.0 13.0 65 60\n8.0 16.0 80 70\n"
                        "9.0 18.0 90 80\n10.0 20.0 95 90\n";
@@ -211,12 +221,7 @@ TEST_F(Liquefaction, PaintRedrawsFromTheSettingsInForceAndCalculateReadsThePage)
     Put(IDF_LIQMAGNITUDE, "5");
     // As a project opened with the tool open leaves them.
     MAGNITUDE = 6.0;
-    KitMessage paint;
-    paint.SourceId = IDD_CYCLICTOOL;
-    paint.FieldId = IDF_CYCLICPLOT;
-    const Route *route = RouteFind(ROUTETABLES, MsgPaint, paint);
-    ASSERT_NE(route, nullptr);
-    route->handler(paint);
+    Paint(IDD_CYCLICTOOL, IDF_CYCLICPLOT);
     EXPECT_EQ(MAGNITUDE, 6.0);
     EXPECT_TRUE(HasText(Page(), "MAG = 6.000  PGA = 0.090  Liquefaction assessment method = "
                                 "Boulanger and Idriss (2014) - cpt"));
@@ -235,23 +240,15 @@ TEST_F(Liquefaction, PaintDrawsStoredResultsAndOnlyCalculateRunsTheEngine) {
                           {IDD_FLOWTOOL, IDF_FLOWPLOT, CPTLIQUEFSU(5)}};
     LOADLIQUEFACTIONTOOL();
     LOADSTATICLIQUEFACTIONTOOL();
-    const auto paint = [](int dialog, int field) {
-        KitMessage message;
-        message.SourceId = dialog;
-        message.FieldId = field;
-        const Route *route = RouteFind(ROUTETABLES, MsgPaint, message);
-        ASSERT_NE(route, nullptr);
-        route->handler(message);
-    };
     for (const Case &c : cases) {
         // A value no engine run leaves there.
         c.result = -12345.0;
-        paint(c.dialog, c.field);
+        Paint(c.dialog, c.field);
         EXPECT_EQ(c.result, -12345.0) << c.dialog;
     }
     WDialogSelect(IDD_CYCLICTOOL);
     WDialogPutOption(IDF_LIQMETHOD, 2);
-    paint(IDD_CYCLICTOOL, IDF_CYCLICPLOT);
+    Paint(IDD_CYCLICTOOL, IDF_CYCLICPLOT);
     EXPECT_EQ(LIQUEANALYSISMETHOD, 1);
     UPDATELIQUEFACTIONTOOL();
     EXPECT_EQ(LIQUEANALYSISMETHOD, 2);
