@@ -371,6 +371,15 @@ void DrawAxis(const AxisLook &a, int gridLineType, std::optional<int> gridColour
     }
 }
 
+// A title a line or more above the chart is clear of the y numbers, so a centred one may use the
+// area's width around its centre; nearer the chart it keeps to the chart's width.
+double TitleRoom(const QRectF &r, int justify) {
+    if (justify != 1 || Chart().titleGap < 1.0) return r.width();
+    const QRectF a = GraphicsAreaRect();
+    const double x = Along(r, justify);
+    return 2.0 * std::min(x - a.left(), a.right() - x);
+}
+
 } // namespace
 
 void ChartDrawXAxis(int gridLineType, std::optional<int> gridColour) {
@@ -430,7 +439,7 @@ void ChartTitle(std::string_view text, std::string_view placement) {
     const int justify = Justify(placement);
     const double y = r.bottom() + Chart().titleGap * ChartCharHeight();
     Label(QPointF(Along(r, justify), y), std::string(text), justify, TextBase::Bottom, 0.0,
-          GraphicsCurrentColour(), r.width() * GraphicsSelectedSize().width());
+          GraphicsCurrentColour(), TitleRoom(r, justify) * GraphicsSelectedSize().width());
 }
 
 void ChartXTitle(std::string_view text, std::string_view placement) {
