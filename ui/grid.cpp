@@ -190,27 +190,6 @@ class GridModel : public QAbstractTableModel {
         held[at] = Text;
         return cells[at];
     }
-    // A column's numbers, their extremes found in the same pass; the few that are not finite
-    // are kept apart one by one.
-    void PutColumn(size_t column, const double *numbers, int count, unsigned char how,
-                   const std::string &format) {
-        double low = 0.0, high = 0.0;
-        bool any = false;
-        for (int row = 0; row < count; ++row) {
-            const double value = numbers[row];
-            PutDouble(size_t(row) * columns.size() + column, value, how, format);
-            if (!std::isfinite(value)) {
-                Extend(column, value, how);
-                continue;
-            }
-            if (!any || value < low) low = value;
-            if (!any || value > high) high = value;
-            any = true;
-        }
-        if (!any) return;
-        Extend(column, low, how);
-        Extend(column, high, how);
-    }
     // how is the place of format from FormatOf; Text makes the text at once.
     void PutDouble(size_t at, double value, unsigned char how, const std::string &format) {
         values[at] = value;
@@ -532,7 +511,11 @@ void WGridPutColumnDouble(int fieldId, int column, const double *values, int cou
                           const std::string &format) {
     GridModel *model = Model(fieldId);
     if (!model || count < 1 || !model->Valid(column, count)) return;
-    model->PutColumn(size_t(column - 1), values, count, model->FormatOf(format), format);
+    const unsigned char held = model->FormatOf(format);
+    for (int row = 1; row <= count; ++row) {
+        model->PutDouble(model->Cell(column, row), values[row - 1], held, format);
+        model->Extend(size_t(column - 1), values[row - 1], held);
+    }
     model->Touch();
 }
 
