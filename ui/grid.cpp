@@ -148,7 +148,9 @@ class GridModel : public QAbstractTableModel {
         return column >= 1 && column <= int(columns.size()) && row >= 1 && row <= rows;
     }
     void Resize(int newRows, size_t newColumns) {
-        beginResetModel();
+        // A batch that has reset the view already and keeps its shape needs no second reset.
+        const bool reset = !(resetInBatch && rows == newRows && columns.size() == newColumns);
+        if (reset) beginResetModel();
         rows = newRows;
         columns.resize(newColumns);
         const size_t count = size_t(rows) * newColumns;
@@ -161,7 +163,10 @@ class GridModel : public QAbstractTableModel {
         readOnly.assign(count, 0);
         extremes.assign(newColumns, Extremes());
         rowLabels.assign(size_t(rows), QString());
+        if (!reset) return;
         endResetModel();
+        resetInBatch = true;
+        Touch();
     }
     // Many cells change one by one; the view hears of it once.
     void Touch() {
@@ -169,6 +174,7 @@ class GridModel : public QAbstractTableModel {
         pending = true;
         QTimer::singleShot(0, this, [this] {
             pending = false;
+            resetInBatch = false;
             if (widen) widen();
             if (headingsChanged && fitHeadings) fitHeadings();
             headingsChanged = false;
@@ -194,6 +200,7 @@ class GridModel : public QAbstractTableModel {
 
   private:
     bool pending = false;
+    bool resetInBatch = false;
     bool texts = false;
 };
 
@@ -278,9 +285,10 @@ void ApplyWidths(QTableView *view, const GridModel &model) {
 }
 
 // Once numbers have changed a column only widens, so that a user's wider column stays.
+// A relabelled column is measured once its headings are in.
 void Widen(QTableView *view, const GridModel &model) {
     for (size_t c = 0; c < model.columns.size(); ++c) {
-        if (!Measured(view, model, c)) continue;
+        if (model.columns[c].relabelled || !Measured(view, model, c)) continue;
         const int need = Needed(view, model, c);
         if (view->columnWidth(int(c)) < need) view->setColumnWidth(int(c), need);
     }
@@ -370,6 +378,8 @@ void FitHeadings(QTableView *view, GridModel &model) {
 
 QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
     auto *view = new QTableView(parent);
+    view->setHorizontalHeader(UiGridHeader(Qt::Horizontal, view));
+    view->setVerticalHeader(UiGridHeader(Qt::Vertical, view));
     auto *model = new GridModel;
     model->setParent(view);
     const FieldTemplate &t = *field.tmpl;

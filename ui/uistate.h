@@ -62,8 +62,10 @@ void UiPostField(int dialogId, int fieldId);
 void UiPostButton(int dialogId, int buttonId);
 QWidget *UiCreateGraphicsField(UiDialog &dialog, UiField &field, QWidget *parent);
 QWidget *UiCreateGrid(UiField &field, QWidget *parent);
-// The room a grid heading needs in its section.
+// A header for a grid that measures each text once.
 class QHeaderView;
+QHeaderView *UiGridHeader(Qt::Orientation orientation, QWidget *parent);
+// The room a grid heading needs in its section.
 QSize UiHeadingSize(const QHeaderView *header, int section, const QString &text);
 // The room a text needs in a grid cell, its grid line included.
 class QTableView;
