@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The include rule fails on what it must: each case is a small tree of sources."""
-import importlib.util
 import pathlib
+import runpy
 import sys
 import tempfile
 
@@ -22,10 +22,7 @@ CASES = [
 
 
 def load():
-    spec = importlib.util.spec_from_file_location("checkincludes", SCRIPT)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return runpy.run_path(str(SCRIPT))
 
 
 def tree(root, files):
@@ -46,7 +43,7 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             root = pathlib.Path(folder)
             tree(root, files)
-            found = list(check.faults(root))
+            found = list(check["faults"](root))
         if bool(found) != fails:
             wrong += 1
             print(f"{case}: expected {'a fault' if fails else 'none'}, found {found}")
