@@ -2,7 +2,6 @@
 #include "ui/chartstate.h"
 #include "ui/graphics.h"
 
-#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -133,10 +132,9 @@ QString KeyName(const std::string &name) {
 }
 
 double Widest(const std::vector<QString> &names, const Primitive &font, double fieldHeight) {
-    const QFontMetricsF metrics(DisplayListFont(font, fieldHeight));
     double widest = 0.0;
     for (const QString &name : names)
-        widest = std::max(widest, metrics.horizontalAdvance(name));
+        widest = std::max(widest, DisplayListTextWidth(font, name, fieldHeight));
     return widest;
 }
 
@@ -148,7 +146,7 @@ Primitive KeyFont(const std::vector<QString> &names, double room, double row) {
     const QSize size = GraphicsSelectedSize();
     Primitive font = GraphicsTextTemplate();
     const double full = font.charHeight * size.height();
-    const double line = QFontMetricsF(DisplayListFont(font, size.height())).height();
+    const double line = DisplayListTextLine(font, size.height()).height;
     const int largest =
         std::max(1, int(std::floor(full * std::min(1.0, row * size.height() / line))));
     Primitive floor = font;
@@ -226,7 +224,6 @@ void ChartDrawKey(const std::vector<std::string> &names, std::string_view) {
         texts.push_back(KeyName(name));
     const double textX = x1 + KeyNamesFrom * (x2 - x1);
     const Primitive font = KeyFont(texts, x2 - textX, row);
-    const QFontMetricsF metrics(DisplayListFont(font, GraphicsSelectedSize().height()));
     // The key covers the grid lines behind it.
     Primitive blank;
     blank.kind = PrimKind::Rectangle;
@@ -234,7 +231,8 @@ void ChartDrawKey(const std::vector<std::string> &names, std::string_view) {
     blank.colour = GraphicsRGB(255, 255, 255);
     double widest = 0.0;
     for (const QString &text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
+        widest =
+            std::max(widest, DisplayListTextWidth(font, text, GraphicsSelectedSize().height()));
     const double right = std::min(x2, textX + widest / GraphicsSelectedSize().width());
     blank.points = {QPointF(x1 + 0.03 * (x2 - x1), top), QPointF(right, top - n * row)};
     GraphicsRecord(std::move(blank));

@@ -56,8 +56,18 @@ void GraphicsRecord(Primitive &&primitive);
 QRectF GraphicsAreaRect();
 QPointF GraphicsToField(double x, double y);
 QPointF GraphicsFromField(const QPointF &field);
-// The font a text is painted in on a field of that pixel height.
+// The font a text is painted in on a field of that pixel height, and its size in pixels.
 QFont DisplayListFont(const Primitive &p, double fieldHeight);
+int DisplayListFontPixels(const Primitive &p, double fieldHeight);
+// The line of a font and the width of a text in it, on a field of that pixel height; with a
+// device, as that device lays them out. Both are kept, so that measuring again costs nothing.
+struct TextLine {
+    double ascent = 0.0, descent = 0.0, height = 0.0;
+};
+TextLine DisplayListTextLine(const Primitive &font, double fieldHeight,
+                             const QPaintDevice *device = nullptr);
+double DisplayListTextWidth(const Primitive &font, const QString &text, double fieldHeight,
+                            const QPaintDevice *device = nullptr);
 // The box a text covers on a field of that pixel size, in pixels from the field's top left.
 QRectF DisplayListTextBox(const Primitive &p, QSizeF field);
 // No text is drawn with a line less tall than this, in pixels of the field.

@@ -1,7 +1,6 @@
 #include "ui/displaylist.h"
 #include "ui/internal.h"
 
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPolygonF>
 #include <QTransform>
@@ -96,58 +95,60 @@ void PaintMarker(QPainter &painter, const Primitive &p, const Mapper &map) {
 }
 
 // Where the text starts and its baseline, from its point, before it is turned.
-QPointF TextOrigin(const Primitive &p, const QFontMetricsF &metrics) {
-    const double x = -metrics.horizontalAdvance(p.text) * p.justify / 2.0;
-    if (p.base == TextBase::Bottom) return QPointF(x, -metrics.descent());
-    if (p.base == TextBase::Centre) return QPointF(x, (metrics.ascent() - metrics.descent()) / 2.0);
-    if (p.base == TextBase::Top) return QPointF(x, metrics.ascent());
+QPointF TextOrigin(const Primitive &p, double width, const TextLine &line) {
+    const double x = -width * p.justify / 2.0;
+    if (p.base == TextBase::Bottom) return QPointF(x, -line.descent);
+    if (p.base == TextBase::Centre) return QPointF(x, (line.ascent - line.descent) / 2.0);
+    if (p.base == TextBase::Top) return QPointF(x, line.ascent);
     return QPointF(x, 0.0);
 }
 
 // Glyph widths do not scale evenly with the font's size: a text painted at another size than the
 // field it was laid out on (a printout) is stretched to the share of the width it had there, so
 // that gaps measured on the field hold.
-double Stretch(const Primitive &p, const QFontMetricsF &painted, double height, double laidOut) {
+double Stretch(const Primitive &p, double width, double height, double laidOut) {
     if (!(laidOut > 0.0) || std::abs(height / laidOut - 1.0) < 1e-6) return 1.0;
-    const double width = painted.horizontalAdvance(p.text);
-    const double laid = QFontMetricsF(DisplayListFont(p, laidOut)).horizontalAdvance(p.text);
+    const double laid = DisplayListTextWidth(p, p.text, laidOut);
     return width > 0.0 && laid > 0.0 ? laid * height / laidOut / width : 1.0;
 }
 
 void PaintText(QPainter &painter, const Primitive &p, const Mapper &map, double laidOut) {
-    const QFont font = DisplayListFont(p, map.t.height());
-    const QFontMetricsF metrics(font, painter.device());
-    const QPointF origin = TextOrigin(p, metrics);
-    const double x = origin.x(), y = origin.y();
-    const double stretch = Stretch(p, metrics, map.t.height(), laidOut);
+    const double height = map.t.height();
+    const double width = DisplayListTextWidth(p, p.text, height, painter.device());
+    const QPointF origin = TextOrigin(p, width, DisplayListTextLine(p, height, painter.device()));
+    const double stretch = Stretch(p, width, height, laidOut);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setFont(font);
+    painter.setFont(DisplayListFont(p, height));
     painter.setPen(UiColour(p.colour));
     painter.translate(map(p.points[0]));
     painter.rotate(-p.angle);
     painter.scale(stretch, 1.0);
-    painter.drawText(QPointF(x, y), p.text);
+    painter.drawText(origin, p.text);
     painter.restore();
 }
 
 } // namespace
 
+int DisplayListFontPixels(const Primitive &p, double fieldHeight) {
+    return std::max(1, int(std::lround(p.charHeight * fieldHeight)));
+}
+
 QFont DisplayListFont(const Primitive &p, double fieldHeight) {
     QFont font(p.face.isEmpty() ? QStringLiteral("Sans Serif") : p.face);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, int(std::lround(p.charHeight * fieldHeight))));
+    font.setPixelSize(DisplayListFontPixels(p, fieldHeight));
     font.setBold(p.style & 1);
     font.setItalic(p.style & 2);
     return font;
 }
 
 QRectF DisplayListTextBox(const Primitive &p, QSizeF field) {
-    const QFontMetricsF metrics(DisplayListFont(p, field.height()));
-    const QPointF origin = TextOrigin(p, metrics);
-    const QRectF box(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(p.text),
-                     metrics.ascent() + metrics.descent());
+    const TextLine line = DisplayListTextLine(p, field.height());
+    const double width = DisplayListTextWidth(p, p.text, field.height());
+    const QPointF origin = TextOrigin(p, width, line);
+    const QRectF box(origin.x(), origin.y() - line.ascent, width, line.ascent + line.descent);
     const QPointF at(p.points[0].x() * field.width(), (1.0 - p.points[0].y()) * field.height());
     return QTransform().translate(at.x(), at.y()).rotate(-p.angle).mapRect(box);
 }
@@ -159,21 +160,20 @@ void DisplayListKeepLegible(Primitive &p, double fieldHeight) {
     for (int pixels = std::max(1, int(std::lround(p.charHeight * fieldHeight))); pixels < 10;
          ++pixels) {
         p.charHeight = pixels / fieldHeight;
-        if (QFontMetricsF(DisplayListFont(p, fieldHeight)).height() >= LegibleLineHeight) return;
+        if (DisplayListTextLine(p, fieldHeight).height >= LegibleLineHeight) return;
     }
     p.charHeight = 10.0 / fieldHeight;
 }
 
 void DisplayListFitText(Primitive &p, double room, double least, double fieldHeight) {
     if (!(room > 0.0)) return;
-    const double width = QFontMetricsF(DisplayListFont(p, fieldHeight)).horizontalAdvance(p.text);
+    const double width = DisplayListTextWidth(p, p.text, fieldHeight);
     if (width <= room) return;
     // Whole pixels, rounded down, so that the size chosen is not rounded up past the room.
     const double pixels = std::floor(p.charHeight * fieldHeight * room / width);
     p.charHeight = std::max(std::min(least, p.charHeight), pixels / fieldHeight);
     DisplayListKeepLegible(p, fieldHeight);
-    const QFontMetricsF metrics(DisplayListFont(p, fieldHeight));
-    if (metrics.horizontalAdvance(p.text) <= room) return;
+    if (DisplayListTextWidth(p, p.text, fieldHeight) <= room) return;
     const auto shortened = [&p](qsizetype kept) {
         const qsizetype tail = (kept + 1) / 2;
         return p.text.left(kept - tail).trimmed() + QStringLiteral("...") +
@@ -182,7 +182,7 @@ void DisplayListFitText(Primitive &p, double room, double least, double fieldHei
     qsizetype low = 0, high = p.text.size() - 1;
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(shortened(mid)) <= room)
+        if (DisplayListTextWidth(p, shortened(mid), fieldHeight) <= room)
             low = mid;
         else
             high = mid - 1;

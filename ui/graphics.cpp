@@ -2,7 +2,6 @@
 #include "ui/displaylist.h"
 #include "ui/internal.h"
 
-#include <QFontMetricsF>
 
 #include <array>
 #include <cmath>
@@ -315,25 +314,25 @@ void GraphicsTextGround(double x, double y, std::string_view text) {
 
 double GraphicsTextWidth(std::string_view text) {
     const QSize size = GraphicsSelectedSize();
-    const QFont font = DisplayListFont(GraphicsTextTemplate(), size.height());
     const QString qtext = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const double field = QFontMetricsF(font).horizontalAdvance(qtext) / std::max(1, size.width());
+    const double width = DisplayListTextWidth(GraphicsTextTemplate(), qtext, size.height());
+    const double field = width / std::max(1, size.width());
     const double area = state.ax2 - state.ax1;
     return area != 0.0 ? field / area * (state.ux2 - state.ux1) : 0.0;
 }
 
 double GraphicsTextHeight() {
     const QSize size = GraphicsSelectedSize();
-    const QFontMetricsF metrics(DisplayListFont(GraphicsTextTemplate(), size.height()));
-    const double field = (metrics.ascent() + metrics.descent()) / std::max(1, size.height());
+    const TextLine line = DisplayListTextLine(GraphicsTextTemplate(), size.height());
+    const double field = (line.ascent + line.descent) / std::max(1, size.height());
     const double area = state.ay2 - state.ay1;
     return area != 0.0 ? field / area * std::abs(state.uy2 - state.uy1) : 0.0;
 }
 
 double GraphicsTextHeightAcross() {
     const QSize size = GraphicsSelectedSize();
-    const QFontMetricsF metrics(DisplayListFont(GraphicsTextTemplate(), size.height()));
-    const double field = (metrics.ascent() + metrics.descent()) / std::max(1, size.width());
+    const TextLine line = DisplayListTextLine(GraphicsTextTemplate(), size.height());
+    const double field = (line.ascent + line.descent) / std::max(1, size.width());
     const double area = state.ax2 - state.ax1;
     return area != 0.0 ? field / area * (state.ux2 - state.ux1) : 0.0;
 }

@@ -38,6 +38,7 @@ void UiResetCommonDialogs();
 void UiResetDialogs();
 void UiResetGraphics();
 void UiResetCharts();
+void UiResetTextMeasures();
 void UiResetHardcopy();
 void UiResetPrinter();
 void UiResetNumbers();

@@ -8,6 +8,7 @@ void KitReset() {
     UiResetDialogs();
     UiResetGraphics();
     UiResetCharts();
+    UiResetTextMeasures();
     UiResetHardcopy();
     UiResetPrinter();
     UiResetNumbers();
