@@ -18,6 +18,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -134,6 +135,26 @@ class GridModel : public QAbstractTableModel {
         }
         if (e.lowHow == Text || value < e.low) e.low = value, e.lowHow = how;
         if (e.highHow == Text || value > e.high) e.high = value, e.highHow = how;
+    }
+    // A whole column's numbers, looked through apart from storing them: the store's bytes may
+    // alias anything, which would keep the extremes out of registers.
+    void ExtendColumn(size_t column, const double *numbers, int count, unsigned char how) {
+        if (how == Text) return;
+        double low = numbers[0], high = numbers[0];
+        bool odd = false;
+        for (int row = 0; row < count; ++row) {
+            const double value = numbers[row];
+            odd |= !(std::abs(value) <= std::numeric_limits<double>::max());
+            low = value < low ? value : low;
+            high = value > high ? value : high;
+        }
+        if (odd) {
+            for (int row = 0; row < count; ++row)
+                Extend(column, numbers[row], how);
+            return;
+        }
+        Extend(column, low, how);
+        Extend(column, high, how);
     }
     // The format's place in the table, parsed the first time it is met; 0 when the table is
     // full and the text must be made at once.
@@ -512,10 +533,9 @@ void WGridPutColumnDouble(int fieldId, int column, const double *values, int cou
     GridModel *model = Model(fieldId);
     if (!model || count < 1 || !model->Valid(column, count)) return;
     const unsigned char held = model->FormatOf(format);
-    for (int row = 1; row <= count; ++row) {
+    for (int row = 1; row <= count; ++row)
         model->PutDouble(model->Cell(column, row), values[row - 1], held, format);
-        model->Extend(size_t(column - 1), values[row - 1], held);
-    }
+    model->ExtendColumn(size_t(column - 1), values, count, held);
     model->Touch();
 }
 
