@@ -2,7 +2,6 @@
 #include "ui/chartstate.h"
 #include "ui/graphics.h"
 
-
 #include <algorithm>
 #include <cmath>
 

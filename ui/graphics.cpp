@@ -2,7 +2,6 @@
 #include "ui/displaylist.h"
 #include "ui/internal.h"
 
-
 #include <array>
 #include <cmath>
 #include <map>
