@@ -136,25 +136,30 @@ class GridModel : public QAbstractTableModel {
         if (e.lowHow == Text || value < e.low) e.low = value, e.lowHow = how;
         if (e.highHow == Text || value > e.high) e.high = value, e.highHow = how;
     }
-    // A whole column's numbers, looked through apart from storing them: the store's bytes may
-    // alias anything, which would keep the extremes out of registers.
-    void ExtendColumn(size_t column, const double *numbers, int count, unsigned char how) {
-        if (how == Text) return;
+    // A whole column of numbers shown in a format, with its extremes found in the same pass.
+    // Through plain pointers and locals: a store to the bytes of held may alias anything, and
+    // would otherwise make every member be read again for each number.
+    void PutColumn(size_t column, const double *numbers, int count, unsigned char how) {
+        const size_t stride = columns.size();
+        double *value = values.data() + column;
+        unsigned char *kind = held.data() + column;
         double low = numbers[0], high = numbers[0];
         bool odd = false;
-        for (int row = 0; row < count; ++row) {
-            const double value = numbers[row];
-            odd |= !(std::abs(value) <= std::numeric_limits<double>::max());
-            low = value < low ? value : low;
-            high = value > high ? value : high;
+        for (int row = 0; row < count; ++row, value += stride, kind += stride) {
+            const double number = numbers[row];
+            *value = number;
+            *kind = how;
+            odd |= !(std::abs(number) <= std::numeric_limits<double>::max());
+            low = number < low ? number : low;
+            high = number > high ? number : high;
         }
-        if (odd) {
-            for (int row = 0; row < count; ++row)
-                Extend(column, numbers[row], how);
+        if (!odd) {
+            Extend(column, low, how);
+            Extend(column, high, how);
             return;
         }
-        Extend(column, low, how);
-        Extend(column, high, how);
+        for (int row = 0; row < count; ++row)
+            Extend(column, numbers[row], how);
     }
     // The format's place in the table, parsed the first time it is met; 0 when the table is
     // full and the text must be made at once.
@@ -533,9 +538,11 @@ void WGridPutColumnDouble(int fieldId, int column, const double *values, int cou
     GridModel *model = Model(fieldId);
     if (!model || count < 1 || !model->Valid(column, count)) return;
     const unsigned char held = model->FormatOf(format);
-    for (int row = 1; row <= count; ++row)
-        model->PutDouble(model->Cell(column, row), values[row - 1], held, format);
-    model->ExtendColumn(size_t(column - 1), values, count, held);
+    if (held == GridModel::Text)
+        for (int row = 1; row <= count; ++row)
+            model->PutDouble(model->Cell(column, row), values[row - 1], held, format);
+    else
+        model->PutColumn(size_t(column - 1), values, count, held);
     model->Touch();
 }
 
