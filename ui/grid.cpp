@@ -13,6 +13,7 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <cmath>
@@ -422,6 +423,7 @@ QWidget *UiCreateGrid(UiField &field, QWidget *parent) {
         model->columns[c].editable = gc.editable;
     }
     view->setModel(model);
+    view->setItemDelegate(UiGridCellPainter(view));
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     // A heading wider than its column wraps rather than losing its ends.
     view->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) |

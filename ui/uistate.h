@@ -70,6 +70,9 @@ QSize UiHeadingSize(const QHeaderView *header, int section, const QString &text)
 // The room a text needs in a grid cell, its grid line included.
 class QTableView;
 QSize UiCellSize(const QTableView *view, const QString &text);
+// Paints a grid's cells as the style does, at a fraction of its cost.
+class QStyledItemDelegate;
+QStyledItemDelegate *UiGridCellPainter(QObject *parent);
 QWidget *UiCreateToolbar(int toolbarId, int window, QWidget *parent);
 // At close-down: the toolbar icons, which live as long as the application.
 void UiForgetIcons();

@@ -1,5 +1,6 @@
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
+#include "ui/graphics.h"
 #include "ui/grid.h"
 #include "ui/kit.h"
 #include "ui/uistate.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -216,4 +218,36 @@ TEST(Grid, CellsShowTheTextOfTheFormatTheyWerePutWith) {
     EXPECT_EQ(value, -17.0);
     WGridGetCellDouble(IDF_EDITGRID, 2, 2, value);
     EXPECT_EQ(value, 1.234e-5);
+}
+
+// The grid paints its cells itself, for speed: they must look exactly as the style paints
+// them, plain, coloured, read-only, selected and current, with text left and right, a text cut
+// by a narrowed column, and in a view that is disabled.
+TEST(Grid, CellsLookAsTheStylePaintsThem) {
+    QTableView *view = ShowGrid(IDD_CPTEDIT, IDF_EDITGRID, 4);
+    const double values[4] = {0.02, 113096.125, -2.5, 93264.984};
+    WGridPutColumnDouble(IDF_EDITGRID, 2, values, 4, "(F13.3)");
+    WGridPutCellInteger(IDF_EDITGRID, 1, 2, 17);
+    WGridPutCellString(IDF_EDITGRID, 3, 1, "Site_South_Quay_Wall_CPTU_0042_Rev2");
+    WGridPutCellString(IDF_EDITGRID, 4, 3, "text");
+    WGridColourColumn(IDF_EDITGRID, 5, GraphicsRGB(200, 0, 0), GraphicsRGB(210, 230, 255));
+    WGridPutCellDouble(IDF_EDITGRID, 5, 4, 6.9, "(F13.3)");
+    WGridStateCell(IDF_EDITGRID, 4, 2, CellReadOnly);
+    QApplication::processEvents();
+    view->setColumnWidth(2, 40);
+    view->selectionModel()->select(view->model()->index(1, 2), QItemSelectionModel::Select);
+    view->setCurrentIndex(view->model()->index(2, 1));
+    QStyledItemDelegate style;
+    QAbstractItemDelegate *own = view->itemDelegate();
+    const auto compare = [&] {
+        const QImage ours = view->viewport()->grab().toImage();
+        view->setItemDelegate(&style);
+        const QImage theirs = view->viewport()->grab().toImage();
+        view->setItemDelegate(own);
+        EXPECT_TRUE(ours == theirs);
+    };
+    compare();
+    view->setEnabled(false);
+    compare();
+    WDialogHide();
 }
