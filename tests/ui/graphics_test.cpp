@@ -107,6 +107,38 @@ TEST_F(GraphicsTest, TextKeepsFontLayoutAndAttributes) {
     EXPECT_EQ(Last().angle, 90.0);
 }
 
+// A kept measure is that of the face, style, size and device asked for, whichever was met first.
+TEST_F(GraphicsTest, KeptTextMeasuresFollowFontSizeAndDevice) {
+    QImage fine(10, 10, QImage::Format_RGB32);
+    fine.setDotsPerMeterX(11811);
+    fine.setDotsPerMeterY(11811);
+    struct Case {
+        QString face;
+        int style;
+        double height;
+        const QPaintDevice *device;
+    };
+    const Case cases[] = {{"", 0, 0.02, nullptr}, {"", 1, 0.02, nullptr},
+                          {"", 2, 0.02, nullptr}, {"Monospace", 0, 0.02, nullptr},
+                          {"", 0, 0.03, nullptr}, {"", 0, 0.02, &fine}};
+    const QString text = QStringLiteral("Sv' (kPa) 192863.0");
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Case &c : cases) {
+            Primitive p;
+            p.kind = PrimKind::Text;
+            p.face = c.face;
+            p.style = c.style;
+            p.charHeight = c.height;
+            const QFont font = DisplayListFont(p, 768);
+            const QFontMetricsF metrics =
+                c.device ? QFontMetricsF(font, c.device) : QFontMetricsF(font);
+            EXPECT_DOUBLE_EQ(DisplayListTextWidth(p, text, 768, c.device),
+                             metrics.horizontalAdvance(text));
+            EXPECT_DOUBLE_EQ(DisplayListTextLine(p, 768, c.device).height, metrics.height());
+            EXPECT_DOUBLE_EQ(DisplayListTextLine(p, 768, c.device).ascent, metrics.ascent());
+        }
+}
+
 TEST_F(GraphicsTest, ClearingTheWholeFieldEmptiesTheList) {
     IGrRectangle(0.1, 0.1, 0.2, 0.2);
     IGrArea(0.0, 0.0, 0.5, 1.0);
