@@ -354,6 +354,7 @@ void DrawAxis(const AxisLook &a, int gridLineType, std::optional<int> gridColour
     }
     if (!a.range.log) ThinLinearNumbers(ticks, boxes);
     Segment(point(alongStart, position), point(alongEnd, position), colour, 0, width);
+    const double numberHeight = GraphicsTextTemplate().charHeight;
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         const double f = ChartFraction(a.range, ticks[i].value);
         const double along = a.horizontal ? at[i].x() : at[i].y();
@@ -366,7 +367,7 @@ void DrawAxis(const AxisLook &a, int gridLineType, std::optional<int> gridColour
                     point(along, position + side * out * scale), colour, 0, width);
         if (!ticks[i].numbered || !Has(a.options, 'N')) continue;
         Label(at[i], texts[i], a.justify, a.base, a.angle, 0, 0.0, a.horizontal ? 'x' : 'y', true);
-        c.numberHeight = GraphicsTextTemplate().charHeight;
+        c.numberHeight = numberHeight;
         if (a.numbers) a.numbers->push_back(boxes[i]);
     }
 }

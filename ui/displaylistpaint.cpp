@@ -157,8 +157,7 @@ void DisplayListKeepLegible(Primitive &p, double fieldHeight) {
     // A font of ten pixels or more always gives a line of nine.
     if (p.kind != PrimKind::Text || !(fieldHeight > 0.0) || p.charHeight * fieldHeight >= 10.0)
         return;
-    for (int pixels = std::max(1, int(std::lround(p.charHeight * fieldHeight))); pixels < 10;
-         ++pixels) {
+    for (int pixels = DisplayListFontPixels(p, fieldHeight); pixels < 10; ++pixels) {
         p.charHeight = pixels / fieldHeight;
         if (DisplayListTextLine(p, fieldHeight).height >= LegibleLineHeight) return;
     }

@@ -272,21 +272,33 @@ void GraphicsTextLayout(std::optional<int> justify, std::optional<double> angle,
     if (vertical) state.vertical = std::clamp(*vertical, 0, 2);
 }
 
-void GraphicsText(double x, double y, std::string_view text) {
-    Primitive p = GraphicsTextTemplate();
+namespace {
+
+// The next text at (x, y) in the font in force; false where the point has no place on the field.
+bool TextAt(Primitive &p, double x, double y, std::string_view text) {
+    p = GraphicsTextTemplate();
     p.points = {GraphicsToField(x, y)};
     p.text = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    if (!std::isfinite(p.points[0].x()) || !std::isfinite(p.points[0].y()) || p.text.isEmpty())
-        return;
+    return std::isfinite(p.points[0].x()) && std::isfinite(p.points[0].y());
+}
+
+// The height of a line in the font in force, in pixels.
+double LineHeight(QSize size) {
+    const TextLine line = DisplayListTextLine(GraphicsTextTemplate(), size.height());
+    return line.ascent + line.descent;
+}
+
+} // namespace
+
+void GraphicsText(double x, double y, std::string_view text) {
+    Primitive p;
+    if (!TextAt(p, x, y, text) || p.text.isEmpty()) return;
     GraphicsRecord(std::move(p));
 }
 
 void GraphicsTextFitted(double x, double y, std::string_view text, double room, double least) {
-    Primitive p = GraphicsTextTemplate();
-    p.points = {GraphicsToField(x, y)};
-    p.text = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    if (!std::isfinite(p.points[0].x()) || !std::isfinite(p.points[0].y()) || p.text.isEmpty())
-        return;
+    Primitive p;
+    if (!TextAt(p, x, y, text) || p.text.isEmpty()) return;
     const QSize size = GraphicsSelectedSize();
     const double units = state.ux2 - state.ux1;
     const double pixels =
@@ -296,12 +308,9 @@ void GraphicsTextFitted(double x, double y, std::string_view text, double room, 
 }
 
 void GraphicsTextGround(double x, double y, std::string_view text) {
-    Primitive p = GraphicsTextTemplate();
-    p.points = {GraphicsToField(x, y)};
-    p.text = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    Primitive p;
     const QSizeF size = GraphicsSelectedSize();
-    if (!std::isfinite(p.points[0].x()) || !std::isfinite(p.points[0].y()) || size.isEmpty())
-        return;
+    if (!TextAt(p, x, y, text) || size.isEmpty()) return;
     KeepInField(p);
     const QRectF box = DisplayListTextBox(p, size).adjusted(-1.0, -1.0, 1.0, 1.0);
     Primitive ground = Styled(PrimKind::Rectangle);
@@ -322,16 +331,14 @@ double GraphicsTextWidth(std::string_view text) {
 
 double GraphicsTextHeight() {
     const QSize size = GraphicsSelectedSize();
-    const TextLine line = DisplayListTextLine(GraphicsTextTemplate(), size.height());
-    const double field = (line.ascent + line.descent) / std::max(1, size.height());
+    const double field = LineHeight(size) / std::max(1, size.height());
     const double area = state.ay2 - state.ay1;
     return area != 0.0 ? field / area * std::abs(state.uy2 - state.uy1) : 0.0;
 }
 
 double GraphicsTextHeightAcross() {
     const QSize size = GraphicsSelectedSize();
-    const TextLine line = DisplayListTextLine(GraphicsTextTemplate(), size.height());
-    const double field = (line.ascent + line.descent) / std::max(1, size.width());
+    const double field = LineHeight(size) / std::max(1, size.width());
     const double area = state.ax2 - state.ax1;
     return area != 0.0 ? field / area * (state.ux2 - state.ux1) : 0.0;
 }
