@@ -2,6 +2,7 @@
 #include "app/calculatedisplaycptdata.h"
 #include "app/checkimportpoints.h"
 #include "app/cptrecordname.h"
+#include "app/importunitfactor.h"
 #include "app/loadcptoptiondialog.h"
 #include "app/loadmaingui.h"
 #include "app/putrecordlist.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-constexpr int MPA = 1;
-constexpr int KPA = 2;
-
 void ReadChoices() {
     WDialogSelect(IDD_LOADCPTFILE);
     WDialogGetInteger(IDF_STARTLINE, IMPORTSTARTLINE);
@@ -34,9 +32,9 @@ void ReadChoices() {
 
 // Points 1..n of the staging rows into record k, in m, MPa, kPa and kPa.
 void StorePoints(int k, int n) {
-    double qcFactor = IMPORTQCUNIT == KPA ? 0.001 : 1.0;
-    double fsFactor = IMPORTFSUNIT == MPA ? 1000.0 : 1.0;
-    double u2Factor = IMPORTU2UNIT == MPA ? 1000.0 : 1.0;
+    const double qcFactor = IMPORTUNITFACTOR(POINTQC, IMPORTQCUNIT);
+    const double fsFactor = IMPORTUNITFACTOR(POINTFS, IMPORTFSUNIT);
+    const double u2Factor = IMPORTUNITFACTOR(POINTU2, IMPORTU2UNIT);
     for (int i = 1; i <= n; ++i) {
         CPTDEPTHALL(i, k) = CPTDATAALL(i, IMPORTCOLUMN(1));
         CPTQCALL(i, k) = CPTDATAALL(i, IMPORTCOLUMN(2)) * qcFactor;

@@ -5,8 +5,8 @@
 
 namespace {
 
-// Deeper than any sounding; cone readings of plus or minus 1,000 MPa, far beyond any soil.
-constexpr double DEEPEST = 10000.0, QCLARGEST = 1000.0, KPALARGEST = 1000000.0;
+// Cone readings of plus or minus 1,000 MPa, far beyond any soil.
+constexpr double QCLARGEST = 1000.0, KPALARGEST = 1000000.0;
 
 // Whole limits in full ("1000000", not "1e+06").
 std::string LimitText(double value) {

@@ -3,6 +3,9 @@
 // points come in: import, the project file and the point editor.
 #include <string>
 
+// Deeper than any sounding or earthwork: the deepest any depth of the program may lie.
+inline constexpr double DEEPEST = 10000.0;
+
 struct PointLimit {
     const char *label; // as the point editor's column heads name it
     double minimum, maximum;

@@ -1,9 +1,10 @@
 #include "data/recordsettings.h"
+#include "data/pointlimits.h"
 
 namespace {
 constexpr const RecordSettingValues &D = RECORDSETTINGDEFAULTS;
-// Levels and depths on earth, deeper than any sounding; unit weights above any soil's.
-constexpr double LOWEST = -11000.0, HIGHEST = 9000.0, DEEPEST = 10000.0, HEAVIEST = 100.0;
+// Levels on earth; unit weights above any soil's.
+constexpr double LOWEST = -11000.0, HIGHEST = 9000.0, HEAVIEST = 100.0;
 } // namespace
 
 const RecordSetting RECORDSETTINGS[RECORDSETTINGCOUNT] = {

@@ -1,11 +1,7 @@
 #include "liquefaction/liquefactionlimits.h"
+#include "data/pointlimits.h"
 #include "data/variables.h"
 #include "resources/resourceids.h"
-
-namespace {
-// Deeper than any sounding or earthwork.
-constexpr double DEEPEST = 10000.0;
-} // namespace
 
 // The magnitude scaling divides by a power of M; the fill load is height times unit weight.
 // The soil behaviour type index lies well below 10. The least values are the least that occur,

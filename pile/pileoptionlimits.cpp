@@ -1,4 +1,5 @@
 #include "pile/pileoptionlimits.h"
+#include "data/pointlimits.h"
 #include "data/variables.h"
 #include "resources/resourceids.h"
 
@@ -8,8 +9,6 @@ namespace {
 constexpr double FACTORLARGEST = 1000.0, MODULUSLARGEST = 1e10;
 // The least that a pile or a soil shows; anything nearer 0 turns a quotient into asterisks.
 constexpr double FACTORLEAST = 0.01, MSLEAST = 0.00001, MODULUSLEAST = 1.0;
-// Deeper than any sounding.
-constexpr double DEEPEST = 10000.0;
 const char *SHAFT = "Partial Factor for Shaft Resistance, Fs";
 const char *BASE = "Partial Factor for Base Resistance, Fb";
 } // namespace
