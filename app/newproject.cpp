@@ -12,8 +12,8 @@ void NEWPROJECT() {
     WindowTitle("TERVOX");
     CPTFILENUM = 0;
     // The next project starts from the section's modulus, not the one open before.
-    PILESECTIONDATA(1) = PileInputs{}.PILESECTIONDATA(1);
-    PILEE = PILESECTIONDATA(1);
+    PILESECTIONDATA(1) = PILEMODULUS;
+    PILEE = PILEMODULUS;
     // A Save after New asks for a file instead of overwriting the project open before.
     PROJECTPATH.clear();
 }

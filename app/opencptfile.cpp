@@ -1,7 +1,7 @@
 #include "app/opencptfile.h"
 #include "app/blankseparators.h"
-#include "app/cptfileproblem.h"
 #include "app/nextcptfileline.h"
+#include "app/opencpttextfile.h"
 #include "data/inputpara.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
@@ -9,8 +9,6 @@
 #include "ui/grid.h"
 #include "ui/numbers.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,14 +23,10 @@ const char *const filters[] = {"CPT File|*.txt|", "CPT File|*.DAT|", "CPT File|*
 
 // The number of lines read, or -1 when the file cannot be read, with why in problem.
 int ReadPreviewLines(const std::string &path, std::string &problem) {
-    problem = CPTFILEPROBLEM(path);
+    std::ifstream in;
+    problem = OPENCPTTEXTFILE(path, in);
     if (!problem.empty()) {
         problem = "cannot be read: " + problem;
-        return -1;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        problem = "cannot be read: " + std::string(std::strerror(errno));
         return -1;
     }
     std::string line;

@@ -1,13 +1,11 @@
 #include "app/readcptdatafile.h"
 #include "app/blankseparators.h"
-#include "app/cptfileproblem.h"
 #include "app/nextcptfileline.h"
+#include "app/opencpttextfile.h"
 #include "app/readcptdataline.h"
 #include "data/inputpara.h"
 #include "ui/numbers.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -28,10 +26,9 @@ int READCPTDATAFILE() {
     IMPORTERROR = 0;
     IMPORTERRORTEXT.clear();
     const std::string path = IMPORTFILEPATH.str();
-    std::string problem = CPTFILEPROBLEM(path);
+    std::ifstream in;
+    std::string problem = OPENCPTTEXTFILE(path, in);
     if (!problem.empty()) return Unreadable(0, "cannot be read: " + problem);
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return Unreadable(0, "cannot be read: " + std::string(std::strerror(errno)));
     int n = 0, l = 1;
     std::string line;
     for (; l <= MAXLINES && NEXTCPTFILELINE(in, line, problem); ++l) {

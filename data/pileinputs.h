@@ -3,13 +3,16 @@
 // the category and the kc group. The options' modulus starts as the section's.
 #include "data/fixedarray.h"
 
+// The section's modulus (kPa) at start-up and after New.
+inline constexpr double PILEMODULUS = 3.48e7;
+
 struct PileInputs {
     int PILESECTIONTYPE = 1;
-    Array1<double, 6> PILESECTIONDATA{3.48e7, 0.9};
+    Array1<double, 6> PILESECTIONDATA{PILEMODULUS, 0.9};
     int PILECATEGORY = 1, PILEKCGROUP = 1, DESIGNAPPROACH = 1;
     double FACTORSHAFT = 1.5, FACTORBASE = 3.0, FACTORTOTAL = 2.0, PHISHAFT = 0.5, PHIBASE = 0.5;
     double UNSUPPORTEDLENGTH = 0.0, PILEHEADDEPTH = 0.0, PILEMS = 0.005, PILEKE = 0.5,
-           PILEEB = 20000.0, PILELENGTH = 10.0, PILEE = 3.48e7;
+           PILEEB = 20000.0, PILELENGTH = 10.0, PILEE = PILEMODULUS;
 };
 extern PileInputs PILEINPUTS;
 

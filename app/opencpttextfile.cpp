@@ -1,4 +1,4 @@
-#include "app/cptfileproblem.h"
+#include "app/opencpttextfile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,9 +14,7 @@ std::string Kind(const struct stat &status) {
     return "it is not a regular file";
 }
 
-} // namespace
-
-std::string CPTFILEPROBLEM(const std::string &path) {
+std::string Problem(const std::string &path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return std::strerror(errno);
     std::string kind = Kind(status);
@@ -27,4 +25,13 @@ std::string CPTFILEPROBLEM(const std::string &path) {
     kind = fstat(handle, &status) == 0 ? Kind(status) : std::strerror(errno);
     close(handle);
     return kind;
+}
+
+} // namespace
+
+std::string OPENCPTTEXTFILE(const std::string &path, std::ifstream &in) {
+    std::string problem = Problem(path);
+    if (!problem.empty()) return problem;
+    in.open(path, std::ios::binary);
+    return in.is_open() ? std::string() : std::strerror(errno);
 }
