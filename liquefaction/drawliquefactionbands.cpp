@@ -2,6 +2,7 @@
 #include "data/variables.h"
 #include "plotdata/plotcatalogue.h"
 #include "plots/chartband.h"
+#include "plots/depthonaxis.h"
 #include "plots/drawicbands.h"
 #include "ui/graphics.h"
 #include "ui/trace.h"
@@ -35,7 +36,7 @@ bool CyclicResult(int id) {
 void ExcavationBand(const PanelFrame &f) {
     if (!(LIQUECUTDEPTH > 0.0) || !CyclicResult(f.PLOTID)) return;
     const float cut = float(LIQUECUTDEPTH);
-    const float bottom = f.levels ? f.yupper - cut : f.yupper + cut;
+    const float bottom = DEPTHONAXIS(cut, f.levels);
     DebugTraceDouble("LiqueCutDepth = ", LIQUECUTDEPTH);
     DebugTraceReal("YUpper = ", f.yupper);
     DebugTraceReal("YPG(2) = ", bottom);

@@ -12,22 +12,6 @@
 
 namespace {
 
-void Calculate(const KitMessage &) {
-    UPDATELIQUEFACTIONTOOL();
-}
-void CyclicTable(const KitMessage &) {
-    DISPLAYLIQUEFACTIONCPTDATA();
-}
-void GroundCondition(const KitMessage &) {
-    CLICKLIQUEANALYSISOPTION();
-}
-void FlowPlot(const KitMessage &) {
-    UPDATESTATICLIQUEFACTIONTOOL();
-}
-void FlowTable(const KitMessage &) {
-    DISPLAYSTATICLIQUEFACTIONCPTDATA();
-}
-
 // Choosing the method already shown does nothing.
 void MethodChosen(const KitMessage &) {
     int method = 0;
@@ -38,19 +22,17 @@ void MethodChosen(const KitMessage &) {
 
 // The number fields start nothing: their values count at the next calculation.
 constexpr Route routes[] = {
-    {MsgButton, IDD_CYCLICTOOL, IDF_LIQCALCULATE, Calculate},
-    {MsgButton, IDD_CYCLICTOOL, IDF_LIQTABLE, CyclicTable},
-    {MsgFieldChange, IDD_CYCLICTOOL, IDF_LIQFLATGROUND, GroundCondition},
-    {MsgFieldChange, IDD_CYCLICTOOL, IDF_LIQEMBANKMENT, GroundCondition},
-    {MsgFieldChange, IDD_CYCLICTOOL, IDF_LIQEXCAVATION, GroundCondition},
+    {MsgButton, IDD_CYCLICTOOL, IDF_LIQCALCULATE, RouteRun<UPDATELIQUEFACTIONTOOL>},
+    {MsgButton, IDD_CYCLICTOOL, IDF_LIQTABLE, RouteRun<DISPLAYLIQUEFACTIONCPTDATA>},
+    {MsgFieldChange, IDD_CYCLICTOOL, IDF_LIQFLATGROUND, RouteRun<CLICKLIQUEANALYSISOPTION>},
+    {MsgFieldChange, IDD_CYCLICTOOL, IDF_LIQEMBANKMENT, RouteRun<CLICKLIQUEANALYSISOPTION>},
+    {MsgFieldChange, IDD_CYCLICTOOL, IDF_LIQEXCAVATION, RouteRun<CLICKLIQUEANALYSISOPTION>},
     {MsgFieldChange, IDD_CYCLICTOOL, IDF_LIQMETHOD, MethodChosen},
-    {MsgPaint, IDD_CYCLICTOOL, IDF_CYCLICPLOT,
-     [](const KitMessage &) { REPAINTLIQUEFACTIONTOOL(); }},
+    {MsgPaint, IDD_CYCLICTOOL, IDF_CYCLICPLOT, RouteRun<REPAINTLIQUEFACTIONTOOL>},
     {MsgMouseUp, IDD_CYCLICTOOL, IDF_CYCLICPLOT, RoutePopup<IDM_POPUPCYCLIC>},
-    {MsgButton, IDD_FLOWTOOL, IDF_FLOWPLOTRESULTS, FlowPlot},
-    {MsgButton, IDD_FLOWTOOL, IDF_FLOWTABLEBUTTON, FlowTable},
-    {MsgPaint, IDD_FLOWTOOL, IDF_FLOWPLOT,
-     [](const KitMessage &) { REPAINTSTATICLIQUEFACTIONTOOL(); }},
+    {MsgButton, IDD_FLOWTOOL, IDF_FLOWPLOTRESULTS, RouteRun<UPDATESTATICLIQUEFACTIONTOOL>},
+    {MsgButton, IDD_FLOWTOOL, IDF_FLOWTABLEBUTTON, RouteRun<DISPLAYSTATICLIQUEFACTIONCPTDATA>},
+    {MsgPaint, IDD_FLOWTOOL, IDF_FLOWPLOT, RouteRun<REPAINTSTATICLIQUEFACTIONTOOL>},
     {MsgMouseUp, IDD_FLOWTOOL, IDF_FLOWPLOT, RoutePopup<IDM_POPUPFLOW>},
     // Close boxes: the cyclic page hides inside its window; the tables hide.
     {MsgButton, IDD_CYCLICTOOL, IDF_CLOSE, RouteHide},

@@ -77,7 +77,5 @@ void UPDATELIQUEFACTIONTOOL() {
     CALCULATECPTDATA();
     CALCULATEMAXMINXLIQUEFACTIONDATA(LIQUEFACTIONPLOTTYPE);
     // The ranges above are of the method shown so far; the drawing is of the chosen one.
-    WDialogSelect(IDD_CYCLICTOOL);
-    WDialogGetOption(IDF_LIQMETHOD, LIQUEANALYSISMETHOD);
     PLOTCPTLIQUEFACTIONRESULTS();
 }

@@ -34,7 +34,7 @@ std::string Refusal(const PsCurve &c, int toe, double D) {
 std::string CALCULATEPSCURVE(PsCurve &CURVE) {
     if (CPTLINE < 2) return "The pile settlement curve needs a record of two points or more.";
     PsCurve c;
-    c.L = CPTDEPTH(CPTLINE) <= PILELENGTH ? CPTDEPTH(CPTLINE) : PILELENGTH;
+    c.L = PILELENGTH;
     int toe = 0;
     const std::string noToe = PILETOE(c.L, toe);
     if (!noToe.empty()) return noToe;

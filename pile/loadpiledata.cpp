@@ -47,7 +47,7 @@ const Column columns[15] = {
 };
 
 std::string Heading(const Column &c) {
-    return c.plotId ? PILEAXISTITLE(c.plotId, DESIGNAPPROACH) : c.heading;
+    return c.plotId ? PILEAXISTITLE(c.plotId) : c.heading;
 }
 
 // An approach outside 1 to 3 (read from a project file) lays out no column.

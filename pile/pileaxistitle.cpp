@@ -1,6 +1,7 @@
 #include "pile/pileaxistitle.h"
+#include "data/variables.h"
 #include "plotdata/pileitemfromplotid.h"
-#include "plotdata/plotcatalogue.h"
+#include "plots/plotaxistitle.h"
 
 namespace {
 
@@ -19,12 +20,10 @@ constexpr Title TITLES[] = {
 
 } // namespace
 
-std::string PILEAXISTITLE(int PLOTID, int APPROACH) {
+std::string PILEAXISTITLE(int PLOTID) {
     if (PILEITEMFROMPLOTID(PLOTID) == 0) return std::string();
-    const int column = APPROACH == 1 ? 0 : (APPROACH == 2 ? 1 : 2);
+    const int column = DESIGNAPPROACH == 1 ? 0 : (DESIGNAPPROACH == 2 ? 1 : 2);
     for (const Title &t : TITLES)
         if (t.id == PLOTID && t.byApproach[column]) return t.byApproach[column];
-    const PlotIdEntry &entry = *PLOTIDENTRY(PLOTID);
-    if (entry.approachTitle && APPROACH != 1) return entry.approachTitle;
-    return entry.axisTitle;
+    return PLOTAXISTITLE(PLOTID);
 }

@@ -20,7 +20,7 @@ void Bands(const PanelFrame &f) {
 }
 
 void Titles(const PanelFrame &f) {
-    DRAWTOOLPANELTITLES(f, PILEAXISTITLE(f.PLOTID, DESIGNAPPROACH));
+    DRAWTOOLPANELTITLES(f, PILEAXISTITLE(f.PLOTID));
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 #include "data/variables.h"
 #include "ui/numbers.h"
 
-std::string PILETOE(double L, int &toe) {
+std::string PILETOE(double &L, int &toe) {
+    if (CPTDEPTH(CPTLINE) <= L) L = CPTDEPTH(CPTLINE);
     toe = 0;
     double shallowest = CPTDEPTH(1);
     for (int i = 1; i < CPTLINE && toe == 0; ++i) {

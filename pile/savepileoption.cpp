@@ -31,8 +31,6 @@ std::string LengthRefusal(const std::vector<PileOptionInput> &inputs,
     double length = PILELENGTH;
     for (size_t k = 0; k < inputs.size(); ++k)
         if (inputs[k] == OPTPILELENGTH) length = values[k];
-    // As the curve takes it: lowered to the record's last depth.
-    if (length > CPTDEPTH(CPTLINE)) length = CPTDEPTH(CPTLINE);
     int toe = 0;
     return PILETOE(length, toe);
 }

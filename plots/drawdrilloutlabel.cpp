@@ -1,5 +1,6 @@
 #include "plots/drawdrilloutlabel.h"
 #include "data/variables.h"
+#include "plots/depthonaxis.h"
 #include "plots/drawdrilloutband.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
@@ -7,7 +8,7 @@
 void DRAWDRILLOUTLABEL(const PanelFrame &PANEL, void (*LABELFONT)(double SCALE)) {
     if (!(DRILLOUTDEPTH > 0.0)) return;
     const float d = static_cast<float>(DRILLOUTDEPTH);
-    const float yb = PANEL.levels ? PANEL.yupper - d : PANEL.yupper + d;
+    const float yb = DEPTHONAXIS(d, PANEL.levels);
     GraphicsColourModel(ColourModelRGB);
     GraphicsLineWidth(1);
     GraphicsTextAttribute(3, 1);

@@ -3,7 +3,7 @@
 #include "plotdata/calculatecptplotdata.h"
 #include "plotdata/calculateprofileranges.h"
 #include "plotdata/snapprofileranges.h"
-#include "plots/depthtolevel.h"
+#include "plots/depthonaxis.h"
 #include "plots/drawprofilepanel.h"
 #include "plots/selectedrecord.h"
 #include "ui/dialog.h"
@@ -26,8 +26,7 @@ void DRAWPROFILEPAGE(const ProfilePage &PAGE, ProfileRange RANGE) {
     std::vector<float> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
     const bool levels = PLOTINLEVEL == 1;
     for (int i = 1; i <= n; ++i)
-        y[size_t(i - 1)] = levels ? DEPTHTOLEVEL(static_cast<float>(CPTDEPTH(i)))
-                                  : static_cast<float>(CPTDEPTH(i));
+        y[size_t(i - 1)] = DEPTHONAXIS(static_cast<float>(CPTDEPTH(i)), levels);
     const int record = PAGE.drillOut ? SELECTEDRECORD() : 0;
     WDialogSelect(PAGE.dialog);
     IGrSelect(GraphicsDialogField, PAGE.field);

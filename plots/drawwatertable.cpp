@@ -1,13 +1,12 @@
 #include "plots/drawwatertable.h"
 #include "data/variables.h"
-#include "plots/depthtolevel.h"
+#include "plots/depthonaxis.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
 
 void DRAWWATERTABLE(const PanelFrame &PANEL) {
     const float xleft = PANEL.xleft, xright = PANEL.xright;
-    const float yw = PANEL.levels ? DEPTHTOLEVEL(static_cast<float>(WATERDEPTH))
-                                  : static_cast<float>(WATERDEPTH);
+    const float yw = DEPTHONAXIS(static_cast<float>(WATERDEPTH), PANEL.levels);
     IGrColourN(GraphicsRGB(0, 0, 191));
     GraphicsLineType(3);
     GraphicsLineWidth(1);

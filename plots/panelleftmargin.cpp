@@ -1,4 +1,5 @@
 #include "plots/panelleftmargin.h"
+#include "plots/titledaxismargin.h"
 #include "ui/graphics.h"
 
 #include <algorithm>
@@ -21,8 +22,5 @@ double PANELLEFTMARGIN(double MARGIN, float YLOWER, float YUPPER, void (*FONT)(d
     const double title = GraphicsTextHeightAcross();
     FONT(NUMBERSCALE);
     const double number = std::max(NumberWidth(YLOWER), NumberWidth(YUPPER));
-    // The tick and the numbers' gap from the axis take half a line; the title keeps a
-    // third of its height clear of the numbers and a fifth from the edge.
-    const double need = 1.55 * title + number + 0.5 * GraphicsTextHeightAcross();
-    return std::max(MARGIN, need);
+    return TITLEDAXISMARGIN(MARGIN, title, number);
 }

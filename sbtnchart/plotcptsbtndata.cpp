@@ -3,11 +3,11 @@
 #include "plots/panelrecordname.h"
 #include "plots/sbtnzonecolours.h"
 #include "plots/selectedrecord.h"
+#include "plots/titledaxismargin.h"
 #include "sbtnchart/sbtnchartgeometry.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,15 +45,12 @@ void NumberFont() {
     WGrTextFont(100, 0, 0.0143996, 0.0299997, "Arial");
 }
 
-// The left margin holds the widest Qtn number beside the turned title, each at its own size: the
-// title keeps a third of its line clear of the numbers and a fifth from the edge, and the
-// numbers' gap from the axis takes half a line.
+// The left margin holds the widest Qtn number beside the turned title, each at its own size.
 double LeftMargin() {
     TitleFont();
     const double title = GraphicsTextHeightAcross();
     NumberFont();
-    const double need = 1.55 * title + GraphicsTextWidth("1000") + 0.5 * GraphicsTextHeightAcross();
-    return std::max(0.1, need);
+    return TITLEDAXISMARGIN(0.1, title, GraphicsTextWidth("1000"));
 }
 
 void Titles() {

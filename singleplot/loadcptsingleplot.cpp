@@ -57,8 +57,9 @@ void LOADCPTSINGLEPLOT(int &CODE) {
     const int K = SELECTEDRECORD();
     if (K < 1 || K > CPTFILENUM) return;
     // A column's plot id that is no code, such as Ks's 60, opens as its code.
-    if (PLOTIDFROMSINGLEPLOTCODE(CODE) == 0 && SINGLEPLOTCODEFROMPLOTID(CODE) != 0)
-        CODE = SINGLEPLOTCODEFROMPLOTID(CODE);
+    if (PLOTIDFROMSINGLEPLOTCODE(CODE) == 0) {
+        if (const int code = SINGLEPLOTCODEFROMPLOTID(CODE)) CODE = code;
+    }
     const int PLOTID = PLOTIDFROMSINGLEPLOTCODE(CODE);
     if (PLOTID == 0) return;
     DRILLOUTDEPTH = DRILLOUTDEPTHALL(K);

@@ -3,7 +3,7 @@
 #include "plotdata/plotcatalogue.h"
 #include "plotdata/zerooutsiderange.h"
 #include "plots/depthaxistitle.h"
-#include "plots/depthtolevel.h"
+#include "plots/depthonaxis.h"
 #include "plots/drawdrilloutband.h"
 #include "plots/drawdrilloutlabel.h"
 #include "plots/drawicbands.h"
@@ -91,7 +91,7 @@ void Segments(const PanelFrame &f) {
     for (int i = 1; i <= NCUSTOM; ++i) {
         const double ends[2] = {CUSTOMTOP(i), CUSTOMBOT(i)};
         for (int e = 0; e < 2; ++e) {
-            const double y = f.levels ? DEPTHTOLEVEL(ends[e]) : ends[e];
+            const double y = DEPTHONAXIS(ends[e], f.levels);
             double gx = 0.0, gy = 0.0;
             ChartToGraphics(CUSTOMVAL(i), y, gx, gy);
             XX[static_cast<size_t>(2 * i - 2 + e)] = static_cast<float>(gx);

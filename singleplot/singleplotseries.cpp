@@ -1,7 +1,7 @@
 #include "singleplot/singleplotseries.h"
 #include "data/variables.h"
 #include "plotdata/calculatecptplotdata.h"
-#include "plots/depthtolevel.h"
+#include "plots/depthonaxis.h"
 
 #include <algorithm>
 
@@ -14,7 +14,6 @@ void SINGLEPLOTSERIES(int PLOTID, bool BLANK, std::vector<float> &X1DATA,
     for (int i = 1; i <= n; ++i) {
         const size_t at = static_cast<size_t>(i - 1);
         if (BLANK && CPTDEPTH(i) <= DRILLOUTDEPTH) X1DATA[at] = 0.0f;
-        YDATA[at] = PLOTINLEVEL != 0 ? static_cast<float>(DEPTHTOLEVEL(CPTDEPTH(i)))
-                                     : static_cast<float>(CPTDEPTH(i));
+        YDATA[at] = static_cast<float>(DEPTHONAXIS(CPTDEPTH(i), PLOTINLEVEL != 0));
     }
 }
