@@ -172,7 +172,6 @@ TEST(StartupDefaults, EveryRecordSlotHasTheDefaultSettingsAndStyle) {
 
 // A reset puts back each window's own start-up values, also after a run changed them.
 TEST(StartupDefaults, InitialiseRunsEveryWindowReset) {
-    INITIALISEVARIABLES();
     PILELENGTH = 3;
     AMAX = 0.4;
     SINGLEPLOTTYPE = 9;

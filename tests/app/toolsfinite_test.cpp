@@ -1,5 +1,6 @@
 // Every tool on every fixture sounding, with inputs its dialogs accept: no grid cell, field,
 // plot text or CSV file may show NaN or Infinity, nor a number too wide for its cell.
+#include "../support/press.h"
 #include "../support/programwindows.h"
 #include "../support/storefixturerecord.h"
 #include "app/importcptfile.h"
@@ -7,7 +8,6 @@
 #include "app/opencptfile.h"
 #include "app/processmenu.h"
 #include "app/recordsettingfield.h"
-#include "app/routetables.h"
 #include "app/savecptoptiondialog.h"
 #include "data/inputpara.h"
 #include "data/recordsettings.h"
@@ -86,17 +86,6 @@ std::string FileText(const std::string &path) {
 void Command(int id) {
     int quit = 0;
     PROCESSMENU(id, quit);
-}
-
-void Press(int dialog, int field, int kind = MsgButton) {
-    KitMessage message;
-    message.SourceId = dialog;
-    message.Value1 = field;
-    message.Value2 = field;
-    message.FieldId = field;
-    const Route *route = RouteFind(ROUTETABLES, kind, message);
-    ASSERT_NE(route, nullptr) << dialog << "/" << field;
-    route->handler(message);
 }
 
 void Put(int dialog, int field, const std::string &text) {

@@ -61,7 +61,6 @@ TEST(EngineConsolidation, PreconsolidationCohesionAndConsolidation) {
 }
 
 TEST(EnginePileFactors, FollowTheToolChoices) {
-    INITIALISEVARIABLES();
     CPTIC(1) = 2.0;
     CPTQC(1) = 3.0;
     CPTPILEFACTORS(1);

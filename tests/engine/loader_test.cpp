@@ -68,7 +68,6 @@ TEST(RecordLoader, MovingAveragesOfTheStoredSeries) {
 }
 
 TEST(RecordLoader, EachRecordUsesItsOwnSettings) {
-    INITIALISEVARIABLES();
     StoreRecord(1, {1, 2, 3, 4, 5}, 2);
     StoreRecord(2, {1, 2, 3, 4, 5, 6, 7, 8}, 3);
     GAMMASOILALL(2) = 20.0;
@@ -113,7 +112,6 @@ TEST(RecordLoader, DepthTicks) {
 }
 
 TEST(RecordLoader, TicksStopAtTheTickArray) {
-    INITIALISEVARIABLES();
     StoreRecord(1, {1, 1}, 1);
     CPTDEPTHALL(2, 1) = 60000.0;
     CALCULATEDISPLAYCPTDATA(1);
@@ -122,7 +120,6 @@ TEST(RecordLoader, TicksStopAtTheTickArray) {
 }
 
 TEST(RecordLoader, RecordWithoutPoints) {
-    INITIALISEVARIABLES();
     StoreRecord(1, {4, 4, 4}, 1);
     CALCULATEDISPLAYCPTDATA(1);
     const double qt = CPTQT(2);
@@ -135,7 +132,6 @@ TEST(RecordLoader, RecordWithoutPoints) {
 }
 
 TEST(RecordLoader, MultiplePlotLoadLeavesThePlotRanges) {
-    INITIALISEVARIABLES();
     StoreRecord(1, {1, 2, 3, 4, 5}, 2);
     XDATAMIN(3) = -7.0;
     XDATAMAX(3) = 9.0;

@@ -2,8 +2,8 @@
 // excavation band, CSR curve and annotation; the page's inputs and their clearing; the
 // paint that redraws the stored results from the settings in force; the results tables.
 #include "../support/importsounding.h"
+#include "../support/press.h"
 #include "../support/programwindows.h"
-#include "app/routetables.h"
 #include "data/variables.h"
 #include "liquefaction/displaystaticliquefactioncptdata.h"
 #include "liquefaction/liquefactionclip.h"
@@ -18,7 +18,6 @@
 #include "ui/displaylist.h"
 #include "ui/graphics.h"
 #include "ui/internal.h"
-#include "ui/route.h"
 #include "ui/uistate.h"
 #include "ui/window.h"
 
@@ -57,16 +56,6 @@ bool HasText(const DisplayList &list, const std::string &text) {
 }
 
 // Clay over sand every metre down to 10 m, water at 1 m.
-// Hands a paint message of the field to its route, as the loop does on a paint or resize.
-void Paint(int dialog, int field) {
-    KitMessage message;
-    message.SourceId = dialog;
-    message.FieldId = field;
-    const Route *route = RouteFind(ROUTETABLES, MsgPaint, message);
-    ASSERT_NE(route, nullptr);
-    route->handler(message);
-}
-
 const char *Sounding = "1.0 0.8 30 60\n2.0 1.0 35 120\n3.0 6.0 40 30\n4.0 12.0 60 40\n"
                        "5.0 15.0 80 50\n6.0 14.0 70 55\n7.0 13.0 65 60\n8.0 16.0 80 70\n"
                        "9.0 18.0 90 80\n10.0 20.0 95 90\n";
@@ -221,7 +210,7 @@ TEST_F(Liquefaction, PaintRedrawsFromTheSettingsInForceAndCalculateReadsThePage)
     Put(IDF_LIQMAGNITUDE, "5");
     // As a project opened with the tool open leaves them.
     MAGNITUDE = 6.0;
-    Paint(IDD_CYCLICTOOL, IDF_CYCLICPLOT);
+    Press(IDD_CYCLICTOOL, IDF_CYCLICPLOT, MsgPaint);
     EXPECT_EQ(MAGNITUDE, 6.0);
     EXPECT_TRUE(HasText(Page(), "MAG = 6.000  PGA = 0.090  Liquefaction assessment method = "
                                 "Boulanger and Idriss (2014) - cpt"));
@@ -243,12 +232,12 @@ TEST_F(Liquefaction, PaintDrawsStoredResultsAndOnlyCalculateRunsTheEngine) {
     for (const Case &c : cases) {
         // A value no engine run leaves there.
         c.result = -12345.0;
-        Paint(c.dialog, c.field);
+        Press(c.dialog, c.field, MsgPaint);
         EXPECT_EQ(c.result, -12345.0) << c.dialog;
     }
     WDialogSelect(IDD_CYCLICTOOL);
     WDialogPutOption(IDF_LIQMETHOD, 2);
-    Paint(IDD_CYCLICTOOL, IDF_CYCLICPLOT);
+    Press(IDD_CYCLICTOOL, IDF_CYCLICPLOT, MsgPaint);
     EXPECT_EQ(LIQUEANALYSISMETHOD, 1);
     UPDATELIQUEFACTIONTOOL();
     EXPECT_EQ(LIQUEANALYSISMETHOD, 2);

@@ -1,4 +1,3 @@
-#include "app/initialisevariables.h"
 #include "data/variables.h"
 #include "pile/pilecapacityperdepth.h"
 
@@ -18,10 +17,7 @@ constexpr double INTERVAL = 0.1130973355, BASE = 2.5446900494;
 class PileCapacity : public ::testing::Test {
   protected:
     // Five points at 0.5 m from depth top.
-    void SetUp() override {
-        INITIALISEVARIABLES();
-        Record(0.0);
-    }
+    void SetUp() override { Record(0.0); }
     void Record(double top) {
         CPTLINE = 5;
         for (int i = 1; i <= 5; ++i) {

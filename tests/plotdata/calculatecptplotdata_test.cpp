@@ -27,7 +27,6 @@ struct Copied {
 } // namespace
 
 TEST(PlotSeries, InvalidIdOrCountLeavesTheBufferAsItWas) {
-    INITIALISEVARIABLES();
     CPTQT(1) = 3.0;
     for (int id : {0, 65, -1, 1000})
         EXPECT_EQ(Series(id, 3), std::vector<float>(3, UNTOUCHED)) << id;
@@ -38,7 +37,6 @@ TEST(PlotSeries, InvalidIdOrCountLeavesTheBufferAsItWas) {
 }
 
 TEST(PlotSeries, NeverWritesPastTheBufferOrTheSourceArrays) {
-    INITIALISEVARIABLES();
     CPTQT(MAXPOINTS) = 8.0;
     std::vector<float> x = Series(4, MAXPOINTS + 5, MAXPOINTS + 1);
     EXPECT_EQ(x[MAXPOINTS - 1], 8.0f);
@@ -147,7 +145,6 @@ TEST(PlotSeries, MeasurementsAreBlankedWhereTheirAveragedValueIsOutOfRange) {
 }
 
 TEST(PlotSeries, IntegerArraysBecomeFloats) {
-    INITIALISEVARIABLES();
     CPTSBTN(1) = 0;
     CPTSBTN(2) = 9;
     CPTN60(1) = 37;
@@ -178,7 +175,6 @@ TEST(PlotSeries, LiquefactionIdsFollowTheDisplayedMethod) {
 }
 
 TEST(PlotSeries, ProbabilityBecomesAPercentageOfTheRoundedFraction) {
-    INITIALISEVARIABLES();
     CPTPL(1) = 0.37;
     CPTPL(2) = 1.0;
     const std::vector<float> x = Series(55, 2, 2);
@@ -188,7 +184,6 @@ TEST(PlotSeries, ProbabilityBecomesAPercentageOfTheRoundedFraction) {
 }
 
 TEST(PlotSeries, PotentialIndexSumsFromEachPointToTheLast) {
-    INITIALISEVARIABLES();
     CPTPLI(1) = 1.0;
     CPTPLI(2) = 2.0;
     CPTPLI(3) = 4.0;
@@ -202,7 +197,6 @@ TEST(PlotSeries, PotentialIndexSumsFromEachPointToTheLast) {
 }
 
 TEST(PlotSeries, PotentialIndexSumIsKeptInDoublePrecision) {
-    INITIALISEVARIABLES();
     // Each term is below half a float step of 1, so a single-precision sum would stay at 1.
     const int n = 1000;
     CPTPLI(1) = 1.0;
@@ -215,7 +209,6 @@ TEST(PlotSeries, PotentialIndexSumIsKeptInDoublePrecision) {
 }
 
 TEST(PlotSeries, PileIdsBeforeAnyPileCalculation) {
-    INITIALISEVARIABLES();
     CPTPILEALPHA(1) = 60.0;
     CPTPILEKC(1) = 0.4;
     for (int id = 44; id <= 54; ++id) {
@@ -227,7 +220,6 @@ TEST(PlotSeries, PileIdsBeforeAnyPileCalculation) {
 // Qa1 and Qa2 draw what the results table names so under working-load design; the
 // limit-state designs draw their factored capacity under id 52.
 TEST(PlotSeries, PileWorkingLoadsFollowTheDesignApproach) {
-    INITIALISEVARIABLES();
     CPTPILEPARTIAL(1) = 1.0;
     CPTPILEOVERALL(1) = 2.0;
     CPTPILEFACTORED(1) = 3.0;

@@ -2,7 +2,6 @@
 // main plot field after an import.
 #include "../support/importsounding.h"
 #include "../support/programwindows.h"
-#include "app/initialisevariables.h"
 #include "data/variables.h"
 #include "plotdata/mainplotranges.h"
 #include "plots/applyzerorule.h"
@@ -69,7 +68,6 @@ class MainPlot : public testing::Test {
 };
 
 TEST(ZeroRule, OnlyValuesStrictlyOutsideTheRangeAndAboveTheDrillOutDepthBecomeZero) {
-    INITIALISEVARIABLES();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         double depth;

@@ -85,7 +85,6 @@ TEST(ColumnReader, RecordNamesAndListLabels) {
 
 class DataFile : public testing::Test {
   protected:
-    void SetUp() override { INITIALISEVARIABLES(); }
     int Read(const std::string &text, int start) {
         std::ofstream("data.txt", std::ios::binary) << text;
         IMPORTFILEPATH.set("data.txt");

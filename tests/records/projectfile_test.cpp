@@ -107,10 +107,7 @@ int Entries(const std::string &folder) {
     return n;
 }
 
-class ProjectFile : public testing::Test {
-  protected:
-    void SetUp() override { INITIALISEVARIABLES(); }
-};
+using ProjectFile = testing::Test;
 
 TEST_F(ProjectFile, ZeroRecordsIs476BytesOfHeaderAndSettings) {
     SURFACELEVEL = 1.25;

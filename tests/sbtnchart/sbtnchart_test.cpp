@@ -1,6 +1,7 @@
 // The normalised SBTn chart window: its geometry tables, the drawing of the chart of the
 // current record and the window's title and legend.
 #include "../support/importsounding.h"
+#include "../support/press.h"
 #include "../support/programwindows.h"
 #include "app/routetables.h"
 #include "data/variables.h"
@@ -301,13 +302,11 @@ TEST_F(SbtnChart, ShowingAndRepaintingKeepTheOneWindow) {
 TEST_F(SbtnChart, RoutesOfTheWindow) {
     SHOWSBTNPLOT();
     Points({{2, 30}, {3, 300}});
+    Press(IDD_SBTNCHART, IDF_SBTNCHART, MsgPaint);
+    EXPECT_EQ(Items(Chart(), PrimKind::Marker).size(), 2u);
     KitMessage message;
     message.SourceId = IDD_SBTNCHART;
     message.FieldId = IDF_SBTNCHART;
-    const Route *paint = RouteFind(ROUTETABLES, MsgPaint, message);
-    ASSERT_TRUE(paint);
-    paint->handler(message);
-    EXPECT_EQ(Items(Chart(), PrimKind::Marker).size(), 2u);
     message.Value1 = MouseRight;
     const Route *click = RouteFind(ROUTETABLES, MsgMouseUp, message);
     ASSERT_TRUE(click);
@@ -315,12 +314,7 @@ TEST_F(SbtnChart, RoutesOfTheWindow) {
     QWidget *menu = QApplication::activePopupWidget();
     ASSERT_TRUE(menu);
     menu->close();
-    KitMessage close;
-    close.SourceId = IDD_SBTNCHART;
-    close.Value1 = IDF_CLOSE;
-    const Route *closed = RouteFind(ROUTETABLES, MsgButton, close);
-    ASSERT_TRUE(closed);
-    closed->handler(close);
+    Press(IDD_SBTNCHART, IDF_CLOSE);
     EXPECT_FALSE(WDialogVisible(IDD_SBTNCHART));
 }
 

@@ -1,8 +1,8 @@
 // The single-parameter plot window: its opening, Apply, repaint and drawing, and the user
 // comparison segments dialog with their overlay.
 #include "../support/importsounding.h"
+#include "../support/press.h"
 #include "../support/programwindows.h"
-#include "app/routetables.h"
 #include "data/variables.h"
 #include "plotdata/plotidfromsingleplotcode.h"
 #include "plots/applyuserdatacomparison.h"
@@ -20,7 +20,6 @@
 #include "ui/graphics.h"
 #include "ui/grid.h"
 #include "ui/internal.h"
-#include "ui/route.h"
 #include "ui/uistate.h"
 
 #include <QAbstractItemModel>
@@ -415,14 +414,6 @@ TEST_F(Segments, CountSaveAndRefreshSequence) {
 }
 
 TEST_F(Segments, ApplyRedrawsNothingOkRedrawsAShownPlotOnly) {
-    auto route = [](int field) {
-        KitMessage message;
-        message.SourceId = IDD_CUSTOMDATA;
-        message.Value1 = field;
-        const Route *r = RouteFind(ROUTETABLES, MsgButton, message);
-        ASSERT_NE(r, nullptr);
-        r->handler(message);
-    };
     // One segment draws a single stroke.
     auto magenta = [&] { return Items(Field(), PrimKind::Line, Rgb(255, 0, 255)).size(); };
     Open(1);
@@ -430,10 +421,10 @@ TEST_F(Segments, ApplyRedrawsNothingOkRedrawsAShownPlotOnly) {
     WDialogSelect(IDD_CUSTOMDATA);
     WDialogPutCheckBox(IDF_CUSTOMDISPLAY, 1);
     WGridPutCellString(IDF_CUSTOMGRID, 4, 1, "5"); // inside the range of qc, 0.8 to 15
-    route(IDF_CUSTOMAPPLY);
+    Press(IDD_CUSTOMDATA, IDF_CUSTOMAPPLY);
     EXPECT_EQ(CUSTOMDISPLAY, 1);
     EXPECT_EQ(magenta(), 0u);
-    route(IDF_CUSTOMOK);
+    Press(IDD_CUSTOMDATA, IDF_CUSTOMOK);
     EXPECT_FALSE(WDialogVisible(IDD_CUSTOMDATA));
     EXPECT_EQ(magenta(), 1u);
 
@@ -443,7 +434,7 @@ TEST_F(Segments, ApplyRedrawsNothingOkRedrawsAShownPlotOnly) {
     LOADUSERDATACOMPARISON();
     WDialogSelect(IDD_CUSTOMDATA);
     WDialogPutCheckBox(IDF_CUSTOMDISPLAY, 0);
-    route(IDF_CLOSE);
+    Press(IDD_CUSTOMDATA, IDF_CLOSE);
     EXPECT_EQ(CUSTOMDISPLAY, 0);
     EXPECT_EQ(magenta(), 1u);
     EXPECT_FALSE(WDialogVisible(IDD_SINGLEPLOT));

@@ -21,7 +21,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -500,17 +499,17 @@ void ExpectLegibleSizes(const Step &step,
                         const std::vector<std::pair<const Primitive *, QRectF>> &texts,
                         double fieldHeight) {
     for (const auto &[p, box] : texts) {
-        const QFontMetricsF metrics(DisplayListFont(*p, fieldHeight));
-        if (metrics.height() < LegibleLineHeight - 0.01)
-            Fail(step, Describe(*p, box) + " has a line of " + std::to_string(metrics.height()) +
+        const double line = DisplayListTextLine(*p, fieldHeight).height;
+        if (line < LegibleLineHeight - 0.01)
+            Fail(step, Describe(*p, box) + " has a line of " + std::to_string(line) +
                            " px, below " + std::to_string(LegibleLineHeight));
     }
     for (const auto &[title, box] : texts) {
         if (!title->axis || title->number) continue;
-        const int size = DisplayListFont(*title, fieldHeight).pixelSize();
+        const int size = DisplayListFontPixels(*title, fieldHeight);
         for (const auto &[number, numberBox] : texts)
             if (number->number && number->axis == title->axis && number->chart == title->chart &&
-                DisplayListFont(*number, fieldHeight).pixelSize() > size)
+                DisplayListFontPixels(*number, fieldHeight) > size)
                 Fail(step, Describe(*title, box) + " is smaller than its axis's number " +
                                Describe(*number, numberBox));
     }

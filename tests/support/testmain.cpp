@@ -39,7 +39,6 @@ int main(int argc, char **argv) {
     testing::InitGoogleTest(&argc, argv);
     std::string dir = (std::filesystem::temp_directory_path() / "tervox-test-XXXXXX").string();
     if (!mkdtemp(dir.data())) return 2;
-    std::filesystem::current_path(dir);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshStart(dir));
     setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
     setenv("HOME", dir.c_str(), 1);

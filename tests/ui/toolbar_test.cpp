@@ -29,7 +29,6 @@ TEST(Toolbar, IconsAreDrawnOnceAndSharedByEveryOpening) {
         }
         EXPECT_GT(icons, 0) << id;
     }
-    KitClose();
 }
 
 } // namespace
