@@ -88,11 +88,13 @@ def main():
         # A loaded machine (the whole suite in parallel) may take seconds to map it.
         for _ in range(300):
             box = geometry(TITLE)
-            if box:
+            if box or program.poll() is not None:
                 break
             time.sleep(0.1)
         if not box:
-            print("the Quick Start dialog did not appear")
+            ended = program.poll()
+            print("the Quick Start dialog did not appear" +
+                  ("" if ended is None else "; the program ended with %d" % ended))
             return 1
         # Give the program time to paint, looking again a few times; a dialog left black
         # stays black for minutes.
