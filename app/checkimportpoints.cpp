@@ -11,10 +11,6 @@ std::string UnitText(int unit) {
     return unit == IMPORTKPA ? " kPa" : " MPa";
 }
 
-bool Accepted(PointValue kind, double value) {
-    return value >= POINTLIMITS[kind].minimum && value <= POINTLIMITS[kind].maximum;
-}
-
 // The words that refuse a value beyond the limits name them.
 std::string Between(PointValue kind) {
     return " " + POINTVALUEPROBLEM(kind, 2.0 * POINTLIMITS[kind].maximum);
@@ -25,7 +21,7 @@ std::string Between(PointValue kind) {
 std::string Refusal(int i, PointValue kind, int line) {
     const double written = CPTDATAALL(i, IMPORTCOLUMN(kind + 1));
     const int unit = kind == POINTQC ? IMPORTQCUNIT : kind == POINTFS ? IMPORTFSUNIT : IMPORTU2UNIT;
-    if (Accepted(kind, written * IMPORTUNITFACTOR(kind, unit))) return std::string();
+    if (POINTVALUEACCEPTED(kind, written * IMPORTUNITFACTOR(kind, unit))) return std::string();
     const std::string at = " at line " + IntegerToString(line) + " is " + IDoubleToString(written);
     if (kind == POINTDEPTH && written < 0.0)
         return "The depth" + at +

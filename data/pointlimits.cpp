@@ -27,6 +27,6 @@ const PointLimit POINTLIMITS[POINTVALUES] = {
 std::string POINTVALUEPROBLEM(PointValue kind, double value) {
     const PointLimit &l = POINTLIMITS[kind];
     if (!std::isfinite(value)) return "must be a number";
-    if (value >= l.minimum && value <= l.maximum) return std::string();
+    if (POINTVALUEACCEPTED(kind, value)) return std::string();
     return "must lie between " + LimitText(l.minimum) + " and " + LimitText(l.maximum);
 }

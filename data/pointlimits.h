@@ -15,6 +15,11 @@ enum PointValue { POINTDEPTH, POINTQC, POINTFS, POINTU2, POINTVALUES };
 
 extern const PointLimit POINTLIMITS[POINTVALUES];
 
+// Whether a point may hold value; inline, since an import checks every value it reads.
+inline bool POINTVALUEACCEPTED(PointValue kind, double value) {
+    return value >= POINTLIMITS[kind].minimum && value <= POINTLIMITS[kind].maximum;
+}
+
 // Why value is refused for a point, such as "must lie between 0 and 10000"; empty when it is
 // accepted.
 std::string POINTVALUEPROBLEM(PointValue kind, double value);

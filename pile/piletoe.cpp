@@ -4,12 +4,10 @@
 
 std::string PILETOE(double &L, int &toe) {
     if (CPTDEPTH(CPTLINE) <= L) L = CPTDEPTH(CPTLINE);
+    for (toe = 1; toe < CPTLINE; ++toe)
+        if (CPTDEPTH(toe) < L && CPTDEPTH(toe + 1) >= L) return std::string();
     toe = 0;
     double shallowest = CPTDEPTH(1);
-    for (int i = 1; i < CPTLINE && toe == 0; ++i) {
-        if (CPTDEPTH(i) < L && CPTDEPTH(i + 1) >= L) toe = i;
-    }
-    if (toe > 0) return std::string();
     for (int i = 2; i <= CPTLINE; ++i)
         if (CPTDEPTH(i) < shallowest) shallowest = CPTDEPTH(i);
     return "Pile length for settlement, L (m) must be greater than the shallowest depth of the "

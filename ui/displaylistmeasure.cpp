@@ -24,12 +24,12 @@ struct WidthKey {
     bool operator==(const WidthKey &) const = default;
 };
 
-size_t qHash(const FontKey &key, size_t seed) {
+size_t qHash(const FontKey &key, size_t seed = 0) {
     return qHashMulti(seed, key.face, key.pixels, key.style, key.dpi);
 }
 
 size_t qHash(const WidthKey &key, size_t seed) {
-    return qHashMulti(seed, key.font.face, key.font.pixels, key.font.style, key.font.dpi, key.text);
+    return qHashMulti(seed, key.font, key.text);
 }
 
 // Bounds the store: a long session meets numbers without end.
