@@ -1,51 +1,66 @@
 #include "app/checkimportpoints.h"
 #include "app/importunitfactor.h"
 #include "data/inputpara.h"
+#include "data/pointlimits.h"
 #include "ui/numbers.h"
 
-#include <string>
+#include <charconv>
 
 namespace {
 
-std::string UnitText(int unit) {
-    return unit == IMPORTKPA ? " kPa" : " MPa";
+int Unit(PointValue kind) {
+    return kind == POINTQC ? IMPORTQCUNIT : kind == POINTFS ? IMPORTFSUNIT : IMPORTU2UNIT;
 }
 
-// The words that refuse a value beyond the limits name them.
-std::string Between(PointValue kind) {
-    return " " + POINTVALUEPROBLEM(kind, 2.0 * POINTLIMITS[kind].maximum);
+std::string UnitText(PointValue kind) {
+    if (kind == POINTDEPTH) return " m";
+    return Unit(kind) == IMPORTKPA ? " kPa" : " MPa";
 }
 
-// The message for point i of the file's value in column kind; empty when it is accepted. The
-// value is named as it was read, in full: a rounded text could hide what is wrong with it.
-std::string Refusal(int i, PointValue kind, int line) {
+// A limit in full ("1000000", not "1e+06").
+std::string LimitText(double value) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return ec == std::errc() ? std::string(text, end) : IDoubleToString(value);
+}
+
+// The words for the value of row i in column kind, which no point may take. The value is
+// named as it was read, in full and in the file's unit, and so are the limits: a rounded
+// text, or one in another unit, could hide what is wrong with it.
+std::string Refusal(int i, PointValue kind) {
     const double written = CPTDATAALL(i, IMPORTCOLUMN(kind + 1));
-    const int unit = kind == POINTQC ? IMPORTQCUNIT : kind == POINTFS ? IMPORTFSUNIT : IMPORTU2UNIT;
-    if (POINTVALUEACCEPTED(kind, written * IMPORTUNITFACTOR(kind, unit))) return std::string();
-    const std::string at = " at line " + IntegerToString(line) + " is " + IDoubleToString(written);
+    const std::string unit = UnitText(kind);
+    const std::string at = " at line " + IntegerToString(IMPORTSTARTLINE + i - 1) + " is " +
+                           IDoubleToString(written) + unit + ": ";
     if (kind == POINTDEPTH && written < 0.0)
         return "The depth" + at +
-               ": depths must be zero or positive, measured downward from the surface.";
-    if (kind == POINTDEPTH) return "The depth" + at + " m: depths" + Between(kind) + " m.";
-    const std::string label = POINTLIMITS[kind].label;
+               "depths must be zero or positive, measured downward from the surface.";
+    const PointLimit &l = POINTLIMITS[kind];
+    const double factor = IMPORTUNITFACTOR(kind, Unit(kind));
+    const std::string between = " must lie between " + LimitText(l.minimum / factor) + " and " +
+                                LimitText(l.maximum / factor) + unit + ".";
+    if (kind == POINTDEPTH) return "The depth" + at + "depths" + between;
+    const std::string label = l.label;
     const std::string name = label.substr(0, label.find(' '));
-    return "The " + name + at + UnitText(unit) + ": " + name + Between(kind) +
-           (kind == POINTQC ? " MPa." : " kPa.");
+    return "The " + name + at + name + between;
 }
 
 } // namespace
 
-bool CHECKIMPORTPOINTS(int n) {
+std::vector<int> CHECKIMPORTPOINTS(int n, std::string &first) {
+    double factors[POINTVALUES];
+    for (int kind = POINTDEPTH; kind < POINTVALUES; ++kind)
+        factors[kind] = IMPORTUNITFACTOR(PointValue(kind), Unit(PointValue(kind)));
+    std::vector<int> rows;
+    first.clear();
     for (int i = 1; i <= n; ++i) {
         for (int kind = POINTDEPTH; kind < POINTVALUES; ++kind) {
-            const int line = IMPORTSTARTLINE + i - 1;
-            const std::string refusal = Refusal(i, PointValue(kind), line);
-            if (refusal.empty()) continue;
-            IMPORTERROR = IMPORTVALUEERROR;
-            IMPORTERRORLINE = line;
-            IMPORTERRORTEXT.set(refusal);
-            return false;
+            const double value = CPTDATAALL(i, IMPORTCOLUMN(kind + 1)) * factors[kind];
+            if (POINTVALUEACCEPTED(PointValue(kind), value)) continue;
+            if (rows.empty()) first = Refusal(i, PointValue(kind));
+            rows.push_back(i);
+            break;
         }
     }
-    return true;
+    return rows;
 }

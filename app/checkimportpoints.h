@@ -1,8 +1,14 @@
 #pragma once
-// The n staged points, from the chosen columns and converted to the units of the record
-// store, must hold values that every way in accepts: depths zero or positive (downward from
-// the surface, in file order, stepping back or not) and qc, fs and u2 within their limits.
-// The first that does not leaves IMPORTERROR at IMPORTVALUEERROR with its file line in
-// IMPORTERRORLINE and the message in IMPORTERRORTEXT.
+// The staged points must hold values that every way in accepts: depths zero or positive
+// (downward from the surface, in file order, stepping back or not) and qc, fs and u2 within
+// their limits, each taken from its chosen column and converted to the units of the record
+// store.
+#include <string>
+#include <vector>
+
+// IMPORTERROR when no point of the file may be held: IMPORTERRORTEXT says why for the first.
 constexpr int IMPORTVALUEERROR = 100;
-bool CHECKIMPORTPOINTS(int n);
+// The rows 1..n of CPTDATAALL that hold a value no point may take, in file order; first
+// receives the words that refuse the first such value, naming it as written in the file, its
+// line and its limits in the file's unit. Only a refused value is put into words.
+std::vector<int> CHECKIMPORTPOINTS(int n, std::string &first);

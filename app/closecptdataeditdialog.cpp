@@ -53,6 +53,19 @@ void ReportRefused(const std::vector<std::string> &cells) {
     WMessageBox(MessageOk, IconExclamation, 1, message, "TERVOX");
 }
 
+// A name typed blank would leave the record's list entry without one: the record keeps its name,
+// and the user hears why once the points are in.
+bool NameRefused(int k, const std::string &name) {
+    return TRIMMEDTEXT(name).empty() && !CPTFILENAME(k).blank();
+}
+
+void ReportNameRefused(int k) {
+    WMessageBox(MessageOk, IconExclamation, 1,
+                "CPT File Name must not be blank; the record keeps its name \"" +
+                    TRIMMEDTEXT(CPTFILENAME(k).str()) + "\".",
+                "TERVOX");
+}
+
 } // namespace
 
 void CLOSECPTDATAEDITDIALOG() {
@@ -63,7 +76,8 @@ void CLOSECPTDATAEDITDIALOG() {
     WDialogSelect(IDD_CPTEDIT);
     std::string name;
     WDialogGetString(IDF_EDITNAME, name);
-    CPTFILENAME(k).set(name);
+    const bool nameRefused = NameRefused(k, name);
+    if (!nameRefused) CPTFILENAME(k).set(name);
     std::vector<std::string> refused;
     for (int j = 1; j <= p; ++j) {
         double *values[] = {&CPTQCALL(j, k), &CPTFSALL(j, k), &CPTFUALL(j, k)};
@@ -78,4 +92,5 @@ void CLOSECPTDATAEDITDIALOG() {
     CALCULATEDISPLAYCPTDATA(k);
     PLOTCPTDATATAB1();
     ReportRefused(refused);
+    if (nameRefused) ReportNameRefused(k);
 }

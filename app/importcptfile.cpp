@@ -1,4 +1,5 @@
 #include "app/importcptfile.h"
+#include "app/asktoleaveoutlines.h"
 #include "app/calculatedisplaycptdata.h"
 #include "app/checkimportpoints.h"
 #include "app/cptrecordname.h"
@@ -8,13 +9,18 @@
 #include "app/putrecordlist.h"
 #include "app/readcptdatafile.h"
 #include "app/setrecordcontrolstates.h"
+#include "app/showimporterror.h"
 #include "data/inputpara.h"
 #include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
 #include "plots/plotcptdatatab1.h"
 #include "resources/resourceids.h"
+#include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/trace.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,36 +36,74 @@ void ReadChoices() {
     WDialogGetOption(IDF_U2COLUMN, IMPORTCOLUMN(4));
 }
 
-// Points 1..n of the staging rows into record k, in m, MPa, kPa and kPa.
-void StorePoints(int k, int n) {
+// The staging rows 1..n but those left out into record k, in file order, in m, MPa, kPa and
+// kPa; returns how many.
+int StorePoints(int k, int n, const std::vector<int> &leftOut) {
     const double qcFactor = IMPORTUNITFACTOR(POINTQC, IMPORTQCUNIT);
     const double fsFactor = IMPORTUNITFACTOR(POINTFS, IMPORTFSUNIT);
     const double u2Factor = IMPORTUNITFACTOR(POINTU2, IMPORTU2UNIT);
+    int j = 0;
+    size_t next = 0;
     for (int i = 1; i <= n; ++i) {
-        CPTDEPTHALL(i, k) = CPTDATAALL(i, IMPORTCOLUMN(1));
-        CPTQCALL(i, k) = CPTDATAALL(i, IMPORTCOLUMN(2)) * qcFactor;
-        CPTFSALL(i, k) = CPTDATAALL(i, IMPORTCOLUMN(3)) * fsFactor;
-        CPTFUALL(i, k) = CPTDATAALL(i, IMPORTCOLUMN(4)) * u2Factor;
+        if (next < leftOut.size() && leftOut[next] == i) {
+            ++next;
+            continue;
+        }
+        ++j;
+        CPTDEPTHALL(j, k) = CPTDATAALL(i, IMPORTCOLUMN(1));
+        CPTQCALL(j, k) = CPTDATAALL(i, IMPORTCOLUMN(2)) * qcFactor;
+        CPTFSALL(j, k) = CPTDATAALL(i, IMPORTCOLUMN(3)) * fsFactor;
+        CPTFUALL(j, k) = CPTDATAALL(i, IMPORTCOLUMN(4)) * u2Factor;
     }
+    return j;
+}
+
+// Whether the import goes on without the rows that hold a value no point may take: at once
+// when there are none; after the user's Yes when other rows remain. A file with none left is
+// refused with the words for the first.
+bool LeaveOut(int n, const std::vector<int> &rows, const std::string &first) {
+    if (rows.empty()) return true;
+    if (int(rows.size()) == n) {
+        IMPORTERROR = IMPORTVALUEERROR;
+        IMPORTERRORLINE = IMPORTSTARTLINE + rows.front() - 1;
+        IMPORTERRORTEXT.set(first);
+        return false;
+    }
+    if (ASKTOLEAVEOUTLINES(n, rows, first)) return true;
+    IMPORTERROR = IMPORTDECLINED;
+    return false;
 }
 
 } // namespace
 
 void IMPORTCPTFILE() {
+    // The commands open no import into a full store, but a project opened meanwhile may fill it.
+    if (CPTFILENUM >= MAXRECORDS) {
+        IMPORTERROR = IMPORTSTOREFULL;
+        return;
+    }
     ReadChoices();
     int n = READCPTDATAFILE();
-    if (IMPORTERROR > 0 || !CHECKIMPORTPOINTS(n)) return;
+    if (IMPORTERROR > 0) return;
+    std::string first;
+    const std::vector<int> leftOut = CHECKIMPORTPOINTS(n, first);
+    if (!LeaveOut(n, leftOut, first)) return;
     DebugTraceText(IMPORTFILEPATH.str());
     LOADMAINGUI();
     int k = CPTFILENUM + 1;
     CPTFILENUM = k;
     CPTFILENAME(k).set(CPTRECORDNAME(IMPORTFILEPATH.str()));
-    CPTLINEALL(k) = n;
-    StorePoints(k, n);
+    CPTLINEALL(k) = StorePoints(k, n, leftOut);
     PUTRECORDLIST(k);
     SETRECORDCONTROLSTATES();
     SETDEFAULTRECORDSETTINGS(k);
     LOADCPTOPTIONDIALOG();
     CALCULATEDISPLAYCPTDATA(k);
     PLOTCPTDATATAB1();
+    // The question has said it already.
+    if (IMPORTPASTLIMIT && leftOut.empty())
+        WMessageBox(MessageOk, IconInformation, 1,
+                    "Only the first 10,000 lines of the file were read; the lines after line "
+                    "10,000 are not part of the record.",
+                    "TERVOX Tool");
 }

@@ -3,6 +3,8 @@
 // the file's path.
 constexpr int IMPORTREADERROR = 200;
 // Reads the data lines of IMPORTFILEPATH from IMPORTSTARTLINE on into CPTDATAALL and returns
-// their count. A line that cannot be read, or no data line at all, leaves IMPORTERROR > 0
-// with the line's number and text in IMPORTERRORLINE and IMPORTERRORTEXT.
+// their count; blank lines at the end of the file are not data lines. A line that cannot be
+// read, or no data line at all, leaves IMPORTERROR > 0 with the line's number and text in
+// IMPORTERRORLINE and IMPORTERRORTEXT. IMPORTPASTLIMIT tells whether the file holds data
+// past the 10,000 lines read.
 int READCPTDATAFILE();

@@ -1,6 +1,8 @@
 #include "app/showimporterror.h"
 #include "app/checkimportpoints.h"
+#include "app/printabletext.h"
 #include "app/readcptdatafile.h"
+#include "app/showstorefull.h"
 #include "data/inputpara.h"
 #include "ui/commondialog.h"
 #include "ui/numbers.h"
@@ -9,6 +11,11 @@
 #include <string>
 
 void SHOWIMPORTERROR() {
+    if (IMPORTERROR == IMPORTDECLINED) return;
+    if (IMPORTERROR == IMPORTSTOREFULL) {
+        SHOWSTOREFULL();
+        return;
+    }
     if (IMPORTERROR == IMPORTVALUEERROR) {
         WMessageBox(MessageOk, IconExclamation, 1, IMPORTERRORTEXT.str(), "TERVOX Tool");
         return;
@@ -20,7 +27,7 @@ void SHOWIMPORTERROR() {
     }
     const std::string crlf = "\r\n";
     std::string line = IntegerToString(IMPORTERRORLINE);
-    const std::string text = TRIMMEDTEXT(IMPORTERRORTEXT.str());
+    const std::string text = PRINTABLETEXT(TRIMMEDTEXT(IMPORTERRORTEXT.str()));
     std::string message = "TERVOX Tool" + crlf + std::string(55, '_') + crlf + " " + crlf +
                           "CPT Data importing encountered an error for processing the data "
                           "records at the line of " +

@@ -1,3 +1,4 @@
+#include "app/checkimportpoints.h"
 #include "app/initialisevariables.h"
 #include "app/openmycptinputbinaryfile.h"
 #include "app/projectfiledigest.h"
@@ -82,8 +83,26 @@ void ParseTenThousandLines(benchmark::State &state) {
         benchmark::DoNotOptimize(READCPTDATAFILE());
 }
 
+// The limits check of an import: every value of 10,000 staged lines, none refused, and the
+// same with every tenth line holding a missing-value marker.
+void CheckTenThousandPoints(benchmark::State &state) {
+    INITIALISEVARIABLES();
+    IMPORTSTARTLINE = 1;
+    IMPORTQCUNIT = IMPORTFSUNIT = IMPORTU2UNIT = 1;
+    for (int i = 1; i <= MAXPOINTS; ++i) {
+        CPTDATAALL(i, 1) = 0.02 * i;
+        CPTDATAALL(i, 2) = state.range(0) > 0 && i % 10 == 0 ? -999999.0 : 1.0 + 0.001 * i;
+        CPTDATAALL(i, 3) = 0.02 + 0.00001 * i;
+        CPTDATAALL(i, 4) = 0.0001962 * i;
+    }
+    std::string first;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CHECKIMPORTPOINTS(MAXPOINTS, first));
+}
+
 } // namespace
 
+BENCHMARK(CheckTenThousandPoints)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveFullProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(OpenFullProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(DigestFullProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();

@@ -12,6 +12,8 @@ struct ImportChoices {
     int IMPORTQCUNIT = 0, IMPORTFSUNIT = 0, IMPORTU2UNIT = 0;
     int IMPORTSTARTLINE = 0, IMPORTERROR = 0, IMPORTERRORLINE = 0;
     Text<256> IMPORTERRORTEXT{};
+    // The file holds more than the lines read: something past line 10,000.
+    bool IMPORTPASTLIMIT = false;
 };
 extern ImportChoices IMPORTCHOICES;
 
@@ -26,3 +28,4 @@ inline constexpr int &IMPORTSTARTLINE = IMPORTCHOICES.IMPORTSTARTLINE;
 inline constexpr int &IMPORTERROR = IMPORTCHOICES.IMPORTERROR;
 inline constexpr int &IMPORTERRORLINE = IMPORTCHOICES.IMPORTERRORLINE;
 inline constexpr Text<256> &IMPORTERRORTEXT = IMPORTCHOICES.IMPORTERRORTEXT;
+inline constexpr bool &IMPORTPASTLIMIT = IMPORTCHOICES.IMPORTPASTLIMIT;

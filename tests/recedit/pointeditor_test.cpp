@@ -130,13 +130,35 @@ TEST_F(PointEditor, RenameRelabelsAndKeepsSelection) {
     EXPECT_EQ(CPTFILENAME(2).str(), "Renamed site");
     EXPECT_EQ(SELECTEDRECORD(), 2);
     EXPECT_EQ(WDialogFieldText(IDD_RECORDLIST, IDF_RECORDLIST), "2     Renamed site");
-    // A cleared name leaves the number alone in the list.
+}
+
+// A blank name is refused by name, as a cell is, and the record keeps its name; its points
+// are taken all the same. A record that has no name keeps none without a word.
+TEST_F(PointEditor, BlankNameRefusedAndOldNameKept) {
+    AddRecord("A", {{0.5, 2.0, 20.0, 5.0}});
+    AddRecord("Site B", {{0.5, 2.0, 20.0, 5.0}});
+    for (const char *blank : {"", "   "}) {
+        SCOPED_TRACE(std::string("\"") + blank + "\"");
+        SelectRecord(2);
+        LOADCPTDATAEDITDIALOG();
+        WDialogSelect(IDD_CPTEDIT);
+        WDialogPutString(IDF_EDITNAME, blank);
+        Type(3, 1, "3.5");
+        Close();
+        EXPECT_EQ(CPTFILENAME(2).str(), "Site B");
+        EXPECT_EQ(CPTQCALL(1, 2), 3.5);
+        EXPECT_EQ(SELECTEDRECORD(), 2);
+        EXPECT_EQ(WDialogFieldText(IDD_RECORDLIST, IDF_RECORDLIST), "2     Site B");
+        EXPECT_EQ(CommonDialogLastMessage(),
+                  "CPT File Name must not be blank; the record keeps its name \"Site B\".");
+    }
+    int k = AddRecord("", {{0.5, 2.0, 20.0, 5.0}});
+    SelectRecord(k);
+    WMessageBox(MessageOk, IconNone, 1, "before", "TERVOX");
     LOADCPTDATAEDITDIALOG();
-    WDialogSelect(IDD_CPTEDIT);
-    WDialogPutString(IDF_EDITNAME, "");
     Close();
-    EXPECT_TRUE(CPTFILENAME(2).blank());
-    EXPECT_EQ(WDialogFieldText(IDD_RECORDLIST, IDF_RECORDLIST), "2     ");
+    EXPECT_TRUE(CPTFILENAME(k).blank());
+    EXPECT_EQ(CommonDialogLastMessage(), "before");
 }
 
 TEST_F(PointEditor, RecordWithoutPointsChangesOnlyItsName) {

@@ -3,6 +3,7 @@
 #include "app/cptrecordname.h"
 #include "app/initialisevariables.h"
 #include "app/nextcptfileline.h"
+#include "app/printabletext.h"
 #include "app/readcptdatafile.h"
 #include "app/readcptdataline.h"
 #include "app/recordlistlabel.h"
@@ -155,12 +156,54 @@ TEST_F(DataFile, UnreadableLinesNameTheirLine) {
     }
 }
 
+// Editors and loggers end a file with blank lines; only a blank line with data after it is
+// a blank data line, which cannot be read.
+TEST_F(DataFile, BlankLinesAtTheEndAreNoDataLines) {
+    struct Case {
+        const char *what;
+        std::string text;
+        int points, error, line;
+    };
+    const Case cases[] = {
+        {"one blank last line", "1 2\n3 4\n\n", 2, 0, 0},
+        {"CR LF and several", "1 2\r\n3 4\r\n\r\n  \r\n\r\n", 2, 0, 0},
+        {"only separators, as a spreadsheet writes an empty row", "1;2\r\n3;4\r\n;;;\r\n", 2, 0, 0},
+        {"a blank line before more data", "1 2\n\n\n3 4\n\n", 0, 10, 2},
+        {"nothing but blank lines", "Depth\n\n\n", 0, 10, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Read(c.text, c.text[0] == 'D' ? 2 : 1), c.points);
+        EXPECT_EQ(IMPORTERROR, c.error);
+        if (c.error > 0) {
+            EXPECT_EQ(IMPORTERRORLINE, c.line);
+        }
+        EXPECT_FALSE(IMPORTPASTLIMIT);
+    }
+}
+
 TEST_F(DataFile, OnlyTheFirst10000LinesAnd256CharactersCount) {
     std::string text;
-    for (int i = 1; i <= 12000; ++i)
+    for (int i = 1; i <= 10000; ++i)
         text += std::to_string(i) + " 1\n";
-    EXPECT_EQ(Read(text, 1), 10000);
+    // The file goes on past line 10,000 only with a line that holds something.
+    struct Case {
+        const char *what, *after;
+        bool past;
+    };
+    for (const Case &c :
+         {Case{"nothing after", "", false}, Case{"blank lines after", "\n \r\n;\n", false},
+          Case{"data after", "10001 1\n", true},
+          Case{"data after blank lines", "\n\n10003 1", true}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Read(text + c.after, 1), 10000);
+        EXPECT_EQ(IMPORTERROR, 0);
+        EXPECT_EQ(IMPORTPASTLIMIT, c.past);
+    }
     EXPECT_EQ(CPTDATAALL(10000, 1), 10000.0);
+    // A blank line 10,000 with data after it is a blank data line, as before.
+    EXPECT_EQ(Read(text.substr(0, text.rfind("10000 1\n")) + "\n10001 1\n", 1), 0);
+    EXPECT_EQ(IMPORTERRORLINE, 10000);
 
     text.clear();
     for (int i = 1; i < 10000; ++i)
@@ -248,6 +291,23 @@ TEST_F(DataFile, FilesThatCannotBeReadAreRefusedSayingWhy) {
         EXPECT_EQ(IMPORTERRORTEXT.str(), c.says);
         EXPECT_EQ(CPTDATAALL(1, 1), 7.5);
     }
+}
+
+TEST(PrintableText, ControlAndNonTextBytesEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"0.1 2.5 kPa", "0.1 2.5 kPa"},
+        {"Z\xC3\xBCrich \xE2\x80\x93 \xF0\x9F\x98\x80",
+         "Z\xC3\xBCrich \xE2\x80\x93 \xF0\x9F\x98\x80"},
+        {std::string("a\0b\x01\x7F", 5), "a\\x00b\\x01\\x7F"},
+        {"\xFF\xFE#", "\\xFF\\xFE#"},
+        {"Z\xFCrich", "Z\\xFCrich"},         // Latin-1, not UTF-8
+        {"\xC3", "\\xC3"},                   // cut short at the end
+        {"\xC0\x80", "\\xC0\\x80"},          // overlong
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // a surrogate
+        {"\xC2\x85", "\\xC2\\x85"},          // a C1 control
+    };
+    for (const auto &[text, shown] : cases)
+        EXPECT_EQ(PRINTABLETEXT(text), shown) << text;
 }
 
 } // namespace

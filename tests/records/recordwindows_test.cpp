@@ -1,6 +1,7 @@
 // Import, the settings panel and the recent-file list through the real dialogs.
 #include "../support/programwindows.h"
 #include "../support/storefixturerecord.h"
+#include "app/checkimportpoints.h"
 #include "app/getrecenttervoxfilesfromregistry.h"
 #include "app/importcptfile.h"
 #include "app/loadcptoptiondialog.h"
@@ -18,16 +19,19 @@
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
+#include "ui/grid.h"
 #include "ui/menu.h"
 #include "ui/system.h"
 #include "ui/window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -178,6 +182,8 @@ TEST_F(RecordWindows, DepthsThatStepBackImportInFileOrder) {
     }
 }
 
+// A file none of whose lines a point may hold is refused, naming the first value and its
+// limits in the unit chosen for it, a depth in m.
 TEST_F(RecordWindows, ValuesNoPointMayHoldAreRefusedNamingLineAndValue) {
     Import("0 1\n1 2\n", 1, 1, 1, 1);
     struct Case {
@@ -188,18 +194,20 @@ TEST_F(RecordWindows, ValuesNoPointMayHoldAreRefusedNamingLineAndValue) {
     };
     const char *NEGATIVE = ": depths must be zero or positive, measured downward from the surface.";
     const Case cases[] = {
-        {"negative first depth, as a GEF file writes it", "-5.0000E-03 0.1 1\n0.01 0.2 1\n", 1, 1,
-         1, "The depth at line 1 is -0.005"},
-        {"written upward", "Depth\n0.00 1\n-0.02 1\n", 2, 1, 1, "The depth at line 3 is -0.02"},
-        {"the chosen column", "-5 0 1\n-6 -1 1\n", 1, 2, 1, "The depth at line 2 is -1"},
+        {"negative depth, as a GEF file writes it", "-5.0000E-03 0.1 1\n", 1, 1, 1,
+         "The depth at line 1 is -0.005 m"},
+        {"written upward", "Depth\n-0.01 1\n-0.02 1\n", 2, 1, 1, "The depth at line 2 is -0.01 m"},
+        {"the chosen column", "-5 -2 1\n6 -1 1\n", 1, 2, 1, "The depth at line 1 is -2 m"},
         {"below any sounding", "1e300 1\n", 1, 1, 1,
          "The depth at line 1 is 1e+300 m: depths must lie between 0 and 10000 m."},
-        {"qc beyond any soil", "0.5 1\n0.6 1e308\n", 1, 1, 1,
-         "The qc at line 2 is 1e+308 MPa: qc must lie between -1000 and 1000 MPa."},
+        {"qc beyond any soil", "0.5 1e308\n0.6 1e308\n", 1, 1, 1,
+         "The qc at line 1 is 1e+308 MPa: qc must lie between -1000 and 1000 MPa."},
         {"qc in kPa", "0.5 1000001\n", 1, 1, 2,
-         "The qc at line 1 is 1000001 kPa: qc must lie between -1000 and 1000 MPa."},
-        {"fs in MPa, multiplied past any number", "0.5 1 1e306\n", 1, 1, 1,
-         "The fs at line 1 is 1e+306 MPa: fs must lie between -1000000 and 1000000 kPa."},
+         "The qc at line 1 is 1000001 kPa: qc must lie between -1000000 and 1000000 kPa."},
+        {"fs in MPa, as a GEF file marks it missing", "0.5 1 -999999\n", 1, 1, 1,
+         "The fs at line 1 is -999999 MPa: fs must lie between -1000 and 1000 MPa."},
+        {"u2 in MPa, multiplied past any number", "0.5 1 0 1e306\n", 1, 1, 1,
+         "The u2 at line 1 is 1e+306 MPa: u2 must lie between -1000 and 1000 MPa."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,11 +221,221 @@ TEST_F(RecordWindows, ValuesNoPointMayHoldAreRefusedNamingLineAndValue) {
         IMPORTCPTFILE();
         EXPECT_EQ(CPTFILENUM, 1);
         EXPECT_EQ(CPTLINE, 2);
-        ASSERT_GT(IMPORTERROR, 0);
+        ASSERT_EQ(IMPORTERROR, IMPORTVALUEERROR);
         SHOWIMPORTERROR();
         const std::string says = c.says;
         EXPECT_EQ(CommonDialogLastMessage(), says.back() == '.' ? says : says + NEGATIVE);
     }
+}
+
+std::string FileText(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The text without the given lines (counted from 1), each line kept with its own end.
+std::string WithoutLines(const std::string &text, const std::vector<int> &lines) {
+    std::string kept;
+    int line = 1;
+    for (size_t at = 0; at < text.size(); ++line) {
+        size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        if (std::find(lines.begin(), lines.end(), line) == lines.end())
+            kept += text.substr(at, end - at);
+        at = end;
+    }
+    return kept;
+}
+
+std::string ResultsGridCsv(const std::string &path) {
+    WDialogSelect(IDD_GENERALRESULTS);
+    EXPECT_TRUE(WGridSave(IDF_GENERALGRID, path, 2));
+    return FileText(path);
+}
+
+// GEF soundings mark missing values with a marker from their header: the lines that hold one
+// are left out after the user's Yes, and the record is the one the file without those lines
+// gives, point for point and in every cell of the results grid.
+TEST_F(RecordWindows, GefMissingValueMarkersLeftOutAfterYes) {
+    struct Case {
+        const char *file;
+        int start, data;
+        std::vector<int> leftOut;
+        const char *first, *listed;
+    };
+    const Case cases[] = {
+        {"cpt-gef-voids.gef",
+         21,
+         60,
+         {21, 22, 51, 78, 79, 80},
+         "The qc at line 21 is -999999 MPa: qc must lie between -1000 and 1000 MPa.",
+         "Lines left out: 21, 22, 51, 78, 79, 80."},
+        {"cpt-gef-void99999.gef",
+         17,
+         80,
+         {17, 18, 29, 30, 50, 64, 65, 83, 96},
+         "The qc at line 17 is -99999 MPa: qc must lie between -1000 and 1000 MPa.",
+         "Lines left out: 17, 18, 29, 30, 50, 64, 65, 83, 96."},
+        {"cpt-gef-void9999.gef",
+         13,
+         30,
+         {13, 14},
+         "The qc at line 13 is 9999 MPa: qc must lie between -1000 and 1000 MPa.",
+         "Lines left out: 13, 14."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        StartProgramWindows();
+        const std::string text = FileText(FixturePath(c.file));
+        ASSERT_FALSE(text.empty());
+        const int kept = c.data - int(c.leftOut.size());
+        CommonDialogQueueMessage(1);
+        Import(text, c.start, 1, 1, 1);
+        ASSERT_EQ(IMPORTERROR, 0);
+        ASSERT_EQ(CPTFILENUM, 1);
+        const std::string question = CommonDialogLastMessage();
+        EXPECT_EQ(question.rfind(std::to_string(c.leftOut.size()) + " of the " +
+                                     std::to_string(c.data) + " data lines hold a value",
+                                 0),
+                  0u)
+            << question;
+        EXPECT_NE(question.find(std::string("\n") + c.first + "\n" + c.listed + "\n"),
+                  std::string::npos)
+            << question;
+        EXPECT_NE(question.find("Import the other " + std::to_string(kept) +
+                                " lines in file order, leaving out these " +
+                                std::to_string(c.leftOut.size()) + " lines?"),
+                  std::string::npos)
+            << question;
+        ASSERT_EQ(CPTLINE, kept);
+        const std::string grid = ResultsGridCsv("with.csv");
+
+        Import(WithoutLines(text, c.leftOut), c.start, 1, 1, 1);
+        ASSERT_EQ(IMPORTERROR, 0);
+        ASSERT_EQ(CPTFILENUM, 2);
+        EXPECT_EQ(CommonDialogLastMessage(), question);
+        ASSERT_EQ(CPTLINEALL(2), kept);
+        for (int j = 1; j <= kept; ++j) {
+            EXPECT_EQ(CPTDEPTHALL(j, 1), CPTDEPTHALL(j, 2)) << j;
+            EXPECT_EQ(CPTQCALL(j, 1), CPTQCALL(j, 2)) << j;
+            EXPECT_EQ(CPTFSALL(j, 1), CPTFSALL(j, 2)) << j;
+            EXPECT_EQ(CPTFUALL(j, 1), CPTFUALL(j, 2)) << j;
+        }
+        EXPECT_EQ(ResultsGridCsv("without.csv"), grid);
+    }
+}
+
+// Worked by hand from the fixture, whose first two data lines hold the marker: the record
+// starts at line 23 (0.15 m; qc 1.240572 MPa, fs 0.009925 MPa, u2 0.000583 MPa) and jumps from
+// line 50 (1.5 m) to line 52 (1.6 m); the hand-edited file without the six lines gives the
+// same results grid.
+TEST_F(RecordWindows, GefMarkersLeftOutGiveTheHandWorkedPoints) {
+    CommonDialogQueueMessage(1);
+    Import(FileText(FixturePath("cpt-gef-voids.gef")), 21, 1, 1, 1);
+    ASSERT_EQ(CPTFILENUM, 1);
+    ASSERT_EQ(CPTLINE, 54);
+    EXPECT_EQ(CPTDEPTH(1), 0.15);
+    EXPECT_EQ(CPTQC(1), 1.240572);
+    EXPECT_DOUBLE_EQ(CPTFS(1), 9.925);
+    EXPECT_DOUBLE_EQ(CPTFU(1), 0.583);
+    // qt = qc + u2 (1 - a) in MPa; stresses 19 and 9.81 kN/m^3 times the depth.
+    EXPECT_NEAR(CPTQT(1), 1.240572 + 0.2 * 0.583 * 0.001, 1e-12);
+    EXPECT_DOUBLE_EQ(CPTSV(1), 2.85);
+    EXPECT_EQ(CPTDEPTH(28), 1.5);
+    EXPECT_EQ(CPTDEPTH(29), 1.6);
+    EXPECT_NEAR(CPTSVE(29), 1.6 * 9.19, 1e-9);
+    EXPECT_EQ(CPTDEPTH(54), 2.85);
+    const std::string grid = ResultsGridCsv("with.csv");
+    Import(FileText(FixturePath("cpt-gef-voids-kept.gef")), 21, 1, 1, 1);
+    ASSERT_EQ(CPTFILENUM, 2);
+    EXPECT_EQ(ResultsGridCsv("kept.csv"), grid);
+}
+
+TEST_F(RecordWindows, NoToLeavingLinesOutAddsNothing) {
+    Import("1 2 3 4\n", 1, 1, 1, 1);
+    const std::string text = "0.1;-999999;0.01;0\r\n0.2;2.5;0.02;0.001\r\n\r\n";
+    CommonDialogQueueMessage(0);
+    Import(text, 1, 1, 1, 1);
+    EXPECT_EQ(CPTFILENUM, 1);
+    EXPECT_EQ(IMPORTERROR, IMPORTDECLINED);
+    EXPECT_EQ(CommonDialogLastMessage(),
+              "1 of the 2 data lines holds a value that no point of a sounding may take, such as "
+              "a marker for a missing value.\n"
+              "The qc at line 1 is -999999 MPa: qc must lie between -1000 and 1000 MPa.\n"
+              "Line left out: 1.\n\n"
+              "Import the other 1 line in file order, leaving out this line?");
+    // The declined import has nothing more to say.
+    SHOWIMPORTERROR();
+    EXPECT_EQ(CommonDialogLastMessage().rfind("1 of the 2", 0), 0u);
+    EXPECT_EQ(CPTLINE, 1);
+    EXPECT_EQ(CPTQCALL(1, 1), 2.0);
+}
+
+// Many lines left out: the first ten are named, the rest counted, and lines past line 10,000
+// are told in the question; without a question, in a message after the import.
+TEST_F(RecordWindows, LinesPastTenThousandAreTold) {
+    std::string text;
+    for (int i = 1; i <= 10001; ++i)
+        text += std::to_string(0.01 * i) + (i % 2 == 0 ? " 1e6\n" : " 1\n");
+    CommonDialogQueueMessage(1);
+    Import(text, 1, 1, 1, 1);
+    ASSERT_EQ(CPTFILENUM, 1);
+    EXPECT_EQ(CPTLINE, 5000);
+    const std::string question = CommonDialogLastMessage();
+    EXPECT_NE(question.find("Lines left out: 2, 4, 6, 8, 10, 12, 14, 16, 18, 20 and 4990 more.\n"
+                            "Only the first 10,000 lines of the file were read.\n"),
+              std::string::npos)
+        << question;
+
+    text.clear();
+    for (int i = 1; i <= 10000; ++i)
+        text += std::to_string(0.01 * i) + " 1\n";
+    for (int blanks : {0, 3}) {
+        SCOPED_TRACE(blanks);
+        const std::string before = CommonDialogLastMessage();
+        Import(text + std::string(blanks, '\n'), 1, 1, 1, 1);
+        EXPECT_EQ(CPTLINE, 10000);
+        EXPECT_EQ(CommonDialogLastMessage(), before);
+        Import(text + std::string(blanks, '\n') + "100.01 1\n", 1, 1, 1, 1);
+        EXPECT_EQ(CPTLINE, 10000);
+        EXPECT_EQ(CommonDialogLastMessage(),
+                  "Only the first 10,000 lines of the file were read; the lines after line 10,000 "
+                  "are not part of the record.");
+    }
+}
+
+// A UTF-16 file is read as bytes: the line that cannot be read is shown with its control and
+// non-text bytes escaped.
+TEST_F(RecordWindows, UnreadableLineShownPrintable) {
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("#GEFID= 1\r\n0.1 2\r\n"))
+        utf16 += std::string(1, c) + '\0';
+    Import(utf16, 1, 1, 1, 1);
+    ASSERT_EQ(IMPORTERROR, 12);
+    SHOWIMPORTERROR();
+    const std::string message = CommonDialogLastMessage();
+    EXPECT_NE(message.find("Line 1 --- [\\xFF\\xFE#\\x00G\\x00E\\x00F\\x00I\\x00D\\x00=\\x00 "
+                           "\\x001]"),
+              std::string::npos)
+        << message;
+    for (char c : message)
+        EXPECT_TRUE(c == '\r' || c == '\n' || (c >= ' ' && c < 127)) << int(c);
+}
+
+// The 101st record is refused by the import itself, with the words of the commands.
+TEST_F(RecordWindows, FullStoreRefusesTheImportItself) {
+    Import("1 2 3 4\n", 1, 1, 1, 1);
+    ASSERT_EQ(CPTFILENUM, 1);
+    CPTFILENUM = 100;
+    STARTCPTIMPORT();
+    const std::string command = CommonDialogLastMessage();
+    Import("1 2 3 4\n", 1, 1, 1, 1);
+    EXPECT_EQ(CPTFILENUM, 100);
+    EXPECT_EQ(IMPORTERROR, IMPORTSTOREFULL);
+    CommonDialogQueueMessage(1);
+    WMessageBox(MessageOk, IconNone, 1, "other", "other");
+    SHOWIMPORTERROR();
+    EXPECT_EQ(CommonDialogLastMessage(), command);
 }
 
 TEST_F(RecordWindows, SettingsPanelRefusesValuesTheEngineDividesBy) {
