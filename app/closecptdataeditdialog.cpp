@@ -1,6 +1,7 @@
 #include "app/closecptdataeditdialog.h"
 #include "app/calculatedisplaycptdata.h"
 #include "app/putrecordlist.h"
+#include "app/shownrecordname.h"
 #include "data/pointlimits.h"
 #include "data/variables.h"
 #include "plots/plotcptdatatab1.h"
@@ -63,7 +64,8 @@ void CLOSECPTDATAEDITDIALOG() {
     WDialogSelect(IDD_CPTEDIT);
     std::string name;
     WDialogGetString(IDF_EDITNAME, name);
-    CPTFILENAME(k).set(name);
+    // A name left as shown keeps its bytes, whatever code page they were written in.
+    if (name != SHOWNRECORDNAME(CPTFILENAME(k))) CPTFILENAME(k).set(name);
     std::vector<std::string> refused;
     for (int j = 1; j <= p; ++j) {
         double *values[] = {&CPTQCALL(j, k), &CPTFSALL(j, k), &CPTFUALL(j, k)};
