@@ -1,6 +1,7 @@
 #include "app/closecptdataeditdialog.h"
 #include "app/calculatedisplaycptdata.h"
 #include "app/putrecordlist.h"
+#include "app/shownrecordname.h"
 #include "data/pointlimits.h"
 #include "data/variables.h"
 #include "plots/plotcptdatatab1.h"
@@ -62,7 +63,7 @@ bool NameRefused(int k, const std::string &name) {
 void ReportNameRefused(int k) {
     WMessageBox(MessageOk, IconExclamation, 1,
                 "CPT File Name must not be blank; the record keeps its name \"" +
-                    TRIMMEDTEXT(CPTFILENAME(k).str()) + "\".",
+                    SHOWNRECORDNAME(CPTFILENAME(k)) + "\".",
                 "TERVOX");
 }
 
@@ -76,8 +77,9 @@ void CLOSECPTDATAEDITDIALOG() {
     WDialogSelect(IDD_CPTEDIT);
     std::string name;
     WDialogGetString(IDF_EDITNAME, name);
+    // A name left as shown keeps its bytes, whatever code page they were written in.
     const bool nameRefused = NameRefused(k, name);
-    if (!nameRefused) CPTFILENAME(k).set(name);
+    if (!nameRefused && name != SHOWNRECORDNAME(CPTFILENAME(k))) CPTFILENAME(k).set(name);
     std::vector<std::string> refused;
     for (int j = 1; j <= p; ++j) {
         double *values[] = {&CPTQCALL(j, k), &CPTFSALL(j, k), &CPTFUALL(j, k)};

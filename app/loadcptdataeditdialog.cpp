@@ -1,10 +1,10 @@
 #include "app/loadcptdataeditdialog.h"
+#include "app/shownrecordname.h"
 #include "data/variables.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/grid.h"
-#include "ui/trimmedtext.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ void LOADCPTDATAEDITDIALOG() {
     WDialogSelect(IDD_CPTEDIT);
     WGridRows(IDF_EDITGRID, p);
     WGridColourLines(IDF_EDITGRID, GRIDLINES);
-    WDialogPutString(IDF_EDITNAME, TRIMMEDTEXT(CPTFILENAME(k).str()));
+    WDialogPutString(IDF_EDITNAME, SHOWNRECORDNAME(CPTFILENAME(k)));
     for (int j = 1; j <= p; ++j) {
         WGridPutCellInteger(IDF_EDITGRID, 1, j, j);
         WGridPutCellDouble(IDF_EDITGRID, 2, j, CPTDEPTHALL(j, k), CELL);

@@ -60,14 +60,21 @@ bool ReadWholeFile(const std::string &path, Bytes &bytes, std::string &problem) 
     // One byte more than the length, to see a file that grew since it was measured.
     bytes.data = std::make_unique_for_overwrite<char[]>(length + 1);
     int moved = 0;
+    errno = 0;
+    // Always short by the byte more; errno tells a failed read from the end of the file.
     IFileRead(handle, bytes.data.get(), int(length + 1), moved);
+    const int error = errno;
     FileClose(handle);
     bytes.size = size_t(moved);
+    if (error != 0) {
+        problem = CannotBeRead(error);
+        return false;
+    }
     if (bytes.size != length) {
         problem = "the file changed while it was read";
         return false;
     }
-    if (length == 0) {
+    if (bytes.size == 0) {
         problem = "it is empty";
         return false;
     }

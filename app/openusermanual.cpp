@@ -1,7 +1,9 @@
 #include "app/openusermanual.h"
+#include "ui/commondialog.h"
 #include "ui/system.h"
-#include "ui/trimmedtext.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -15,8 +17,11 @@ void OPENUSERMANUAL() {
     std::string path;
     if (IOsRegistryGet("HKEY_LOCAL_MACHINE\\Software\\Quenford Pty Ltd\\TERVOX", "InstallDir",
                        folder) == 0)
-        path = (std::filesystem::path(TRIMMEDTEXT(folder)) / MANUAL).string();
+        path = (std::filesystem::path(folder) / MANUAL).string();
     else
         path = IOsFullPathname(MANUAL);
-    IOsOpenDocument(path);
+    if (IOsOpenDocument(path) == 0) return;
+    const std::string reason = errno ? std::strerror(errno) : "no program is set up to open it";
+    WMessageBox(MessageOk, IconExclamation, 1,
+                "The user manual " + path + " cannot be opened: " + reason + ".", "TERVOX");
 }

@@ -5,7 +5,6 @@
 #include "ui/trace.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -16,22 +15,42 @@
 
 namespace {
 
-// What the system said of the last call that failed.
-std::string Reason() {
-    return errno ? std::strerror(errno) : "the system gave no reason";
+// What the system said of the call that failed.
+std::string Reason(int error) {
+    return error ? std::strerror(error) : "the system gave no reason";
 }
 
-bool WriteFile(const std::string &path) {
-    int handle = -1;
-    errno = 0;
-    if (IFileOpen(path, FileCreate, handle) != 0 || handle < 0) return false;
+bool WriteAll(int descriptor, const char *data, size_t size) {
+    while (size > 0) {
+        ssize_t moved = IOsFileCalls().write(descriptor, data, size);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) {
+            if (moved == 0) errno = EIO;
+            return false;
+        }
+        data += moved;
+        size -= size_t(moved);
+    }
+    return true;
+}
+
+// The project's bytes from the start of the file; length tells how many were written.
+bool WriteProject(int descriptor, off_t &length) {
+    length = 0;
     DebugTraceInteger("CPTFileNum = ", CPTFILENUM);
-    bool written = PROJECTFILEBLOCKS([handle](const char *data, size_t size) {
-        int moved = 0;
-        return IFileWrite(handle, data, int(size), moved) == 0 && moved == int(size);
+    return PROJECTFILEBLOCKS([descriptor, &length](const char *data, size_t size) {
+        length += off_t(size);
+        return WriteAll(descriptor, data, size);
     });
-    bool closed = FileClose(handle) == 0;
-    return written && closed;
+}
+
+// Synced before it is closed, so that what a rename puts in place is on the disk.
+bool SyncAndClose(int descriptor) {
+    bool synced = IOsFileCalls().fsync(descriptor) == 0;
+    const int error = errno;
+    bool closed = close(descriptor) == 0;
+    if (!synced) errno = error;
+    return synced && closed;
 }
 
 // The file that a save replaces: the path itself, or the file its chain of symbolic links
@@ -56,8 +75,9 @@ long NameLimit(const std::filesystem::path &folder) {
 }
 
 // A new empty file of a short name of its own beside the target, so that the target's name
-// may be as long as the folder allows. Made as any new file is, for the umask to apply.
-bool MakeTemporary(const std::filesystem::path &folder, std::string &temporary) {
+// may be as long as the folder allows; it is written through the descriptor that made it.
+// Made as any new file is, for the umask to apply.
+bool MakeTemporary(const std::filesystem::path &folder, std::string &temporary, int &descriptor) {
     constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr int TRIES = 100;
     std::random_device random;
@@ -66,8 +86,9 @@ bool MakeTemporary(const std::filesystem::path &folder, std::string &temporary) 
         for (int k = 0; k < 8; ++k)
             name += letters[random() % (sizeof letters - 1)];
         temporary = (folder / name).string();
-        int handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (handle >= 0) return close(handle) == 0;
+        descriptor =
+            IOsFileCalls().open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) return true;
         if (errno != EEXIST) return false;
     }
     return false;
@@ -82,10 +103,54 @@ bool MayWrite(const std::filesystem::path &target, const struct stat &status) {
 
 // The new file takes the replaced file's owner where the user may give it, then its mode,
 // which a change of owner could clear in part.
-void KeepOwnerAndMode(const std::string &temporary, const struct stat &status) {
-    if (chown(temporary.c_str(), status.st_uid, status.st_gid) != 0)
-        static_cast<void>(chown(temporary.c_str(), uid_t(-1), status.st_gid));
-    chmod(temporary.c_str(), status.st_mode & 07777);
+void KeepOwnerAndMode(int descriptor, const struct stat &status) {
+    if (fchown(descriptor, status.st_uid, status.st_gid) != 0)
+        static_cast<void>(fchown(descriptor, uid_t(-1), status.st_gid));
+    fchmod(descriptor, status.st_mode & 07777);
+}
+
+// Synced and closed once written; a failure of any step leaves its reason in errno.
+bool Finish(int descriptor, bool written) {
+    if (written) return SyncAndClose(descriptor);
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+    return false;
+}
+
+bool WriteTemporary(int descriptor, const struct stat *replaced) {
+    off_t length = 0;
+    bool written = WriteProject(descriptor, length);
+    if (written && replaced) KeepOwnerAndMode(descriptor, *replaced);
+    return Finish(descriptor, written);
+}
+
+// Where the folder takes no new file, the file itself is written over, as it keeps its mode
+// and owner; cut to the project's length only once every byte is written.
+bool WriteInPlace(const std::filesystem::path &target, std::string &problem) {
+    errno = 0;
+    int descriptor = IOsFileCalls().open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (descriptor < 0) {
+        problem = "the file could not be written (" + Reason(errno) + ")";
+        return false;
+    }
+    off_t length = 0;
+    if (!Finish(descriptor,
+                WriteProject(descriptor, length) && ftruncate(descriptor, length) == 0)) {
+        problem =
+            "the file could not be written in place and may be incomplete (" + Reason(errno) + ")";
+        return false;
+    }
+    return true;
+}
+
+// The rename is kept by the folder only once the folder is synced too. A file system that
+// cannot sync a folder says so with EINVAL; that is no failure of the save.
+bool SyncFolder(const std::filesystem::path &folder) {
+    int descriptor = IOsFileCalls().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (descriptor < 0) return false;
+    if (SyncAndClose(descriptor) || errno == EINVAL) return true;
+    return false;
 }
 
 } // namespace
@@ -110,22 +175,30 @@ bool SAVEMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &probl
         return false;
     }
     std::string temporary;
+    int descriptor = -1;
     errno = 0;
-    if (!MakeTemporary(folder, temporary)) {
-        problem = "the file could not be written (" + Reason() + ")";
+    if (!MakeTemporary(folder, temporary, descriptor)) {
+        const int error = errno;
+        if (replaces && (error == EACCES || error == EPERM)) return WriteInPlace(target, problem);
+        problem = "the file could not be written (" + Reason(error) + ")";
         return false;
     }
-    if (!WriteFile(temporary)) {
-        problem = "the file could not be written (" + Reason() + ")";
-        std::error_code ignored;
+    std::error_code ignored;
+    if (!WriteTemporary(descriptor, replaces ? &status : nullptr)) {
+        problem = "the file could not be written (" + Reason(errno) + ")";
         std::filesystem::remove(temporary, ignored);
         return false;
     }
-    if (replaces) KeepOwnerAndMode(temporary, status);
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        problem = "the file could not be replaced (" + Reason() + ")";
-        std::error_code ignored;
+    errno = 0;
+    if (IOsFileCalls().rename(temporary.c_str(), target.c_str()) != 0) {
+        problem = "the file could not be replaced (" + Reason(errno) + ")";
         std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    errno = 0;
+    if (!SyncFolder(folder)) {
+        problem = "the file was replaced, but its folder could not be synced to the disk (" +
+                  Reason(errno) + ")";
         return false;
     }
     return true;

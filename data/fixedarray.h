@@ -82,3 +82,24 @@ template <int N> struct Text {
     std::string str() const { return std::string(c, length()); }
     static constexpr int size() { return N; }
 };
+
+// A path of up to N bytes, kept byte for byte as given: a blank may be part of a file's name,
+// so none is added or taken away. One never written is empty.
+template <int N> struct Path {
+    char c[N];
+    int n;
+    constexpr Path() : c{}, n(0) {}
+    void clear() { n = 0; }
+    void set(const char *s, int len) {
+        n = std::clamp(len, 0, N);
+        std::memcpy(c, s, size_t(n));
+    }
+    template <typename S> void set(const S &s) { set(s.data(), int(s.size())); }
+    void set(const char *s) { set(s, int(std::strlen(s))); }
+    int length() const { return n; }
+    bool blank() const { return n == 0; }
+    std::string str() const { return std::string(c, size_t(n)); }
+    static constexpr int size() { return N; }
+};
+// A file-system path: as long as Linux allows one to be.
+using PathName = Path<4096>;

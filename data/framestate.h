@@ -12,7 +12,7 @@ struct FrameState {
     std::uint64_t SAVEDPROJECTDIGEST = 0;
     Array1<PathName, 4> RECENTFILES{};
     // Name shared by the save pickers of the result grids and the PLAXIS export.
-    Name EXPORTFILENAME{};
+    PathName EXPORTFILENAME{};
 };
 extern FrameState FRAMESTATE;
 
@@ -20,4 +20,4 @@ inline constexpr int &QUITFLAG = FRAMESTATE.QUITFLAG;
 inline constexpr PathName &PROJECTPATH = FRAMESTATE.PROJECTPATH;
 inline constexpr std::uint64_t &SAVEDPROJECTDIGEST = FRAMESTATE.SAVEDPROJECTDIGEST;
 inline constexpr Array1<PathName, 4> &RECENTFILES = FRAMESTATE.RECENTFILES;
-inline constexpr Name &EXPORTFILENAME = FRAMESTATE.EXPORTFILENAME;
+inline constexpr PathName &EXPORTFILENAME = FRAMESTATE.EXPORTFILENAME;

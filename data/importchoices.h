@@ -5,9 +5,9 @@
 struct ImportChoices {
     int IMPORTFILEKIND = 0;
     // As long as a path may be, so that the import reads the file chosen.
-    Text<4096> IMPORTFILEPATH{};
+    PathName IMPORTFILEPATH{};
     // The name the file picker showed last; it comes back as the next initial name.
-    Text<4096> IMPORTPICKED{};
+    PathName IMPORTPICKED{};
     Array1<int, 4> IMPORTCOLUMN{1, 2, 3, 4};
     int IMPORTQCUNIT = 0, IMPORTFSUNIT = 0, IMPORTU2UNIT = 0;
     int IMPORTSTARTLINE = 0, IMPORTERROR = 0, IMPORTERRORLINE = 0;
@@ -18,8 +18,8 @@ struct ImportChoices {
 extern ImportChoices IMPORTCHOICES;
 
 inline constexpr int &IMPORTFILEKIND = IMPORTCHOICES.IMPORTFILEKIND;
-inline constexpr Text<4096> &IMPORTFILEPATH = IMPORTCHOICES.IMPORTFILEPATH;
-inline constexpr Text<4096> &IMPORTPICKED = IMPORTCHOICES.IMPORTPICKED;
+inline constexpr PathName &IMPORTFILEPATH = IMPORTCHOICES.IMPORTFILEPATH;
+inline constexpr PathName &IMPORTPICKED = IMPORTCHOICES.IMPORTPICKED;
 inline constexpr Array1<int, 4> &IMPORTCOLUMN = IMPORTCHOICES.IMPORTCOLUMN;
 inline constexpr int &IMPORTQCUNIT = IMPORTCHOICES.IMPORTQCUNIT;
 inline constexpr int &IMPORTFSUNIT = IMPORTCHOICES.IMPORTFSUNIT;

@@ -9,8 +9,6 @@ using RealPoints = Array1<double, MAXPOINTS>;
 using IntPoints = Array1<int, MAXPOINTS>;
 using RealRecords = Array2<double, MAXPOINTS, MAXRECORDS>;
 using Name = Text<256>;
-// A file-system path: as long as Linux allows one to be.
-using PathName = Text<4096>;
 
 // All zero, so that its 32 MB stay in untouched zero pages until records arrive.
 struct RecordStore {

@@ -2,7 +2,6 @@
 #include "ui/internal.h"
 #include "ui/printsetup.h"
 #include "ui/system.h"
-#include "ui/trimmedtext.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -65,7 +64,7 @@ std::optional<std::string> RealFile(const std::string &filter, int flags, const 
     if (save && !(flags & SelectFileAskReplace))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (save && (flags & SelectFileAnyName)) dialog.setDefaultSuffix(suffix);
-    if (!TRIMMEDTEXT(name).empty()) dialog.selectFile(QString::fromStdString(TRIMMEDTEXT(name)));
+    if (!name.empty()) dialog.selectFile(QString::fromStdString(name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }

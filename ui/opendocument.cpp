@@ -3,12 +3,13 @@
 #include "ui/commondialog.h"
 #include "ui/internal.h"
 #include "ui/system.h"
-#include "ui/trimmedtext.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QString>
 #include <QUrl>
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -18,9 +19,14 @@ std::string lastDocument;
 
 int IOsOpenDocument(const std::string &path) {
     lastDocument = path;
+    // A launcher does not say when the document is missing: only one that can be read goes.
+    std::FILE *document = std::fopen(path.c_str(), "rb");
+    if (!document) return -1;
+    std::fclose(document);
+    errno = 0;
     if (CommonDialogsAreScripted()) return 0;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return -1;
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(TRIMMEDTEXT(path)));
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
     return QDesktopServices::openUrl(url) ? 0 : -1;
 }
 

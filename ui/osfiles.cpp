@@ -1,9 +1,11 @@
 #include "ui/internal.h"
 #include "ui/system.h"
-#include "ui/trimmedtext.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -17,6 +19,12 @@ struct RawFile {
 std::vector<RawFile> files;
 
 constexpr size_t BufferSize = 1 << 20;
+
+int SystemOpen(const char *path, int flags, mode_t mode) {
+    return open(path, flags, mode);
+}
+constexpr OsFileCalls systemCalls = {SystemOpen, write, fsync, std::rename};
+OsFileCalls fileCalls = systemCalls;
 
 RawFile *Find(int handle) {
     if (handle < 0 || handle >= int(files.size()) || !files[handle].file) return nullptr;
@@ -35,7 +43,10 @@ int Read(int handle, void *data, int count, int &moved) {
     RawFile *raw = Find(handle);
     if (!raw || count < 0) return -1;
     moved = int(std::fread(data, 1, size_t(count), raw->file));
-    return moved == count ? 0 : -1;
+    if (moved == count) return 0;
+    // The end of the file is no error of the system's: only a failed read leaves its reason.
+    if (!std::ferror(raw->file)) errno = 0;
+    return -1;
 }
 
 int Write(int handle, const void *data, int count, int &moved) {
@@ -52,15 +63,15 @@ int Write(int handle, const void *data, int count, int &moved) {
 
 std::string IOsFullPathname(const std::string &name) {
     std::error_code ec;
-    std::filesystem::path path = std::filesystem::absolute(TRIMMEDTEXT(name), ec);
-    if (ec) return TRIMMEDTEXT(name);
+    std::filesystem::path path = std::filesystem::absolute(name, ec);
+    if (ec) return name;
     return path.lexically_normal().string();
 }
 
 int IFileOpen(const std::string &path, int mode, int &handle) {
     handle = -1;
     if (mode != FileReadOnly && mode != FileCreate) return -1;
-    std::FILE *file = std::fopen(TRIMMEDTEXT(path).c_str(), mode == FileCreate ? "wb" : "rb");
+    std::FILE *file = std::fopen(path.c_str(), mode == FileCreate ? "wb" : "rb");
     if (!file) return -1;
     handle = NewHandle();
     RawFile &raw = files[handle];
@@ -96,8 +107,13 @@ int FileClose(int handle) {
     return failed ? -1 : 0;
 }
 
-// Files a caller left open are closed.
+OsFileCalls &IOsFileCalls() {
+    return fileCalls;
+}
+
+// Files a caller left open are closed, and the system's own calls come back.
 void UiResetFiles() {
+    fileCalls = systemCalls;
     for (RawFile &raw : files)
         if (raw.file) std::fclose(raw.file);
     files.clear();

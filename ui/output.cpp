@@ -11,11 +11,11 @@
 
 namespace {
 
-std::unique_ptr<QPrinter> printer;
+std::unique_ptr<QPrinter> sharedPrinter;
 
 QPrinter &Printer() {
-    if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer;
+    if (!sharedPrinter) sharedPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *sharedPrinter;
 }
 
 // Pixel size of the current area of the selected field.
@@ -32,7 +32,7 @@ void IGrSaveImage(std::string_view name) {
     const DisplayList *list = GraphicsSelectedList();
     if (!list) return;
     const QImage image = DisplayListRender(*list, AreaSize(), GraphicsAreaRect());
-    const QString path = QString::fromUtf8(name.data(), qsizetype(name.size())).trimmed();
+    const QString path = QString::fromUtf8(name.data(), qsizetype(name.size()));
     if (!path.isEmpty()) {
         image.save(path);
         return;
@@ -67,5 +67,5 @@ void IGrPrintImage(std::string_view title) {
 }
 
 void UiResetPrinter() {
-    printer.reset();
+    sharedPrinter.reset();
 }

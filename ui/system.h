@@ -1,6 +1,7 @@
 #pragma once
 // Toolkit layer: system calls (registry, paths, documents, raw binary files).
 #include <string>
+#include <sys/types.h>
 
 // Registry values are strings under keys such as "HKEY_CURRENT_USER\Software\ZRM\TERVOX".
 // Per-user keys live in the user's settings, per-machine keys in the system settings.
@@ -8,10 +9,12 @@
 int IOsRegistryGet(const std::string &key, const std::string &name, std::string &value);
 int IOsRegistryPut(const std::string &key, const std::string &name, const std::string &value);
 
-// The name completed with the current directory; leading and trailing blanks ignored.
+// The name completed with the current directory. Blanks are part of a name, as everywhere.
 std::string IOsFullPathname(const std::string &name);
-// Opens the document with the program the system associates with its type; 0 on success.
-// In scripted runs (CommonDialogsScripted) nothing is launched: only the path is recorded.
+// Opens the document with the program the system associates with its type; 0 on success,
+// -1 with errno the system's reason when the document cannot be read, -1 with errno 0 when
+// no program opens it. In scripted runs (CommonDialogsScripted) nothing is launched: the
+// path is recorded and the document only checked.
 int IOsOpenDocument(const std::string &path);
 // The path last passed to IOsOpenDocument.
 std::string IOsLastDocument();
@@ -19,9 +22,9 @@ std::string IOsLastDocument();
 // Raw binary files. Modes of IFileOpen.
 constexpr int FileReadOnly = 0;
 constexpr int FileCreate = 1; // replaces an existing file
-// handle is -1 when the file cannot be opened; leading and trailing blanks of the path
-// are ignored. Every call returns 0 on success and -1 on failure; a read that meets the
-// end of the file before count bytes fails, and moved tells how many bytes came.
+// handle is -1 when the file cannot be opened. Every call returns 0 on success and -1 on
+// failure; a read that meets the end of the file before count bytes fails with errno 0, one
+// the system refuses with errno its reason, and moved tells how many bytes came.
 int IFileOpen(const std::string &path, int mode, int &handle);
 int IFileRead(int handle, void *data, int count, int &moved);
 int IFileReadChar(int handle, char *text, int count, int &moved);
@@ -29,3 +32,14 @@ int IFileWrite(int handle, const void *data, int count, int &moved);
 int IFileWriteChar(int handle, const char *text, int count, int &moved);
 // Flushes and closes; a failed flush of earlier writes is reported here.
 int FileClose(int handle);
+
+// The system calls through which a project file is saved: the system's own, or those a test
+// puts in their place to see the order of the calls or make one fail. The toolkit's reset
+// puts the system's own back.
+struct OsFileCalls {
+    int (*open)(const char *path, int flags, mode_t mode);
+    ssize_t (*write)(int descriptor, const void *data, size_t size);
+    int (*fsync)(int descriptor);
+    int (*rename)(const char *from, const char *to);
+};
+OsFileCalls &IOsFileCalls();

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
-constexpr double NaN = std::nan("");
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // A circular pile of 0.9 m.
 constexpr double D = 0.9, PERIMETER = 2.827433388230814, AREA = 0.6361725123519332;
 // Worked by hand for qc 10 MPa, Ic 2.0, category 1, group 1: fs capped at 80 kPa, kc 0.4,

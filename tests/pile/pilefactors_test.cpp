@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
 
-constexpr double NaN = std::nan("");
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 struct AlphaCase {
     int category;

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
 
-constexpr double NaN = std::nan("");
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 std::vector<double> Qca(const std::vector<double> &qc, const std::vector<double> &depth, double d) {
     std::vector<double> out(qc.size(), -1.0);

@@ -1,6 +1,8 @@
 // The point editor: what comes back from the grid and the name field when it closes.
 #include "app/closecptdataeditdialog.h"
 #include "app/loadcptdataeditdialog.h"
+#include "app/openmycptfile.h"
+#include "app/savemycptinputbinaryfile.h"
 #include "data/variables.h"
 #include "plots/selectedrecord.h"
 #include "recordfixture.h"
@@ -30,6 +32,12 @@ class PointEditor : public testing::Test {
     }
 };
 
+PathName PathOf(const std::string &s) {
+    PathName n;
+    n.set(s);
+    return n;
+}
+
 bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -54,9 +62,34 @@ TEST_F(PointEditor, UntouchedCellsKeepEveryBit) {
         EXPECT_TRUE(SameBits(CPTFSALL(j, k), points[j - 1].fs)) << j;
         EXPECT_TRUE(SameBits(CPTFUALL(j, k), points[j - 1].u2)) << j;
     }
-    // Only the leading blanks of the name are lost.
-    EXPECT_EQ(CPTFILENAME(k).str(), "lead");
+    // The field shows the name without its leading blanks; left so, the name keeps them.
+    EXPECT_EQ(CPTFILENAME(k).str(), "  lead");
     EXPECT_EQ(SELECTEDRECORD(), k);
+}
+
+// A record name in a single-byte code page, as older projects hold them, is shown as Latin-1
+// and keeps its bytes through Open, the editor and Save; a name typed anew is kept as typed.
+TEST_F(PointEditor, CodePageNameKeepsItsBytesUnlessEdited) {
+    const std::string name = "M\xFCller Stra\xDF"
+                             "e";
+    AddRecord(name, {{0.5, 2.0, 20.0, 5.0}, {1.0, 3.0, 30.0, 8.0}});
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("old.viZIV"), problem)) << problem;
+    const std::string old = ReadFile("old.viZIV");
+    ASSERT_EQ(old.substr(476, name.size() + 1), name + " ");
+    CPTFILENUM = 0;
+    ASSERT_TRUE(OPENMYCPTFILE(PathOf("old.viZIV")));
+    LOADCPTDATAEDITDIALOG();
+    EXPECT_EQ(WDialogFieldText(IDD_CPTEDIT, IDF_EDITNAME), "M\u00fcller Stra\u00dfe");
+    Close();
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("new.viZIV"), problem)) << problem;
+    EXPECT_EQ(ReadFile("new.viZIV"), old);
+
+    LOADCPTDATAEDITDIALOG();
+    WDialogSelect(IDD_CPTEDIT);
+    WDialogPutString(IDF_EDITNAME, "M\u00fcller Stra\u00dfe 2");
+    Close();
+    EXPECT_EQ(CPTFILENAME(1).str(), "M\u00fcller Stra\u00dfe 2");
 }
 
 TEST_F(PointEditor, TypedValuesStoredEmptiedCellsKept) {

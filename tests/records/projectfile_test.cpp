@@ -3,10 +3,14 @@
 #include "app/openmycptinputbinaryfile.h"
 #include "app/savemycptinputbinaryfile.h"
 #include "data/variables.h"
+#include "ui/system.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -483,6 +487,153 @@ TEST_F(ProjectFile, PathsLongerThanARecordNameAreWrittenAndReadWhole) {
     INITIALISEVARIABLES();
     ASSERT_TRUE(OPENMYCPTINPUTBINARYFILE(PathOf(path), problem)) << problem;
     EXPECT_EQ(CPTFILENAME(1).str(), "deep");
+}
+
+// Save's system calls, each noted as it is made; open can be made to refuse the temporary
+// file and write and fsync to fail, as a full disk or a failing one would.
+std::vector<std::string> calls;
+int refuseOpen = 0, failWrite = 0, failFsync = 0;
+std::string Named(int descriptor) {
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor))
+        .filename()
+        .string();
+}
+int NotedOpen(const char *path, int flags, mode_t mode) {
+    calls.push_back("open " + std::filesystem::path(path).filename().string());
+    if (refuseOpen && (flags & O_EXCL)) {
+        errno = refuseOpen;
+        return -1;
+    }
+    return open(path, flags, mode);
+}
+ssize_t NotedWrite(int descriptor, const void *data, size_t size) {
+    if (calls.empty() || calls.back() != "write " + Named(descriptor))
+        calls.push_back("write " + Named(descriptor));
+    if (failWrite) {
+        errno = failWrite;
+        return -1;
+    }
+    return write(descriptor, data, size);
+}
+int NotedFsync(int descriptor) {
+    calls.push_back("fsync " + Named(descriptor));
+    if (failFsync) {
+        errno = failFsync;
+        return -1;
+    }
+    return fsync(descriptor);
+}
+int NotedRename(const char *from, const char *to) {
+    calls.push_back("rename " + std::filesystem::path(from).filename().string() + " " +
+                    std::filesystem::path(to).filename().string());
+    return rename(from, to);
+}
+
+class SaveCalls : public testing::Test {
+  protected:
+    void SetUp() override {
+        kept = IOsFileCalls();
+        IOsFileCalls() = {NotedOpen, NotedWrite, NotedFsync, NotedRename};
+        calls.clear();
+        refuseOpen = failWrite = failFsync = 0;
+        std::filesystem::create_directory("saves");
+        CPTFILENUM = 1;
+        CPTFILENAME(1).set("noted");
+    }
+    void TearDown() override { IOsFileCalls() = kept; }
+    OsFileCalls kept{};
+};
+
+// The new file is written through the descriptor that made it and is on the disk before it
+// takes the old one's place; the folder is synced after the rename.
+TEST_F(SaveCalls, TheFileIsSyncedBeforeTheRenameAndTheFolderAfter) {
+    Spit("saves/p.viZIV", "old");
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
+    ASSERT_EQ(calls.size(), 6u);
+    const std::string temporary = calls[0].substr(5);
+    EXPECT_TRUE(temporary.starts_with(".tervox-")) << temporary;
+    const std::vector<std::string> wanted = {
+        "open " + temporary,  "write " + temporary,
+        "fsync " + temporary, "rename " + temporary + " p.viZIV",
+        "open saves",         "fsync saves"};
+    EXPECT_EQ(calls, wanted);
+    EXPECT_EQ(Slurp("saves/p.viZIV").size(), 476u + 332);
+}
+
+// A folder that takes no new file: a file the user may write is written in place, keeping
+// its mode and owner; without such a file, nothing is written and the system's reason said.
+TEST_F(SaveCalls, AFolderThatRefusesTheTemporaryStillSavesAWritableFile) {
+    refuseOpen = EACCES;
+    Spit("saves/p.viZIV", std::string(5000, 'x'));
+    chmod("saves/p.viZIV", 0640);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown("saves/p.viZIV", 65534, 65534), 0);
+    }
+    struct stat before {};
+    stat("saves/p.viZIV", &before);
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
+    const std::string inPlace = Slurp("saves/p.viZIV");
+    struct stat after {};
+    stat("saves/p.viZIV", &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(Entries("saves"), 1);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "fsync p.viZIV"), calls.end());
+
+    refuseOpen = 0;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/q.viZIV"), problem)) << problem;
+    EXPECT_EQ(Slurp("saves/q.viZIV"), inPlace);
+
+    refuseOpen = EACCES;
+    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/new.viZIV"), problem));
+    EXPECT_EQ(problem, "the file could not be written (Permission denied)");
+    EXPECT_FALSE(std::filesystem::exists("saves/new.viZIV"));
+}
+
+// Every failure says why; the old file stays as it was but where it is written in place.
+TEST_F(SaveCalls, FailedWritesAndSyncsSayWhy) {
+    struct Case {
+        int refuse, write, sync;
+        const char *problem;
+        bool keepsOld;
+    };
+    const Case cases[] = {
+        {0, ENOSPC, 0, "the file could not be written (No space left on device)", true},
+        {0, 0, EIO, "the file could not be written (Input/output error)", true},
+        {EACCES, ENOSPC, 0,
+         "the file could not be written in place and may be incomplete (No space left on "
+         "device)",
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.problem);
+        Spit("saves/p.viZIV", "old");
+        refuseOpen = c.refuse;
+        failWrite = c.write;
+        failFsync = c.sync;
+        std::string problem;
+        EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem));
+        EXPECT_EQ(problem, c.problem);
+        if (c.keepsOld) {
+            EXPECT_EQ(Slurp("saves/p.viZIV"), "old");
+        }
+        EXPECT_EQ(Entries("saves"), 1);
+    }
+}
+
+// Open says why a file could not be read, and calls only a file without bytes empty.
+TEST_F(ProjectFile, ReadErrorsNameTheSystemsReason) {
+    std::string problem;
+    EXPECT_FALSE(OPENMYCPTINPUTBINARYFILE(PathOf("/proc/self/mem"), problem));
+    EXPECT_EQ(problem, "it cannot be read (Input/output error)");
+    Spit("empty.viZIV", "");
+    EXPECT_FALSE(OPENMYCPTINPUTBINARYFILE(PathOf("empty.viZIV"), problem));
+    EXPECT_EQ(problem, "it is empty");
+    EXPECT_EQ(CPTFILENUM, 0);
 }
 
 } // namespace

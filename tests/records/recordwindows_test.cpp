@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -523,6 +524,57 @@ std::string Entry(int k) {
     return value;
 }
 
+std::string Bytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A picked name is used as the picker returns it: a blank after it names another file, for
+// Save As, Save, Open and the import alike.
+TEST_F(RecordWindows, PickedNamesKeepTheirBlanks) {
+    Import("1.0 2.5 30 -4\n", 1, 1, 1, 1);
+    const std::filesystem::path here = std::filesystem::current_path();
+    const std::string plain = (here / "b.viZIV").string(), blank = plain + " ";
+    CommonDialogQueueFile(plain);
+    ASSERT_TRUE(SAVE(1));
+    const std::string kept = Bytes(plain);
+    ASSERT_EQ(kept.size(), 476u + 332 + 32);
+
+    CPTFILENAME(1).set("renamed");
+    CommonDialogQueueFile(blank);
+    ASSERT_TRUE(SAVE(1));
+    EXPECT_EQ(Bytes(plain), kept);
+    EXPECT_EQ(Bytes(blank).substr(476, 8), "renamed ");
+    EXPECT_EQ(PROJECTPATH.str(), blank);
+    EXPECT_EQ(WindowGetTitle(0), "TERVOX - [" + blank + "]");
+    EXPECT_EQ(Entry(1), blank);
+    EXPECT_EQ(Entry(2), plain);
+
+    CPTFILENAME(1).set("again");
+    ASSERT_TRUE(SAVE(0));
+    EXPECT_EQ(Bytes(plain), kept);
+    EXPECT_EQ(Bytes(blank).substr(476, 6), "again ");
+    CommonDialogQueueFile(plain);
+    OPEN();
+    EXPECT_EQ(CPTFILENAME(CPTFILENUM).str(), "line");
+    EXPECT_EQ(PROJECTPATH.str(), plain);
+
+    // A file whose name ends in a blank is imported; its namesake without the blank is not
+    // read in its place.
+    std::ofstream("x.txt ") << "1.0 7.5 30 -4\n";
+    CommonDialogQueueFile("x.txt ");
+    OPENCPTFILE(1);
+    ASSERT_EQ(IMPORTFILEPATH.str(), (here / "x.txt ").string());
+    IMPORTCPTFILE();
+    EXPECT_EQ(CPTFILENUM, 2);
+    EXPECT_EQ(CPTQCALL(1, 2), 7.5);
+    std::ofstream("data.txt") << "1.0 1.5 30 -4\n";
+    CommonDialogQueueFile("data.txt ");
+    OPENCPTFILE(1);
+    EXPECT_EQ(CommonDialogLastMessage(),
+              (here / "data.txt ").string() + " cannot be read: No such file or directory.");
+}
+
 PathName PathOf(const std::string &s) {
     PathName n;
     n.set(s);
@@ -541,7 +593,7 @@ TEST_F(RecordWindows, RecentFilesMoveToTheFront) {
     EXPECT_EQ(Entry(1) + Entry(2) + Entry(3) + Entry(4), "CEDB");
     PUTRECENTTERVOXFILESTOREGISTRY(PathOf("c"));
     EXPECT_EQ(Entry(1) + Entry(2) + Entry(3) + Entry(4), "cCED");
-    PUTRECENTTERVOXFILESTOREGISTRY(PathOf("   "));
+    PUTRECENTTERVOXFILESTOREGISTRY(PathOf(""));
     EXPECT_EQ(Entry(1) + Entry(2) + Entry(3) + Entry(4), "cCED");
     // Two equal entries stay; only the first moves.
     IOsRegistryPut(RECENTFILESKEY, RECENTFILEVALUE(4), "E");

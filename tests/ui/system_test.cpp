@@ -2,6 +2,7 @@
 #include "ui/system.h"
 
 #include <QSettings>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -51,11 +52,19 @@ TEST(OsPaths, FullPathnameAndScriptedDocumentOpening) {
     fs::path here = fs::current_path();
     EXPECT_EQ(IOsFullPathname("User Manual for TERVOX.pdf"),
               (here / "User Manual for TERVOX.pdf").string());
-    EXPECT_EQ(IOsFullPathname("  a/../b.txt  "), (here / "b.txt").string());
+    EXPECT_EQ(IOsFullPathname("a/../b.txt"), (here / "b.txt").string());
+    // Blanks are part of a name: "b.txt " is another file than "b.txt".
+    EXPECT_EQ(IOsFullPathname(" b.txt "), (here / " b.txt ").string());
     EXPECT_EQ(IOsFullPathname("/tmp/x.pdf"), "/tmp/x.pdf");
     CommonDialogsScripted(true);
-    EXPECT_EQ(IOsOpenDocument("/opt/tervox/User Manual for TERVOX.pdf"), 0);
+    std::ofstream("manual.pdf") << "%PDF";
+    EXPECT_EQ(IOsOpenDocument((here / "manual.pdf").string()), 0);
+    EXPECT_EQ(IOsLastDocument(), (here / "manual.pdf").string());
+    // A document that cannot be read is not handed on, and the system says why.
+    EXPECT_EQ(IOsOpenDocument("/opt/tervox/User Manual for TERVOX.pdf"), -1);
+    EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(IOsLastDocument(), "/opt/tervox/User Manual for TERVOX.pdf");
+    EXPECT_EQ(IOsOpenDocument((here / "manual.pdf ").string()), -1);
     CommonDialogsScripted(false);
 }
 
@@ -64,7 +73,7 @@ TEST(RawFile, WritesAndReadsBackByteForByte) {
     std::fill(header, header + 256, ' ');
     std::copy_n("viZIV Version 1.1", 17, header);
     int handle = -1, moved = 0;
-    ASSERT_EQ(IFileOpen("  project.viZIV  ", FileCreate, handle), 0);
+    ASSERT_EQ(IFileOpen("project.viZIV", FileCreate, handle), 0);
     ASSERT_GE(handle, 0);
     EXPECT_EQ(IFileWriteChar(handle, header, 256, moved), 0);
     EXPECT_EQ(moved, 256);
@@ -105,6 +114,13 @@ TEST(RawFile, ShortReadsAndBadHandlesFail) {
     double value = 0.0;
     EXPECT_EQ(IFileRead(handle, &value, 8, moved), -1);
     EXPECT_EQ(moved, 3);
+    EXPECT_EQ(errno, 0); // the end of the file, not a failure of the system
+    EXPECT_EQ(FileClose(handle), 0);
+    // A read the system refuses says why.
+    ASSERT_EQ(IFileOpen("/proc/self/mem", FileReadOnly, handle), 0);
+    EXPECT_EQ(IFileRead(handle, &value, 8, moved), -1);
+    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(moved, 0);
     EXPECT_EQ(FileClose(handle), 0);
     EXPECT_EQ(FileClose(handle), -1);
 
@@ -115,6 +131,8 @@ TEST(RawFile, ShortReadsAndBadHandlesFail) {
     EXPECT_EQ(IFileWrite(handle, &value, 8, moved), -1);
     EXPECT_EQ(IFileOpen("missing-dir/x.bin", FileCreate, handle), -1);
     EXPECT_EQ(handle, -1);
+    // Nor is a name with a blank after it the name without.
+    EXPECT_EQ(IFileOpen("short.bin ", FileReadOnly, handle), -1);
 }
 
 TEST(RawFile, CreateReplacesAnExistingFile) {
