@@ -82,6 +82,11 @@ bool Finite(const QPointF &p) {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
+// False for a point that is not a number.
+bool Inside(const QRectF &r, const QPointF &p) {
+    return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+}
+
 } // namespace
 
 ChartState &Chart() {
@@ -130,17 +135,28 @@ double ChartAspect() {
 std::vector<std::vector<QPointF>> ChartClipPolyline(const std::vector<QPointF> &points) {
     const QRectF r = ChartRect();
     std::vector<std::vector<QPointF>> pieces;
-    bool joined = false;
+    // A piece grows here and is kept at its own size, so that a long curve is not moved
+    // from buffer to buffer as it grows.
+    std::vector<QPointF> piece;
+    piece.reserve(points.size());
+    const auto end = [&] {
+        if (!piece.empty()) pieces.emplace_back(piece.begin(), piece.end());
+        piece.clear();
+    };
+    bool inside = !points.empty() && Inside(r, points[0]);
     for (std::size_t i = 1; i < points.size(); ++i) {
         QPointF a = points[i - 1], b = points[i];
-        if (!Finite(a) || !Finite(b) || !ClipSegment(r, a, b)) {
-            joined = false;
+        const bool whole = inside && Inside(r, b);
+        inside = Inside(r, b);
+        if (!whole && (!Finite(a) || !Finite(b) || !ClipSegment(r, a, b))) {
+            end();
             continue;
         }
-        if (!joined) pieces.push_back({a});
-        pieces.back().push_back(b);
-        joined = b == points[i];
+        if (piece.empty()) piece.push_back(a);
+        piece.push_back(b);
+        if (b != points[i]) end();
     }
+    end();
     return pieces;
 }
 
