@@ -78,7 +78,7 @@ TEST(PileQca, NotANumberSpreadsOverItsWindows) {
 // that slide a point at a time in groups of every size, with negative values and a gap.
 TEST(PileQca, LongRecordsMatchEachWindowAlone) {
     for (int n : {9, 10, 11, 12, 257}) {
-        std::vector<double> qc(size_t(n));
+        std::vector<double> qc(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             qc[size_t(i)] = 5.0 + 4.0 * std::sin(0.7 * i) + (i % 5 == 0 ? 6.0 : 0.0);
         qc[size_t(n / 3)] = -3.0;
