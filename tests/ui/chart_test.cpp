@@ -9,6 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -157,6 +158,35 @@ TEST_F(ChartTest, ClipKeepsPointsInsideTheFrameAndCutsAtItsEdges) {
             EXPECT_NEAR(pieces[k][i].y(), cut[k][i].y(), 1e-12) << k << " " << i;
         }
     }
+}
+
+// On the screen a dense curve keeps the first point of each pixel it crosses and its last
+// point; every point left out lies on the pixel of a point kept.
+TEST_F(ChartTest, DenseCurveKeepsOnePointAPixelOnTheScreen) {
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    ChartNewGraph(6, 1, 0);
+    ChartArea(0.1, 0.1, 0.9, 0.9);
+    std::vector<QPointF> dense;
+    for (int i = 0; i <= 2000; ++i)
+        dense.emplace_back(0.5 + 0.01 * std::sin(0.05 * i), 0.2 + 0.3 * i / 2000.0);
+    const auto pieces = ChartClipPolyline(dense);
+    ASSERT_EQ(pieces.size(), 1u);
+    const std::vector<QPointF> &kept = pieces[0];
+    EXPECT_LT(kept.size(), dense.size() / 2);
+    EXPECT_EQ(kept.front().x(), dense.front().x());
+    EXPECT_EQ(kept.back().x(), dense.back().x());
+    EXPECT_EQ(kept.back().y(), dense.back().y());
+    const auto pixel = [&](const QPointF &p) {
+        return std::pair(std::floor(p.x() * list.size.width()),
+                         std::floor(p.y() * list.size.height()));
+    };
+    // Each point is kept, or lies on the pixel of the last point kept before it.
+    std::size_t k = 0;
+    for (const QPointF &p : dense) {
+        if (k + 1 < kept.size() && kept[k + 1].x() == p.x() && kept[k + 1].y() == p.y()) ++k;
+        EXPECT_TRUE(pixel(kept[k]) == pixel(p)) << p.x() << " " << p.y();
+    }
+    EXPECT_EQ(k + 1, kept.size());
 }
 
 struct Degenerate {
