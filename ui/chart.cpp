@@ -150,7 +150,7 @@ std::vector<std::vector<QPointF>> ChartClipPolyline(const std::vector<QPointF> &
     const QRectF r = ChartRect();
     std::vector<std::vector<QPointF>> pieces;
     // A piece grows here and is kept at its own size, so that a long curve is not moved
-    // from buffer to buffer as it grows; a curve wholly inside keeps this one.
+    // from buffer to buffer as it grows; a piece of every point of the curve keeps this one.
     std::vector<QPointF> piece;
     piece.reserve(points.size());
     const auto end = [&] {
