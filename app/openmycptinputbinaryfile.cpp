@@ -166,15 +166,29 @@ std::string ToolSettingProblem(const ProjectSetting &s, double value) {
     return refusal;
 }
 
+// Whether import and the point editor take every value of the p points from first; without
+// a branch per value, so that the check keeps pace with the memory it reads.
+bool AllAccepted(const char *first, int p) {
+    bool accepted = true;
+    for (int j = 0; j < p; ++j)
+        for (int kind = POINTDEPTH; kind < POINTVALUES; ++kind) {
+            double value;
+            std::memcpy(&value, first + RECORDPOINTWIDTH * size_t(j) + 8 * size_t(kind), 8);
+            accepted &= POINTVALUEACCEPTED(PointValue(kind), value);
+        }
+    return accepted;
+}
+
 // The values that import and the point editor would refuse, in the points of the record
 // block at; depths that step back are taken in file order, as import takes them.
 bool CheckPoints(const Bytes &b, size_t at, int p, const std::string &where, std::string &problem) {
+    if (AllAccepted(b.data.get() + at + RECORDPOINTSOFFSET, p)) return true;
     for (int j = 1; j <= p; ++j) {
         const size_t point = at + RECORDPOINTSOFFSET + RECORDPOINTWIDTH * size_t(j - 1);
         for (int kind = POINTDEPTH; kind < POINTVALUES; ++kind) {
             const double value = ValueAt<double>(b, point + 8 * size_t(kind));
+            if (POINTVALUEACCEPTED(PointValue(kind), value)) continue;
             const std::string why = POINTVALUEPROBLEM(PointValue(kind), value);
-            if (why.empty()) continue;
             problem = "in " + where + ", point " + IntegerToString(j) + " has " +
                       POINTLIMITS[kind].label + " " + IDoubleToString(value) + ", which " + why;
             return false;

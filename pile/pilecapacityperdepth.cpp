@@ -3,20 +3,21 @@
 #include "engine/getcptpilealpha.h"
 #include "engine/getcptpilekc.h"
 #include "pile/getcptpileqca.h"
+#include "pile/pilestate.h"
 
 #include <cmath>
 
 namespace {
 
-void UnitResistances(int n, const RealPoints &QC0, const RealPoints &QCA0) {
+void UnitResistances(int n) {
     for (int i = 1; i <= n; ++i) {
-        CPTQCA(i) = QCA0(i);
-        GETCPTPILEKC(PILEKCGROUP, CPTIC(i), QCA0(i), CPTPILEKC(i));
+        CPTQCA(i) = CPTQCA0(i);
+        GETCPTPILEKC(PILEKCGROUP, CPTIC(i), CPTQCA0(i), CPTPILEKC(i));
         double fsmax = 0.0;
-        GETCPTPILEALPHA(PILECATEGORY, CPTIC(i), QC0(i), CPTPILEALPHA(i), fsmax);
-        const double fs = QC0(i) * 1000.0 / CPTPILEALPHA(i);
+        GETCPTPILEALPHA(PILECATEGORY, CPTIC(i), CPTQC0(i), CPTPILEALPHA(i), fsmax);
+        const double fs = CPTQC0(i) * 1000.0 / CPTPILEALPHA(i);
         CPTPILEFS(i) = fs < fsmax ? fs : fsmax;
-        CPTPILEFB(i) = CPTPILEKC(i) * QCA0(i) * 1000.0;
+        CPTPILEFB(i) = CPTPILEKC(i) * CPTQCA0(i) * 1000.0;
     }
 }
 
@@ -52,10 +53,9 @@ void PILECAPACITYPERDEPTH(double d1, double perimeter, double area) {
     const int n = CPTLINE;
     PILERUNDIAMETER = d1;
     // Tip resistances not above 0 count as 0; one that is not a number stays so.
-    RealPoints QC0{}, QCA0{};
     for (int i = 1; i <= n; ++i)
-        QC0(i) = CPTQC(i) > 0.0 || std::isnan(CPTQC(i)) ? CPTQC(i) : 0.0;
-    GETCPTPILEQCA(n, QC0.data(), CPTDEPTH.data(), d1, QCA0.data());
-    UnitResistances(n, QC0, QCA0);
+        CPTQC0(i) = CPTQC(i) > 0.0 || std::isnan(CPTQC(i)) ? CPTQC(i) : 0.0;
+    GETCPTPILEQCA(n, CPTQC0.data(), CPTDEPTH.data(), d1, CPTQCA0.data());
+    UnitResistances(n);
     Capacities(n, perimeter, area);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -82,6 +83,17 @@ bool Finite(const QPointF &p) {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
+// ChartFraction, with the linear case inline for the many points of a curve.
+double Fraction(const ChartAxisRange &range, double value) {
+    if (range.log || !std::isfinite(value)) return ChartFraction(range, value);
+    return (value - range.from) / (range.to - range.from);
+}
+
+// False for a point that is not a number.
+bool Inside(const QRectF &r, const QPointF &p) {
+    return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+}
+
 } // namespace
 
 ChartState &Chart() {
@@ -110,11 +122,18 @@ double ChartFraction(const ChartAxisRange &range, double value) {
     return (std::log10(value) - lf) / (std::log10(range.to) - lf);
 }
 
-QPointF ChartToField(double x, double y) {
-    const QRectF r = ChartRect();
-    const double fx = ChartFraction(ChartXRange(), x), fy = ChartFraction(ChartYRange(), y);
+ChartMapping ChartMap() {
+    return {ChartRect(), ChartXRange(), ChartYRange()};
+}
+
+QPointF ChartMapPoint(const ChartMapping &m, double x, double y) {
+    const double fx = Fraction(m.x, x), fy = Fraction(m.y, y);
     if (!std::isfinite(fx) || !std::isfinite(fy)) return QPointF(NaN, NaN);
-    return QPointF(r.left() + fx * r.width(), r.top() + fy * r.height());
+    return QPointF(m.rect.left() + fx * m.rect.width(), m.rect.top() + fy * m.rect.height());
+}
+
+QPointF ChartToField(double x, double y) {
+    return ChartMapPoint(ChartMap(), x, y);
 }
 
 double ChartCharHeight() {
@@ -130,17 +149,48 @@ double ChartAspect() {
 std::vector<std::vector<QPointF>> ChartClipPolyline(const std::vector<QPointF> &points) {
     const QRectF r = ChartRect();
     std::vector<std::vector<QPointF>> pieces;
-    bool joined = false;
+    // A piece grows here and is kept at its own size, so that a long curve is not moved
+    // from buffer to buffer as it grows; a piece of every point of the curve keeps this one.
+    std::vector<QPointF> piece;
+    piece.reserve(points.size());
+    const auto end = [&] {
+        if (piece.size() == points.size())
+            pieces.push_back(std::move(piece));
+        else if (!piece.empty())
+            pieces.emplace_back(piece.begin(), piece.end());
+        piece.clear();
+    };
+    // On the screen a point on the pixel of the point before it adds nothing to the picture
+    // and is replaced by the next one; the last point of a piece stays. A hard copy keeps
+    // every point.
+    const QSize size = GraphicsSelectedSize();
+    const bool thin = !HardcopyCapture();
+    const auto pixel = [&](const QPointF &p) {
+        return std::pair(std::floor(p.x() * size.width()), std::floor(p.y() * size.height()));
+    };
+    bool inside = !points.empty() && Inside(r, points[0]);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        QPointF a = points[i - 1], b = points[i];
-        if (!Finite(a) || !Finite(b) || !ClipSegment(r, a, b)) {
-            joined = false;
+        const bool whole = inside;
+        inside = Inside(r, points[i]);
+        if (whole && inside) {
+            if (piece.empty()) piece.push_back(points[i - 1]);
+            const std::size_t n = piece.size();
+            if (thin && n >= 2 && pixel(piece[n - 2]) == pixel(piece[n - 1]))
+                piece.back() = points[i];
+            else
+                piece.push_back(points[i]);
             continue;
         }
-        if (!joined) pieces.push_back({a});
-        pieces.back().push_back(b);
-        joined = b == points[i];
+        QPointF a = points[i - 1], b = points[i];
+        if (!Finite(a) || !Finite(b) || !ClipSegment(r, a, b)) {
+            end();
+            continue;
+        }
+        if (piece.empty()) piece.push_back(a);
+        piece.push_back(b);
+        if (b != points[i]) end();
     }
+    end();
     return pieces;
 }
 

@@ -52,8 +52,9 @@ void RecordPieces(const std::vector<QPointF> &points, int colour, int lineType, 
 std::vector<QPointF> FieldPoints(const float *xs, const float *ys, int count) {
     std::vector<QPointF> points;
     points.reserve(std::size_t(std::max(0, count)));
+    const ChartMapping map = ChartMap();
     for (int i = 0; xs && ys && i < count; ++i)
-        points.push_back(ChartToField(xs[i], ys[i]));
+        points.push_back(ChartMapPoint(map, xs[i], ys[i]));
     return points;
 }
 
@@ -115,10 +116,12 @@ void PlotSet(const float *xs, const float *ys, int count, bool line) {
     c.keyType.push_back(look.lineType);
     c.keyWidth.push_back(look.width);
     std::vector<QPointF> points = FieldPoints(xs, ys, count);
-    if (line) {
+    if (line && look.close && points.size() > 1) {
         std::vector<QPointF> path = points;
-        if (look.close && path.size() > 1) path.push_back(path.front());
+        path.push_back(path.front());
         RecordPieces(path, look.colour, look.lineType, look.width);
+    } else if (line) {
+        RecordPieces(points, look.colour, look.lineType, look.width);
     }
     if (!line || look.symbolMode != 0) Markers(points, look);
 }

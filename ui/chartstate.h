@@ -58,6 +58,13 @@ ChartAxisRange ChartYRange();
 double ChartFraction(const ChartAxisRange &range, double value);
 // Chart units to field fractions; NaN coordinates when the point cannot be placed.
 QPointF ChartToField(double x, double y);
+// The same for many points: the chart area and ranges taken once.
+struct ChartMapping {
+    QRectF rect;
+    ChartAxisRange x, y;
+};
+ChartMapping ChartMap();
+QPointF ChartMapPoint(const ChartMapping &m, double x, double y);
 // Field height of a character of the font in force, and the field's height over its width.
 double ChartCharHeight();
 double ChartAspect();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -71,4 +72,35 @@ TEST(PileQca, NotANumberSpreadsOverItsWindows) {
         EXPECT_TRUE(std::isnan(q[i])) << i + 1;
     for (int i : {0, 1, 5, 9})
         EXPECT_DOUBLE_EQ(q[i], 1.0) << i + 1;
+}
+
+// Every point of a long record against its window worked out alone, the plain mean, the
+// clipping and the mean of the clipped values, in records whose length leaves the windows
+// that slide a point at a time in groups of every size, with negative values and a gap.
+TEST(PileQca, LongRecordsMatchEachWindowAlone) {
+    for (int n : {9, 10, 11, 12, 257}) {
+        std::vector<double> qc(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            qc[size_t(i)] = 5.0 + 4.0 * std::sin(0.7 * i) + (i % 5 == 0 ? 6.0 : 0.0);
+        qc[size_t(n / 3)] = -3.0;
+        if (n > 100) qc[100] = NaN;
+        const std::vector<double> depth = Spaced(n, 0.25);
+        const double d = 1.2; // reach 1.8 m: 7 points each side
+        const std::vector<double> got = Qca(qc, depth, d);
+        for (int i = 0; i < n; ++i) {
+            const int j = std::max(0, i - 7), k = std::min(n - 1, i + 7);
+            double sum = 0.0;
+            for (int m = j; m <= k; ++m)
+                sum += qc[size_t(m)];
+            const double mean = sum / (k - j + 1);
+            double clipped = 0.0;
+            for (int m = j; m <= k; ++m)
+                clipped += std::clamp(qc[size_t(m)], 0.7 * mean, 1.3 * mean);
+            const double want = clipped / (k - j + 1);
+            if (std::isnan(want))
+                EXPECT_TRUE(std::isnan(got[size_t(i)])) << n << " point " << i + 1;
+            else
+                EXPECT_NEAR(got[size_t(i)], want, 1e-12) << n << " point " << i + 1;
+        }
+    }
 }

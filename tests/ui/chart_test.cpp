@@ -1,5 +1,6 @@
 #include "chartfixture.h"
 #include "ui/chart.h"
+#include "ui/chartstate.h"
 #include "ui/graphics.h"
 #include "ui/kit.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -122,6 +124,69 @@ TEST_F(ChartTest, ChartToGraphicsUsesTheUnitsOfTheArea) {
     EXPECT_NEAR(y, 0.0, Tol);
     ChartToGraphics(0.0, -1.0, x, y);
     EXPECT_TRUE(std::isnan(y));
+}
+
+// A curve keeps its points as they are while it stays inside the frame, in one piece; it is
+// cut where it leaves the frame and starts again where it comes back.
+TEST_F(ChartTest, ClipKeepsPointsInsideTheFrameAndCutsAtItsEdges) {
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    ChartNewGraph(6, 1, 0);
+    ChartArea(0.1, 0.1, 0.9, 0.9);
+    // In doubles 0.1 + (0.45 - 0.1) is not 0.45: a point inside must not pass through the clip.
+    const std::vector<QPointF> inside = {{0.1, 0.2},  {0.45, 0.2}, {0.45, 0.85},
+                                         {0.2, 0.85}, {0.7, 0.15}, {0.9, 0.9}};
+    const auto whole = ChartClipPolyline(inside);
+    ASSERT_EQ(whole.size(), 1u);
+    ASSERT_EQ(whole[0].size(), inside.size());
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        EXPECT_EQ(whole[0][i].x(), inside[i].x()) << i;
+        EXPECT_EQ(whole[0][i].y(), inside[i].y()) << i;
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<QPointF> leaving = {{0.5, 0.5}, {1.3, 0.5}, {1.3, 0.7}, {0.5, 0.7},
+                                          {0.5, nan}, {0.6, 0.6}, {0.0, 0.3}, {1.0, 0.3}};
+    const std::vector<std::vector<QPointF>> cut = {{{0.5, 0.5}, {0.9, 0.5}},
+                                                   {{0.9, 0.7}, {0.5, 0.7}},
+                                                   {{0.6, 0.6}, {0.1, 0.35}},
+                                                   {{0.1, 0.3}, {0.9, 0.3}}};
+    const auto pieces = ChartClipPolyline(leaving);
+    ASSERT_EQ(pieces.size(), cut.size());
+    for (std::size_t k = 0; k < cut.size(); ++k) {
+        ASSERT_EQ(pieces[k].size(), cut[k].size()) << k;
+        for (std::size_t i = 0; i < cut[k].size(); ++i) {
+            EXPECT_NEAR(pieces[k][i].x(), cut[k][i].x(), 1e-12) << k << " " << i;
+            EXPECT_NEAR(pieces[k][i].y(), cut[k][i].y(), 1e-12) << k << " " << i;
+        }
+    }
+}
+
+// On the screen a dense curve keeps the first point of each pixel it crosses and its last
+// point; every point left out lies on the pixel of a point kept.
+TEST_F(ChartTest, DenseCurveKeepsOnePointAPixelOnTheScreen) {
+    IGrArea(0.0, 0.0, 1.0, 1.0);
+    ChartNewGraph(6, 1, 0);
+    ChartArea(0.1, 0.1, 0.9, 0.9);
+    std::vector<QPointF> dense;
+    for (int i = 0; i <= 2000; ++i)
+        dense.emplace_back(0.5 + 0.01 * std::sin(0.05 * i), 0.2 + 0.3 * i / 2000.0);
+    const auto pieces = ChartClipPolyline(dense);
+    ASSERT_EQ(pieces.size(), 1u);
+    const std::vector<QPointF> &kept = pieces[0];
+    EXPECT_LT(kept.size(), dense.size() / 2);
+    EXPECT_EQ(kept.front().x(), dense.front().x());
+    EXPECT_EQ(kept.back().x(), dense.back().x());
+    EXPECT_EQ(kept.back().y(), dense.back().y());
+    const auto pixel = [&](const QPointF &p) {
+        return std::pair(std::floor(p.x() * list.size.width()),
+                         std::floor(p.y() * list.size.height()));
+    };
+    // Each point is kept, or lies on the pixel of the last point kept before it.
+    std::size_t k = 0;
+    for (const QPointF &p : dense) {
+        if (k + 1 < kept.size() && kept[k + 1].x() == p.x() && kept[k + 1].y() == p.y()) ++k;
+        EXPECT_TRUE(pixel(kept[k]) == pixel(p)) << p.x() << " " << p.y();
+    }
+    EXPECT_EQ(k + 1, kept.size());
 }
 
 struct Degenerate {
