@@ -305,6 +305,24 @@ TEST_F(ChartTest, ThinnedNumbersKeepOneEvenStep) {
     }
 }
 
+// A flat x range runs from its value up, so that the depth numbers of an axis placed at the
+// value stand left of the frame.
+TEST_F(ChartTest, FlatRangeKeepsTheDepthNumbersLeftOfTheFrame) {
+    list.size = QSize(1000, 600);
+    for (double value : {0.0, 5.0, -3.0}) {
+        SCOPED_TRACE(value);
+        DrawPanel({value, value, {}});
+        const double left = 0.245 * list.size.width();
+        int depths = 0;
+        for (const Primitive *p : Items(list, PrimKind::Text)) {
+            if (!p->number || p->axis != 'y') continue;
+            ++depths;
+            EXPECT_LT(DisplayListTextBox(*p, QSizeF(list.size)).right(), left);
+        }
+        EXPECT_EQ(depths, 5);
+    }
+}
+
 TEST_F(ChartTest, YTitleStandsClearOfTheWidestNumberBesideIt) {
     list.size = QSize(1000, 600);
     DrawPanel(
