@@ -8,6 +8,7 @@
 #include "multiplot/showmultiplotrecordstyle.h"
 #include "multiplot/warnnomultiplotrecord.h"
 #include "plotdata/seriesextremes.h"
+#include "plotdata/widenflatrange.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 
@@ -24,6 +25,7 @@ void CLICKCPTMULTIPLEPLOT() {
     GATHERMULTIPLOTDATA(ticked, MULTIPLOTID, rows, data);
     float minx = 0.0f, maxx = 0.0f;
     SERIESEXTREMES(data.XDATA, minx, maxx);
+    WIDENFLATRANGE(minx, maxx);
     PUTMULTIPLOTRANGE(minx, maxx);
     SHOWMULTIPLOTRECORDSTYLE();
     DRAWMULTIPLOT(data, minx, maxx, MULTIPLOTID);

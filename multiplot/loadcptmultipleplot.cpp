@@ -9,6 +9,7 @@
 #include "multiplot/showmultiplotrecordstyle.h"
 #include "plotdata/plotcaptions.h"
 #include "plotdata/seriesextremes.h"
+#include "plotdata/widenflatrange.h"
 #include "plots/panelrecordname.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -76,6 +77,7 @@ void LOADCPTMULTIPLEPLOT() {
     GATHERMULTIPLOTDATA(records, MULTIPLOTID, rows, data);
     float minx = 0.0f, maxx = 0.0f;
     SERIESEXTREMES(data.XDATA, minx, maxx);
+    WIDENFLATRANGE(minx, maxx);
     PUTMULTIPLOTRANGE(minx, maxx);
     DRAWMULTIPLOT(data, minx, maxx, MULTIPLOTID);
     WDialogShow(-1, -1, 0, ShowSemiModeless);

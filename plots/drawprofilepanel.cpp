@@ -7,6 +7,7 @@
 #include "plots/panelextremes.h"
 #include "plots/panelfont.h"
 #include "plots/panelleftmargin.h"
+#include "plots/paneltopmargin.h"
 #include "plots/selectedrecord.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
@@ -74,7 +75,8 @@ void DRAWPROFILEPANEL(const ProfilePage &PAGE, const float *X, const float *Y, i
     f.yupper = f.levels ? static_cast<float>(SURFACELEVEL) : 0.0f;
     ChartUnits(f.xleft, f.ylower, f.xright, f.yupper);
     const double left = PANELLEFTMARGIN(r.left, f.ylower, f.yupper, PANELFONT, 1.1, 0.95);
-    ChartArea(0.2 * (J - 1) + left, BottomMargin(r.bottom), 0.2 * J - r.right, r.top);
+    const double top = PAGE.named ? PANELTOPMARGIN(r.top, PANELFONT, 1.1) : r.top;
+    ChartArea(0.2 * (J - 1) + left, BottomMargin(r.bottom), 0.2 * J - r.right, top);
     f.record = SELECTEDRECORD();
 
     PAGE.bands(f);

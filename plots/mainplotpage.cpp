@@ -30,10 +30,11 @@ void Bands(const PanelFrame &f) {
     DRAWDRILLOUTBAND(f);
 }
 
-// The record's name above the middle column only.
+// The record's name above the middle column only, a line above it so that it may take the page's
+// width clear of the depth numbers.
 void Titles(const PanelFrame &f) {
     GraphicsTextLayout({}, 0.0);
-    ChartTitleGap(0.5);
+    ChartTitleGap(1.0);
     if (f.J == 3 && f.record >= 1 && f.record <= MAXRECORDS)
         ChartTitle(PANELRECORDNAME(f.record), "C");
     ChartXTitleGap(0.7);
@@ -67,4 +68,5 @@ constinit const ProfilePage MAINPLOTPAGE{
     .tickMode = PLOTTICKMODE,
     .overlay = WaterTable,
     .labels = DrillOutLabel,
+    .named = true,
 };

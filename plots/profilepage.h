@@ -43,4 +43,6 @@ struct ProfilePage {
     TickMode (*tickMode)(int PLOTID);
     void (*overlay)(const PanelFrame &); // over the finished panel; may be none
     void (*labels)(const PanelFrame &);  // over the axes and under the curve; may be none
+    // The record's name stands a line above the middle panel, and may take the page's width.
+    bool named = false;
 };

@@ -5,6 +5,7 @@
 #include "plotdata/plotidfromsingleplotcode.h"
 #include "plotdata/seriesextremes.h"
 #include "plotdata/singleplotcodefromplotid.h"
+#include "plotdata/widenflatrange.h"
 #include "plots/depthaxistitle.h"
 #include "plots/putrangefield.h"
 #include "plots/selectedrecord.h"
@@ -27,13 +28,14 @@ const std::vector<std::string> &CPTPLOTMENU() {
 }
 
 // The blanked data's extremes as floats, NaN never winning, then the parameter's fixed ends:
-// those the profile panels fix, else those the layout list proposes.
+// those the profile panels fix, else those the layout list proposes; a flat range widened.
 void AutomaticRange(const std::vector<float> &X, int PLOTID) {
     float low = 0.0f, high = 0.0f;
     SERIESEXTREMES(X, low, high);
     const PlotIdEntry &entry = *PLOTIDENTRY(PLOTID);
     SINGLEPLOTXMIN = entry.automaticMin.value_or(entry.proposedMin.value_or(low));
     SINGLEPLOTXMAX = entry.automaticMax.value_or(entry.proposedMax.value_or(high));
+    WIDENFLATRANGE(SINGLEPLOTXMIN, SINGLEPLOTXMAX);
 }
 
 void FillTable(const std::vector<float> &X, const std::vector<float> &Y, int CODE) {

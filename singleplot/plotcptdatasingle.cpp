@@ -14,6 +14,7 @@
 #include "plots/panelextremes.h"
 #include "plots/panelleftmargin.h"
 #include "plots/panelrecordname.h"
+#include "plots/paneltopmargin.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "singleplot/singleplotaxistitle.h"
@@ -68,7 +69,8 @@ void Titles(const PanelFrame &f, int PLOTID) {
     GraphicsColourModel(ColourModelRGB);
     IGrColourN(GraphicsRGB(0, 0, 128));
     GraphicsTextLayout({}, 0.0);
-    ChartTitleGap(0.5);
+    // A line above the frame, clear of the depth numbers, the name may take the field's width.
+    ChartTitleGap(1.0);
     ChartTitle(PANELRECORDNAME(f.record), "C");
     ChartXTitleGap(0.7);
     const std::string title = SINGLEPLOTAXISTITLE(PLOTID);
@@ -118,7 +120,8 @@ void PLOTCPTDATASINGLE(const float *X, const float *Y, int N, int PLOTID) {
     f.yupper = f.levels ? static_cast<float>(SURFACELEVEL) : 0.0f;
     TraceEnds(f.xleft, f.xright);
     ChartUnits(f.xleft, f.ylower, f.xright, f.yupper);
-    ChartArea(PANELLEFTMARGIN(0.15, f.ylower, f.yupper, SINGLEPLOTFONT, 1.1, 1.0), 0.1, 0.95, 0.94);
+    const double top = PANELTOPMARGIN(0.94, SINGLEPLOTFONT, 1.1);
+    ChartArea(PANELLEFTMARGIN(0.15, f.ylower, f.yupper, SINGLEPLOTFONT, 1.1, 1.0), 0.1, 0.95, top);
 
     if (PLOTID == PlotIc) DRAWICBANDS(f);
     if (PLOTID == PlotSbtn) DRAWSBTNBARS(X, Y, N);

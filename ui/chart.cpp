@@ -48,9 +48,8 @@ ChartAxisRange Range(double from, double to, bool log) {
             hi *= 10.0;
         }
     } else if (lo == hi) {
-        const double d = lo == 0.0 ? 1.0 : std::abs(lo) * 0.1;
-        lo -= d;
-        hi += d;
+        // From the value up, so that an axis placed at the value stands at the chart's edge.
+        hi += lo == 0.0 ? 1.0 : std::abs(lo);
     }
     return reversed ? ChartAxisRange{hi, lo, log} : ChartAxisRange{lo, hi, log};
 }

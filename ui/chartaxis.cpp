@@ -156,21 +156,50 @@ bool Apart(const std::vector<std::size_t> &kept, const std::vector<QRectF> &boxe
     return true;
 }
 
-// Numbers of a linear axis that would touch keep one in so many from the first, and the last
-// always (in place of the kept ones before it that it touches); every tick and grid line stays.
+// The numbered ticks that a step of every ticks keeps: where the ticks are evenly spaced, those
+// at the multiples of the step's width (0 among them when it is a tick), else from the first.
+std::vector<std::size_t> EveryOf(const std::vector<Tick> &ticks,
+                                 const std::vector<std::size_t> &numbered, std::size_t every) {
+    const std::size_t m = numbered.size();
+    const double spacing = ticks[numbered[1]].value - ticks[numbered[0]].value;
+    bool even = spacing != 0.0;
+    for (std::size_t k = 2; even && k < m; ++k)
+        even = std::abs(ticks[numbered[k]].value - ticks[numbered[k - 1]].value - spacing) <=
+               1e-6 * std::abs(spacing);
+    std::size_t offset = 0;
+    for (std::size_t k = 0; even && k < std::min(every, m); ++k) {
+        const double steps = ticks[numbered[k]].value / (double(every) * spacing);
+        if (std::abs(steps - std::round(steps)) < 1e-6) {
+            offset = k;
+            break;
+        }
+    }
+    std::vector<std::size_t> kept;
+    for (std::size_t k = offset; k < m; k += every)
+        kept.push_back(numbered[k]);
+    return kept;
+}
+
+// The step after every in 1, 2, 5, 10, 20, 50, ...
+std::size_t NextStep(std::size_t every) {
+    std::size_t decade = 1;
+    while (every >= 10 * decade)
+        decade *= 10;
+    const std::size_t lead = every / decade;
+    return (lead == 1 ? 2 : lead == 2 ? 5 : 10) * decade;
+}
+
+// Numbers of a linear axis that would touch keep one in every 2, 5, 10, 20, 50, ... ticks, the
+// fewest that keeps them apart, so that the numbers shown step evenly; every tick and grid line
+// stays.
 void ThinLinearNumbers(std::vector<Tick> &ticks, const std::vector<QRectF> &boxes) {
-    std::vector<std::size_t> numbered, kept;
+    std::vector<std::size_t> numbered;
     for (std::size_t i = 0; i < ticks.size(); ++i)
         if (ticks[i].numbered) numbered.push_back(i);
-    const std::size_t m = numbered.size();
-    if (m < 3) return;
-    for (std::size_t every = 1; every < m; ++every) {
-        kept.clear();
-        for (std::size_t k = 0; k < m - 1; k += every)
-            kept.push_back(numbered[k]);
-        while (kept.size() > 1 && Touch(boxes[kept.back()], boxes[numbered.back()]))
-            kept.pop_back();
-        kept.push_back(numbered.back());
+    if (numbered.size() < 2 || Apart(numbered, boxes)) return;
+    std::vector<std::size_t> kept;
+    for (std::size_t every = 2;; every = NextStep(every)) {
+        kept = EveryOf(ticks, numbered, every);
         if (Apart(kept, boxes)) break;
     }
     for (std::size_t i : numbered)

@@ -6,10 +6,12 @@
 #include "app/routetables.h"
 #include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
+#include "multiplot/clickcptmultipleplot.h"
 #include "multiplot/drawmultiplot.h"
 #include "multiplot/gathermultiplotdata.h"
 #include "multiplot/getmultiplotrange.h"
 #include "multiplot/loadcptmultipleplot.h"
+#include "multiplot/multiplotshownrange.h"
 #include "multiplot/multiplotvalue.h"
 #include "multiplot/multiplotzerorule.h"
 #include "plotdata/seriesextremes.h"
@@ -173,6 +175,32 @@ TEST(MultiPlotRange, FieldsLeftAsShownReadTheExtremesThemselves) {
     EXPECT_EQ(GETMULTIPLOTRANGE(minx, maxx), "");
     EXPECT_EQ(minx, float(0.123456 + 0.1));
     EXPECT_EQ(maxx, 2.0f);
+}
+
+// A parameter at 0 all the way down (u2 of a sounding without pore pressure) is drawn from 0
+// to 1, with the depth numbers left of the frame.
+TEST(MultiPlotRange, AParameterAtZeroAllTheWayDownGetsAnAxisFromZero) {
+    StartProgramWindows();
+    AddRecord("one", 30, 1.0);
+    for (int i = 1; i <= 30; ++i)
+        CPTFUALL(i, 1) = 0.0;
+    LOADMAINGUI();
+    PUTRECORDLIST(1);
+    LOADCPTMULTIPLEPLOT();
+    WDialogSelect(IDD_MULTIPLOT);
+    WDialogPutOption(IDF_MULTIPARAMETER, 3);
+    CLICKCPTMULTIPLEPLOT();
+    EXPECT_EQ(MULTIPLOTSHOWNRANGE.minx, 0.0f);
+    EXPECT_EQ(MULTIPLOTSHOWNRANGE.maxx, 1.0f);
+    const DisplayList &list = *UiGraphicsList(IDD_MULTIPLOT, IDF_MULTIPLOT);
+    const double left = FrameAcross(list).first * list.size.width();
+    int depths = 0;
+    for (const Primitive &p : list.items) {
+        if (p.kind != PrimKind::Text || !p.number || p.axis != 'y') continue;
+        ++depths;
+        EXPECT_LT(DisplayListTextBox(p, QSizeF(list.size)).right(), left) << p.text.toStdString();
+    }
+    EXPECT_GT(depths, 1);
 }
 
 // Two sets of 50 and 200 points: each curve as long as its set, the key in set order, and

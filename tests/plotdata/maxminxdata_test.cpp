@@ -3,6 +3,7 @@
 #include "plotdata/calculatemaxminxdata.h"
 #include "plotdata/mainplotranges.h"
 #include "plotdata/snapprofileranges.h"
+#include "plotdata/widenflatrange.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +178,23 @@ TEST(PlotRanges, StartUpClearsTheTickBuffersOfBothOperations) {
     Layout(3, 3, 3, 3, 3);
     SNAPPROFILERANGES(MAINPLOTRANGES, PLOTTYPE);
     EXPECT_EQ(Ranges()[0], Range(0, 0));
+}
+
+// A flat automatic range gets one with its value inside and 0 at an end; others stay.
+TEST(PlotRanges, FlatRangeWidensFromZero) {
+    const struct {
+        float low, high, wantLow, wantHigh;
+    } cases[] = {
+        {0.0f, 0.0f, 0.0f, 1.0f},
+        {19.0f, 19.0f, 0.0f, 38.0f},
+        {-0.4f, -0.4f, -0.8f, 0.0f},
+        {2.0f, 3.0f, 2.0f, 3.0f},
+        {3.4e38f, -3.4e38f, 3.4e38f, -3.4e38f},
+    };
+    for (const auto &c : cases) {
+        float low = c.low, high = c.high;
+        WIDENFLATRANGE(low, high);
+        EXPECT_EQ(low, c.wantLow) << c.low;
+        EXPECT_EQ(high, c.wantHigh) << c.high;
+    }
 }

@@ -107,13 +107,18 @@ TEST_F(MainPlot, FivePanelsAtTheirRectanglesWithColoursAndTitles) {
         if (p->colour == 0) frames.push_back(p);
     // Each panel draws its border twice: under and over the curve.
     ASSERT_EQ(frames.size(), 10u);
+    // The tops stand level at 0.95, or lower where the field leaves too little room above for
+    // the record's name a line over them.
+    const double top = QRectF(frames[0]->points[0], frames[0]->points[1]).normalized().bottom();
+    EXPECT_LE(top, 0.95);
+    EXPECT_GT(top, 0.9);
     for (int s = 0; s < 5; ++s) {
         const QRectF r =
             QRectF(frames[size_t(2 * s)]->points[0], frames[size_t(2 * s)]->points[1]).normalized();
         EXPECT_NEAR(r.left(), left[s], 1e-6);
         EXPECT_NEAR(r.right(), right[s], 1e-6);
         EXPECT_NEAR(r.top(), 0.075, 1e-6);
-        EXPECT_NEAR(r.bottom(), 0.95, 1e-6);
+        EXPECT_NEAR(r.bottom(), top, 1e-6);
     }
     const int curve[5] = {Rgb(0, 0, 0), Rgb(0, 0, 255), Rgb(0, 191, 0), Rgb(128, 0, 255),
                           Rgb(255, 128, 64)};
@@ -188,6 +193,8 @@ TEST_F(Panel, IcBandsSpanTheSoundedDepthsLeftToRight) {
     ASSERT_EQ(bands.size(), 6u);
     const int colours[6] = {Rgb(239, 155, 73), Rgb(192, 162, 100), Rgb(124, 197, 161),
                             Rgb(68, 146, 133), Rgb(73, 87, 120),   Rgb(183, 104, 62)};
+    const Primitive *frame = Items(list, PrimKind::Rectangle).front();
+    const double height = std::abs(frame->points[1].y() - frame->points[0].y());
     double lastRight = 0.0;
     for (int b = 0; b < 6; ++b) {
         EXPECT_EQ(bands[size_t(b)]->colours[0], colours[b]);
@@ -196,7 +203,7 @@ TEST_F(Panel, IcBandsSpanTheSoundedDepthsLeftToRight) {
         EXPECT_GE(r.left(), lastRight - 1e-9);
         lastRight = r.right();
         // Depths 1 to 4 m on an axis from 0 at the top to 4 m at the bottom.
-        EXPECT_NEAR(r.height(), 0.875 * 3.0 / 4.0, 1e-6);
+        EXPECT_NEAR(r.height(), height * 3.0 / 4.0, 1e-6);
     }
     EXPECT_NEAR(lastRight, 0.18, 1e-6);
 }

@@ -65,6 +65,8 @@ const char *Sounding = "1.0 0.8 30 60\n"
                        "4.0 12.0 60 40\n"
                        "5.0 15.0 80 50\n";
 
+double FrameTop = 0.94;
+
 class SinglePlot : public testing::Test {
   protected:
     void SetUp() override {
@@ -93,17 +95,25 @@ class SinglePlot : public testing::Test {
         IGrArea(0, 0, 1, 1);
         PLOTCPTDATASINGLE(x.data(), y.data(), int(y.size()), PLOTIDFROMSINGLEPLOTCODE(code));
         GraphicsSelectList(nullptr);
+        for (const Primitive &p : list.items)
+            if (p.kind == PrimKind::Rectangle && !p.filled) {
+                FrameTop = std::max(p.points[0].y(), p.points[1].y());
+                break;
+            }
+        EXPECT_LE(FrameTop, 0.94);
+        EXPECT_GT(FrameTop, 0.9);
     }
     DisplayList list;
     std::vector<float> y = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f};
 };
 
-// Chart area x 0.15 to 0.95, y 0.1 to 0.94 of the field; depth 0 at the top, 5 m below.
+// Chart area x 0.15 to 0.95, y 0.1 to the frame's top of the last drawing: 0.94, or lower
+// where the record's name a line above it needs the room; depth 0 at the top, 5 m below.
 double FieldX(double x, double xmin, double xmax) {
     return 0.15 + 0.8 * (x - xmin) / (xmax - xmin);
 }
 double FieldY(double depth) {
-    return 0.94 - 0.84 * depth / 5.0;
+    return FrameTop - (FrameTop - 0.1) * depth / 5.0;
 }
 
 TEST_F(SinglePlot, OpeningTitlesFillsAndShowsTheWindow) {

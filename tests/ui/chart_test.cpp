@@ -317,6 +317,77 @@ TEST_F(ChartTest, LinearNumbersThinToKeepThemApartButKeepEveryTickAndBothEnds) {
     }
 }
 
+// The values of the numbers drawn along one axis, in the order drawn.
+std::vector<double> AxisNumbers(const DisplayList &list, char axis) {
+    std::vector<double> values;
+    for (const Primitive *p : Items(list, PrimKind::Text))
+        if (p->number && p->axis == axis) values.push_back(p->text.toDouble());
+    return values;
+}
+
+// Where numbers are thinned, those left step evenly: every 2nd, 5th, 10th ... tick, 0 among
+// them where it is a tick.
+TEST_F(ChartTest, ThinnedNumbersKeepOneEvenStep) {
+    const struct {
+        Panel panel;
+        char axis;
+        double tick;
+    } cases[] = {
+        {{0.0, 200.0, {0, 40, 80, 120, 160, 200}}, 'x', 40.0},
+        {{0.0, 0.5, {}}, 'x', 0.1},
+        {{0.0, 15.0, {0, 3, 6, 9, 12, 15}}, 'x', 3.0},
+        {{-0.4, 1.6, {-0.4f, 0, 0.4f, 0.8f, 1.2f, 1.6f}}, 'x', 0.4},
+        {{0.0,
+          50.0,
+          {0, 10, 20, 30, 40, 50},
+          25.0,
+          0.0,
+          [] {
+              std::vector<float> depths;
+              for (int d = 0; d <= 25; ++d)
+                  depths.push_back(float(d));
+              return depths;
+          }()},
+         'y',
+         1.0},
+    };
+    for (const auto &c : cases) {
+        for (int pixels = 200; pixels <= 2400; pixels += 50) {
+            SCOPED_TRACE(std::string(1, c.axis) + " " + std::to_string(pixels));
+            list.size = c.axis == 'x' ? QSize(pixels, 600) : QSize(1000, pixels / 2);
+            DrawPanel(c.panel);
+            const std::vector<double> values = AxisNumbers(list, c.axis);
+            if (values.size() < 2) continue;
+            const double step = std::abs(values[1] - values[0]);
+            for (std::size_t i = 2; i < values.size(); ++i)
+                EXPECT_NEAR(std::abs(values[i] - values[i - 1]), step, 1e-3 * c.tick);
+            const long every = std::lround(step / c.tick);
+            EXPECT_TRUE(every == 1 || every == 2 || every == 5 || every == 10) << every;
+            if (c.panel.xFrom < 0.0) {
+                EXPECT_NE(std::find(values.begin(), values.end(), 0.0), values.end());
+            }
+        }
+    }
+}
+
+// A flat x range runs from its value up, so that the depth numbers of an axis placed at the
+// value stand left of the frame.
+TEST_F(ChartTest, FlatRangeKeepsTheDepthNumbersLeftOfTheFrame) {
+    list.size = QSize(1000, 600);
+    for (double value : {0.0, 5.0, -3.0}) {
+        SCOPED_TRACE(value);
+        DrawPanel({value, value, {}});
+        const double left = 0.245 * list.size.width();
+        int depths = 0;
+        for (const Primitive *p : Items(list, PrimKind::Text)) {
+            if (!p->number || p->axis != 'y') continue;
+            ++depths;
+            EXPECT_LT(DisplayListTextBox(*p, QSizeF(list.size)).right(), left);
+        }
+        EXPECT_EQ(depths, 5);
+    }
+}
+
 TEST_F(ChartTest, YTitleStandsClearOfTheWidestNumberBesideIt) {
     list.size = QSize(1000, 600);
     DrawPanel(
