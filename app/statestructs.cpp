@@ -1,6 +1,7 @@
 #include "app/statestructs.h"
 #include "data/variables.h"
 #include "liquefaction/liquefactionstate.h"
+#include "multiplot/multiplotdrawn.h"
 #include "multiplot/multiplotshownrange.h"
 #include "pile/pilestate.h"
 #include "plotdata/plotdatastate.h"
@@ -30,6 +31,7 @@ constinit PlotDataState PLOTDATASTATE{};
 constinit PileState PILESTATE{};
 constinit LiquefactionState LIQUEFACTIONSTATE{};
 constinit MultiPlotShownRange MULTIPLOTSHOWNRANGE{};
+constinit MultiPlotDrawn MULTIPLOTDRAWN{};
 constinit ShownNumbers SHOWNNUMBERS{};
 
 namespace {
@@ -68,6 +70,7 @@ constexpr StateStruct structs[] = {
     Entry<PILESTATE>("PileState"),
     Entry<LIQUEFACTIONSTATE>("LiquefactionState"),
     Entry<MULTIPLOTSHOWNRANGE>("MultiPlotShownRange"),
+    Entry<MULTIPLOTDRAWN>("MultiPlotDrawn"),
     Entry<SHOWNNUMBERS>("ShownNumbers"),
 };
 

@@ -47,9 +47,9 @@ const ResultsColumn robertson[14] = {
 
 void DISPLAYLIQUEFACTIONCPTDATA() {
     if (LIQUEANALYSISMETHOD == 1)
-        SHOWRESULTSTABLE(IDD_CYCLICRESULTS, IDF_CYCLICGRID, boulangerIdriss, 4,
+        SHOWRESULTSTABLE(IDD_CYCLICRESULTS, IDD_CYCLICTOOL, IDF_CYCLICGRID, boulangerIdriss, 4,
                          "Cyclic Liquefaction analysis results - Boulanger and Idriss (2014)");
     else
-        SHOWRESULTSTABLE(IDD_CYCLICRESULTS, IDF_CYCLICGRID, robertson, 4,
+        SHOWRESULTSTABLE(IDD_CYCLICRESULTS, IDD_CYCLICTOOL, IDF_CYCLICGRID, robertson, 4,
                          "Cyclic Liquefaction analysis results - Robertson (2009)");
 }

@@ -2,6 +2,7 @@
 #include "data/variables.h"
 #include "liquefaction/calculatemaxminxliquefactiondata.h"
 #include "liquefaction/groundconditionbutton.h"
+#include "liquefaction/liquefactiontooltitles.h"
 #include "liquefaction/plotcptliquefactionresults.h"
 #include "liquefaction/setliquefactionrows.h"
 #include "plots/opentoolwindow.h"
@@ -9,9 +10,7 @@
 #include "ui/dialog.h"
 
 void LOADLIQUEFACTIONTOOL() {
-    if (!OPENTOOLWINDOW("Cyclic Liquefaction Analysis Tool - ", IDD_CYCLICTOOL, IDM_CYCLICTOOL,
-                        IDTB_CYCLICTOOL))
-        return;
+    if (!OPENTOOLWINDOW(CYCLICTOOLTITLE, IDD_CYCLICTOOL, IDM_CYCLICTOOL, IDTB_CYCLICTOOL)) return;
     // The page is built afresh, so its list starts at the first method.
     WDialogPutMenu(IDF_LIQMETHOD, {"Boulanger and Idriss (2014)", "Robertson (2009)"}, 1);
     WDialogPutDouble(IDF_LIQMAGNITUDE, MAGNITUDE);

@@ -1,13 +1,13 @@
 #include "liquefaction/loadstaticliquefactiontool.h"
 #include "data/variables.h"
 #include "liquefaction/calculatemaxminxstaticliquefactiondata.h"
+#include "liquefaction/liquefactiontooltitles.h"
 #include "liquefaction/plotcptstaticliquefactionresults.h"
 #include "plots/opentoolwindow.h"
 #include "resources/resourceids.h"
 
 void LOADSTATICLIQUEFACTIONTOOL() {
-    if (!OPENTOOLWINDOW("Flow Liquefaction Analysis Tool - ", IDD_FLOWTOOL, IDM_FLOWTOOL, 0))
-        return;
+    if (!OPENTOOLWINDOW(FLOWTOOLTITLE, IDD_FLOWTOOL, IDM_FLOWTOOL, 0)) return;
     CALCULATEMAXMINXSTATICLIQUEFACTIONDATA(STATICLIQUEFACTIONPLOTTYPE);
     PLOTCPTSTATICLIQUEFACTIONRESULTS();
 }

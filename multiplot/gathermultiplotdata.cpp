@@ -25,6 +25,7 @@ void GATHERMULTIPLOTDATA(const std::vector<int> &RECORDS, int INDEX, int ROWS,
         const int k = RECORDS[static_cast<size_t>(i - 1)];
         // The count as stored, before the load; never more rows than the matrices hold.
         const int c = std::min(CPTLINEALL(k), DATA.LINENUMMAX);
+        DATA.RECORD.push_back(k);
         DATA.PLOTNUM.push_back(CPTLINEALL(k));
         DATA.COLOUR.push_back(CPTCOLOR(k));
         DATA.LINETHK.push_back(MULTIPLOTLINETHK(k));

@@ -72,6 +72,16 @@ double KeyLeft(const MultiPlotData &DATA) {
     return std::clamp(0.995 - ChartKeyWidth(DATA.NAME), 0.5, 0.65);
 }
 
+// The x title's line ends below the numbers, which on a low field stand taller at the legible
+// floor than the fixed margin allows for.
+double BottomMargin() {
+    Font(1.0);
+    const double number = GraphicsTextHeight();
+    Font(1.1);
+    const double title = GraphicsTextHeight();
+    return std::max(0.075, 1.4 * number + 1.3 * title);
+}
+
 } // namespace
 
 void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int INDEX) {
@@ -91,7 +101,8 @@ void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int 
     DebugTraceReal("YLower = ", ylower);
     ChartUnits(MINX, ylower, MAXX, 0.0);
     const double right = KeyLeft(DATA);
-    ChartArea(PANELLEFTMARGIN(0.1, ylower, 0.0f, Font, 1.1, 1.0), 0.075, right, 0.975);
+    const double bottom = BottomMargin();
+    ChartArea(PANELLEFTMARGIN(0.1, ylower, 0.0f, Font, 1.1, 1.0), bottom, right, 0.975);
     Titles(INDEX);
     Font(1.0);
     IGrColourN(0);
@@ -105,7 +116,7 @@ void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int 
         const size_t from = s * static_cast<size_t>(DATA.LINENUMMAX);
         ChartPlotData(DATA.XDATA.data() + from, DATA.YDATA.data() + from, n);
     }
-    ChartKeyArea(right, 0.075, 0.995, 0.975);
+    ChartKeyArea(right, bottom, 0.995, 0.975);
     ChartDrawKey(DATA.NAME, "");
     GraphicsTextAttribute(3, savedAttribute);
 }

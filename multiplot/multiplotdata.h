@@ -8,6 +8,7 @@ struct MultiPlotData {
     int LINENUMMAX = 0; // rows of both matrices: the longest record of the project
     int NSETS = 0;
     std::vector<float> XDATA, YDATA; // column i - 1 starts at (i - 1) * LINENUMMAX; zero-filled
+    std::vector<int> RECORD;         // the record of each set
     std::vector<int> COLOUR, LINETHK, LINETYPE, PLOTNUM;
     std::vector<std::string> NAME; // 35 characters each
 

@@ -1,6 +1,7 @@
 #include "multiplot/multiplotroutes.h"
 #include "data/variables.h"
 #include "multiplot/clickcptmultipleplot.h"
+#include "multiplot/repaintcptmultipleplot.h"
 #include "multiplot/showmultiplotrecordstyle.h"
 #include "multiplot/updatecptmultipleplot.h"
 #include "plots/loaduserdatacomparison.h"
@@ -65,8 +66,8 @@ template <int STATE> void SelectEvery(const KitMessage &) {
     CPTPLOTSELECT.fill(STATE);
 }
 
-// A paint needs no route: the plot field replays its last drawing by itself.
 constexpr Route routes[] = {
+    {MsgPaint, IDD_MULTIPLOT, IDF_MULTIPLOT, RouteRun<REPAINTCPTMULTIPLEPLOT>},
     {MsgButton, IDD_MULTIPLOT, IDF_MULTIAPPLY, Redraw},
     {MsgButton, IDD_MULTIPLOT, IDF_MULTICOLOUR, PickColour},
     {MsgButton, IDD_MULTIPLOT, IDF_MULTISELECTALL, SelectEvery<1>},

@@ -2,6 +2,7 @@
 #include "data/variables.h"
 #include "engine/pilenamelists.h"
 #include "pile/loadpileinfo.h"
+#include "pile/piletooltitle.h"
 #include "plots/opentoolwindow.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -11,9 +12,7 @@
 #include <vector>
 
 void LOADPILEANALYSIS() {
-    if (!OPENTOOLWINDOW("Pile Capacity Analysis Tool - ", IDD_PILETOOL, IDM_PILETOOL,
-                        IDTB_PILETOOL))
-        return;
+    if (!OPENTOOLWINDOW(PILETOOLTITLE, IDD_PILETOOL, IDM_PILETOOL, IDTB_PILETOOL)) return;
     WDialogPutMenu(
         IDF_PILECATEGORY,
         std::vector<std::string>(std::begin(PILECATEGORYNAMES), std::end(PILECATEGORYNAMES)),

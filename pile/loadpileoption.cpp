@@ -10,7 +10,7 @@
 void LOADPILEOPTION() {
     const std::vector<std::string> approaches = {
         "Working load design", "Limit state design - AS 2159-2009", "Limit state design - AASHTO"};
-    if (!WDialogVisible(IDD_PILEOPTION)) WDialogLoad(IDD_PILEOPTION);
+    if (!WDialogVisible(IDD_PILEOPTION)) WDialogLoad(IDD_PILEOPTION, IDD_PILETOOL);
     WDialogSelect(IDD_PILEOPTION);
     WDialogPutMenu(IDF_DESIGNAPPROACH, approaches, DESIGNAPPROACH);
     SHOWPILEOPTIONS(true);

@@ -37,7 +37,7 @@ void LOADPSCURVEDIALOG() {
         WMessageBox(MessageOk, IconExclamation, 1, refusal, "TERVOX");
         return;
     }
-    WDialogLoad(IDD_PSCURVE);
+    WDialogLoad(IDD_PSCURVE, IDD_PILETOOL);
     WDialogSelect(IDD_PSCURVE);
     PSCURVETABLESHOWN = 0;
     SHOWPSCURVETABLE();

@@ -64,7 +64,7 @@ void PageCancelled(const KitMessage &message) {
 // A dialog already shown is refilled in place, so the next OK reads the one the user sees.
 void OpenLayout(const KitMessage &message) {
     PICKCOLUMN(IDD_PILETOOL, IDF_PILEPLOT, message.X);
-    if (!WDialogVisible(IDD_PILELAYOUT)) WDialogLoad(IDD_PILELAYOUT);
+    if (!WDialogVisible(IDD_PILELAYOUT)) WDialogLoad(IDD_PILELAYOUT, IDD_PILETOOL);
     WDialogSelect(IDD_PILELAYOUT);
     OPENPILEPLOTSELECTION();
     WDialogShow(-1, -1, 0, ShowSemiModeless);

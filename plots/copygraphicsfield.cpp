@@ -6,7 +6,7 @@
 #include "ui/output.h"
 
 void COPYGRAPHICSFIELD(int dialogId, int fieldId, double a1, double a2, bool keepTitle) {
-    WDialogLoad(IDD_COPYING);
+    WDialogLoad(IDD_COPYING, dialogId);
     WDialogSelect(IDD_COPYING);
     if (!keepTitle) WDialogTitle("", 2005);
     WDialogShow(-1, -1, 0, ShowSemiModeless);

@@ -1,9 +1,9 @@
 #include "plots/showresultstable.h"
 #include "ui/dialog.h"
 
-void SHOWRESULTSTABLE(int DIALOG, int GRID, std::span<const ResultsColumn> COLUMNS, int SHADED,
-                      const std::string &TITLE) {
-    WDialogLoad(DIALOG);
+void SHOWRESULTSTABLE(int DIALOG, int OWNER, int GRID, std::span<const ResultsColumn> COLUMNS,
+                      int SHADED, const std::string &TITLE) {
+    WDialogLoad(DIALOG, OWNER);
     WDialogSelect(DIALOG);
     if (!TITLE.empty()) WDialogTitle(TITLE);
     FILLRESULTSGRID(GRID, COLUMNS, SHADED);

@@ -13,6 +13,7 @@ constexpr FieldTemplate Legend(int k, const char *text) {
             .w = k == 5 ? 99 : 100,
             .h = 16,
             .caption = text,
+            .options = OptAnchorRight,
             .colour = LegendText};
 }
 
@@ -24,12 +25,15 @@ constexpr FieldTemplate Swatch(int k, int red, int green, int blue) {
             .w = 25,
             .h = 16,
             .caption = nullptr,
+            .options = OptAnchorRight,
             .colour = red + 256 * green + 65536 * blue};
 }
 
 const FieldTemplate fields[] = {
-    {IDF_SBTNCHART, KindGraphics, 4, 4, 325, 325, nullptr},
-    {IDF_SBTNLEGEND, KindGroup, 336, 1, 140, 233, "Zone Color Legend"},
+    // The chart takes what the window gains or loses; the legend keeps to the right edge.
+    {IDF_SBTNCHART, KindGraphics, 4, 4, 325, 325, nullptr, nullptr, 0, 0, OptStretch},
+    {IDF_SBTNLEGEND, KindGroup, 336, 1, 140, 233, "Zone Color Legend", nullptr, 0, 0,
+     OptAnchorRight},
     Legend(1, "Zone 1, Sensitive, fine grained"),
     Legend(2, "Zone 2, Organic soils - clay"),
     Legend(3, "Zone 3, Clays - silty clay to clay"),

@@ -27,7 +27,8 @@ const FieldTemplate fields[] = {
     {IDF_WICKCH, KindDouble, 176, 194, 60, 14, "3.0", nullptr, 0.01},
     {1039, KindGroup, 2, 221, 260, 32, "Plot Settings"},
     {1070, KindLabel, 7, 234, 74, 8, "Maximum Time (yr)"},
-    {IDF_WICKMAXTIME, KindSpin, 176, 231, 65, 14, nullptr, nullptr, 1, 2147483647},
+    // 0 can be typed, so that the tool refuses it by name rather than the spin putting 1.
+    {IDF_WICKMAXTIME, KindSpin, 176, 231, 65, 14, nullptr, nullptr, 0, 2147483647},
     {IDF_WICKCALCULATE, KindButton, 213, 259, 40, 14, "Calculate"},
     {IDF_WICKDRAINPLOT, KindGraphics, 268, 7, 338, 246, nullptr, nullptr, 0, 0, OptStretch},
 };

@@ -243,6 +243,12 @@ void PlaceYTitle() {
         if (index >= list->items.size() || list->items[index].kind != PrimKind::Text) continue;
         Primitive &title = list->items[index];
         QRectF box = DisplayListTextBox(title, size);
+        // A pixel inside the field's edge first: on a narrow field the title's line can be wider
+        // than the room its place was reckoned with.
+        if (box.left() < 1.0) {
+            title.points[0].rx() += (1.0 - box.left()) / size.width();
+            box = DisplayListTextBox(title, size);
+        }
         const double gap = std::max(2.0, 0.3 * std::min(box.width(), box.height()));
         const std::optional<double> room = RoomLeftOf(box, gap);
         if (!room || box.right() <= *room) continue;

@@ -49,10 +49,11 @@ QWidget *UiDialogWidget(int dialogId) {
     return dialog ? dialog->widget : nullptr;
 }
 
-void WDialogLoad(int dialogId) {
+void WDialogLoad(int dialogId, int ownerDialog) {
     UiDialog *dialog = UiFindDialog(dialogId);
     if (dialog && dialog->hosted) return;
-    UiBuildDialog(dialogId, nullptr);
+    QWidget *owner = ownerDialog ? UiDialogWidget(ownerDialog) : nullptr;
+    UiBuildDialog(dialogId, nullptr, owner);
 }
 
 void WDialogSelect(int dialogId) {
@@ -64,11 +65,11 @@ void WDialogShow(int x, int y, int, int mode) {
     if (!dialog || dialog->hosted) return;
     QWidget *widget = dialog->widget;
     widget->setWindowModality(mode == ShowSemiModeless ? Qt::ApplicationModal : Qt::NonModal);
-    QWidget *main = UiMainWindow();
+    QWidget *owner = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
     if (x >= 0 && y >= 0)
         widget->move(x, y);
-    else if (main)
-        widget->move(main->geometry().center() - widget->rect().center());
+    else if (owner)
+        widget->move(owner->geometry().center() - widget->rect().center());
     widget->show();
     widget->raise();
     widget->activateWindow();
@@ -76,7 +77,15 @@ void WDialogShow(int x, int y, int, int mode) {
 
 void WDialogHide() {
     UiDialog *dialog = UiFindDialog(current);
-    if (dialog) dialog->widget->hide();
+    if (!dialog) return;
+    QWidget *widget = dialog->widget;
+    const bool active = widget->isActiveWindow();
+    widget->hide();
+    // The focus goes back to the window the dialog belongs to, which comes to the front.
+    QWidget *owner = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
+    if (dialog->hosted || !active || !owner || !owner->isVisible()) return;
+    owner->raise();
+    owner->activateWindow();
 }
 
 bool WDialogVisible(int dialogId) {

@@ -10,10 +10,12 @@ constexpr int FieldEnabled = 1;
 constexpr int FieldHidden = 2;
 constexpr double MissingValue = -999.0;
 
-void WDialogLoad(int dialogId);
+// A dialog of a tool names the tool's page as its owner: it is a child window of the tool
+// window, stays above it and gives the focus back to it; otherwise it belongs to the main window.
+void WDialogLoad(int dialogId, int ownerDialog = 0);
 void WDialogSelect(int dialogId);
 int WDialogCurrent();
-// x, y in pixels on the screen; -1 centres the dialog on the main window.
+// x, y in pixels on the screen; -1 centres the dialog on the window it belongs to.
 void WDialogShow(int x, int y, int focusField, int mode);
 void WDialogHide();
 bool WDialogVisible(int dialogId);

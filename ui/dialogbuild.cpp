@@ -155,6 +155,8 @@ QWidget *CreateSpin(UiDialog &dialog, UiField &field, QWidget *parent) {
     auto *spin = new QSpinBox(parent);
     const FieldTemplate &t = *field.tmpl;
     if (t.maximum > t.minimum) spin->setRange(int(t.minimum), int(t.maximum));
+    // A typed number counts when the user leaves it, not at each key on the way to it.
+    spin->setKeyboardTracking(false);
     int dialogId = dialog.id, fieldId = field.id;
     QObject::connect(spin, &QSpinBox::valueChanged, spin,
                      [dialogId, fieldId](int) { UiPostField(dialogId, fieldId); });
@@ -373,12 +375,12 @@ UiField *UiFindField(int dialogId, int fieldId) {
     return it == dialog->fields.end() ? nullptr : &it->second;
 }
 
-UiDialog *UiBuildDialog(int dialogId, QWidget *parent) {
+UiDialog *UiBuildDialog(int dialogId, QWidget *parent, QWidget *owner) {
     const DialogTemplate *t = FindDialogTemplate(dialogId);
-    return t ? UiBuildDialog(*t, parent) : nullptr;
+    return t ? UiBuildDialog(*t, parent, owner) : nullptr;
 }
 
-UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent) {
+UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent, QWidget *owner) {
     const int dialogId = t.id;
     UiDestroyDialog(dialogId);
     UiDialog &dialog = dialogs[dialogId];
@@ -389,7 +391,7 @@ UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent) {
     if (!parent) {
         flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (t.style & StyleCloseBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-        parent = UiMainWindow();
+        parent = owner ? owner : UiMainWindow();
     }
     auto *widget = new DialogWidget(dialog, parent, flags);
     dialog.widget = widget;
@@ -418,6 +420,18 @@ UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent) {
     return &dialog;
 }
 
+namespace {
+
+// Whether the widget holds the other, in its own window or as the owner of a child window.
+bool Owns(const QWidget *widget, const QWidget *other) {
+    if (!widget) return false;
+    for (const QWidget *w = other ? other->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (w == widget) return true;
+    return false;
+}
+
+} // namespace
+
 void UiDestroyDialogs() {
     while (!dialogs.empty())
         UiDestroyDialog(dialogs.begin()->first);
@@ -427,9 +441,9 @@ void UiDestroyDialog(int dialogId) {
     auto it = dialogs.find(dialogId);
     if (it == dialogs.end()) return;
     QWidget *widget = it->second.widget;
-    // Pages of tabs, and dialogs hosted inside, go with their host.
+    // Pages of tabs, dialogs hosted inside and the dialogs it owns go with their host.
     for (auto other = dialogs.begin(); other != dialogs.end();) {
-        bool inside = other == it || (widget && widget->isAncestorOf(other->second.widget));
+        bool inside = other == it || Owns(widget, other->second.widget);
         if (!inside) {
             ++other;
             continue;

@@ -40,10 +40,11 @@ std::vector<UiDialog *> UiDialogsIn(const QWidget *window);
 // window. Fields the program hid are left out.
 std::vector<std::string> UiCutTexts(const QWidget *window);
 UiField *UiCurrentField(int fieldId);
-// Creates the widgets of a dialog from its template; a hosted dialog gets the parent.
-UiDialog *UiBuildDialog(int dialogId, QWidget *parent);
+// Creates the widgets of a dialog from its template; a hosted dialog gets the parent. A free
+// dialog (no parent) is a child window of the owner's window, or of the main window.
+UiDialog *UiBuildDialog(int dialogId, QWidget *parent, QWidget *owner = nullptr);
 // The same from a template of the caller's own, such as a test's.
-UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent);
+UiDialog *UiBuildDialog(const DialogTemplate &t, QWidget *parent, QWidget *owner = nullptr);
 void UiDestroyDialog(int dialogId);
 // At close-down: every dialog, then the main window with all it holds.
 void UiDestroyDialogs();

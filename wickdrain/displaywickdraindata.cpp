@@ -11,7 +11,7 @@
 void DISPLAYWICKDRAINDATA() {
     const char *F133 = "(F13.3)";
     const int rows = std::clamp(WICKDRAINNUM, 0, MAXPOINTS);
-    WDialogLoad(IDD_WICKDRAINTABLE);
+    WDialogLoad(IDD_WICKDRAINTABLE, IDD_WICKDRAIN);
     WDialogSelect(IDD_WICKDRAINTABLE);
     WGridRows(IDF_WICKTABLEGRID, rows);
     WGridColourLines(IDF_WICKTABLEGRID, GraphicsRGB(246, 246, 246));

@@ -31,12 +31,8 @@ std::string ReadPage(Inputs &p) {
     }
     WDialogGetOption(IDF_WICKPATTERN, p.PATTERNOPT);
     WDialogGetOption(IDF_WICKDRAINAGE, p.DRAINOPT);
-    WDialogGetInteger(IDF_WICKMAXTIME, p.CONSOLTIMEMAX);
     return std::string();
 }
-
-// The series hold 10,000 points: 99 years at the step of 0.01 year is the most they take.
-constexpr FieldLimits MAXTIMELIMITS = {IDF_WICKMAXTIME, "Maximum Time (yr)", 1.0, 99.0, false};
 
 // The drain function must stay positive (n above e^0.75). The least spacing that keeps it so
 // is named in the six significant digits the spacing field shows, rounded up, and is the
@@ -54,10 +50,17 @@ std::string SpacingRefusal(const Inputs &p) {
            " for a drain of this size.";
 }
 
+// A refused maximum time is named at once, whatever else the page holds, and the field goes
+// back to the time the plot shows, so that the two never disagree.
 std::string Refusal(Inputs &p) {
-    std::string refusal = ReadPage(p);
-    if (!refusal.empty()) return refusal;
-    refusal = FieldRefusal(MAXTIMELIMITS, p.CONSOLTIMEMAX);
+    WDialogGetInteger(IDF_WICKMAXTIME, p.CONSOLTIMEMAX);
+    std::string refusal = FieldRefusal(WICKMAXTIMELIMITS, p.CONSOLTIMEMAX);
+    if (!refusal.empty()) {
+        if (WICKDRAINNUM >= 1)
+            WDialogPutInteger(IDF_WICKMAXTIME, int(std::lround(CONSOLTIMEDATA(WICKDRAINNUM))));
+        return refusal;
+    }
+    refusal = ReadPage(p);
     if (!refusal.empty()) return refusal;
     return SpacingRefusal(p);
 }

@@ -11,3 +11,5 @@ const FieldLimits WICKDRAINLIMITS[WICKDRAININPUTS] = {
     {IDF_WICKCV, "Vertical Coefficient of Consolidation, Cv (m^2/yr)", 0.01, 100000.0, false},
     {IDF_WICKCH, "Horizontal Coefficient of Consolidation, Ch (m^2/yr)", 0.01, 100000.0, false},
 };
+
+const FieldLimits WICKMAXTIMELIMITS = {IDF_WICKMAXTIME, "Maximum Time (yr)", 1.0, 99.0, false};

@@ -13,3 +13,6 @@ enum WickDrainInput {
 };
 
 extern const FieldLimits WICKDRAINLIMITS[WICKDRAININPUTS];
+// The maximum time: the series hold 10,000 points, and 99 years at the step of 0.01 year is the
+// most they take.
+extern const FieldLimits WICKMAXTIMELIMITS;

@@ -49,7 +49,9 @@ TEST(WindowCycles, EveryWindowOpenedAndClosedFiftyTimesLeavesNoWidgetBehind) {
     EXPECT_TRUE(walk.unclosed.empty());
     ASSERT_EQ(afterCycle.size(), 51u);
     // The search opened each window once already, so that what the toolkit keeps for good
-    // (styles, fonts) is built: fifty cycles later the counts are the same.
-    EXPECT_EQ(afterCycle.back().widgets, afterCycle.front().widgets);
-    EXPECT_EQ(afterCycle.back().windows, afterCycle.front().windows);
+    // (styles, fonts) is built, and the first cycle frees what the search's other commands left
+    // with a window that it opens anew (a notice it owns): fifty cycles later the counts are
+    // the same.
+    EXPECT_EQ(afterCycle.back().widgets, afterCycle[1].widgets);
+    EXPECT_EQ(afterCycle.back().windows, afterCycle[1].windows);
 }

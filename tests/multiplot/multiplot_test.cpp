@@ -11,6 +11,7 @@
 #include "multiplot/gathermultiplotdata.h"
 #include "multiplot/getmultiplotrange.h"
 #include "multiplot/loadcptmultipleplot.h"
+#include "multiplot/multiplotdrawn.h"
 #include "multiplot/multiplotshownrange.h"
 #include "multiplot/multiplotvalue.h"
 #include "multiplot/multiplotzerorule.h"
@@ -39,6 +40,14 @@ std::pair<double, double> FrameAcross(const DisplayList &list) {
         if (p.kind == PrimKind::Rectangle && !p.filled)
             return std::minmax(p.points[0].x(), p.points[1].x());
     return {0.1, 0.65};
+}
+
+// The bottom of the chart's frame, as a field fraction from the field's foot.
+double FrameBottom(const DisplayList &list) {
+    for (const Primitive &p : list.items)
+        if (p.kind == PrimKind::Rectangle && !p.filled)
+            return std::min(p.points[0].y(), p.points[1].y());
+    return 0.075;
 }
 
 // A fraction of the chart's width as a field fraction.
@@ -158,15 +167,15 @@ TEST(MultiPlotRange, NaNNeverAnEndAndOnlyValuesStrictlyOutsideBecomeZero) {
     EXPECT_EQ(data.XDATA[3], 9.0f);
 }
 
-// The range fields show four decimals; left as shown they read back the extremes themselves,
-// and a changed range is read as typed.
+// The range fields show the extremes with the digits that read them back; left as shown they
+// read back the extremes themselves, and a changed range is read as typed.
 TEST(MultiPlotRange, FieldsLeftAsShownReadTheExtremesThemselves) {
     StartProgramWindows();
     AddRecord("one", 3, 0.123456);
     LOADMAINGUI();
     PUTRECORDLIST(1);
     LOADCPTMULTIPLEPLOT();
-    EXPECT_EQ(WDialogFieldText(IDD_MULTIPLOT, IDF_MULTIMIN), "0.2235");
+    EXPECT_EQ(WDialogFieldText(IDD_MULTIPLOT, IDF_MULTIMIN), "0.223456");
     float minx = 0, maxx = 0;
     EXPECT_EQ(GETMULTIPLOTRANGE(minx, maxx), "");
     EXPECT_EQ(minx, float(0.123456 + 0.1));
@@ -242,8 +251,10 @@ TEST(MultiPlotDrawing, CurvesKeyAndAxisKind) {
         EXPECT_EQ(curves[0]->colour, 255);
         EXPECT_EQ(curves[1]->lineType, 2);
         EXPECT_NEAR(curves[1]->points.front().x(), Across(list, c.x), 1e-3) << c.index;
-        // Depth 10 m at the bottom of the plot area, 0 at its top.
-        EXPECT_NEAR(curves[1]->points.back().y(), 0.075, 1e-4);
+        // Depth 10 m at the bottom of the plot area, 0.075 of the field or what the numbers
+        // and title below it need.
+        EXPECT_NEAR(curves[1]->points.back().y(), FrameBottom(list), 1e-4);
+        EXPECT_NEAR(FrameBottom(list), 0.075, 0.001);
         const bool titled = std::find(texts.begin(), texts.end(), c.title) != texts.end();
         EXPECT_EQ(titled, *c.title != '\0') << c.index;
         const auto zeta = std::find(texts.begin(), texts.end(), "zeta");
@@ -288,12 +299,36 @@ TEST(MultiPlotDrawing, PermeabilityAxisStartsAtTheSmallestPositiveDecade) {
     }
 }
 
-// Nothing redraws on a paint: the field replays its last drawing itself.
-TEST(MultiPlotRoutes, APaintGathersNothing) {
+// A paint at the size the plot was laid out for draws nothing: the field replays its drawing.
+// At a new size the records, parameter and range of that drawing are drawn again, whatever the
+// fields hold since.
+TEST(MultiPlotRoutes, APaintRedrawsTheLastDrawingOnlyAtANewSize) {
+    StartProgramWindows();
+    AddRecord("one", 3, 0.123456);
+    LOADMAINGUI();
+    PUTRECORDLIST(1);
+    LOADCPTMULTIPLEPLOT();
     KitMessage paint;
     paint.SourceId = IDD_MULTIPLOT;
     paint.FieldId = IDF_MULTIPLOT;
-    EXPECT_EQ(RouteFind(ROUTETABLES, MsgPaint, paint), nullptr);
+    const Route *route = RouteFind(ROUTETABLES, MsgPaint, paint);
+    ASSERT_NE(route, nullptr);
+    DisplayList &list = *UiGraphicsList(IDD_MULTIPLOT, IDF_MULTIPLOT);
+    const std::pair<double, double> frame = FrameAcross(list);
+    list.items.clear();
+    route->handler(paint);
+    EXPECT_TRUE(list.items.empty());
+
+    WDialogSelect(IDD_MULTIPLOT);
+    WDialogPutString(IDF_MULTIMAX, "2");
+    QWidget *field = UiGraphicsWidget(IDD_MULTIPLOT, IDF_MULTIPLOT);
+    field->resize(field->width() / 2, field->height());
+    route->handler(paint);
+    ASSERT_FALSE(list.items.empty());
+    // Laid out anew: the numbers and title keep their width, so the frame takes a larger share.
+    EXPECT_NE(FrameAcross(list), frame);
+    EXPECT_EQ(MULTIPLOTDRAWN.MAXX, float(0.123456 + 0.3));
+    EXPECT_EQ(MULTIPLOTDRAWN.WIDTH, field->width());
 }
 
 } // namespace

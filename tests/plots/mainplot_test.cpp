@@ -315,15 +315,16 @@ TEST_F(LayoutDialog, CloseStoresTheChoiceAndAnEmptyChoiceStoresNothing) {
     EXPECT_EQ(XDATAMAX(3), 90.0);
 }
 
-// The fields show six digits; OK on fields left as they were keeps the range in force, or the
-// proposed one, exactly, so that the extreme point is not drawn outside it.
+// The fields show the range with the digits that read it back; OK on fields left as they were
+// keeps the range in force, or the proposed one, exactly, so that the extreme point is not
+// drawn outside it.
 TEST_F(LayoutDialog, UntouchedRangeFieldsKeepTheExactValues) {
     FIGID = 2;
     PLOTTYPE(2) = 36;
     XDATAMIN(2) = 0.123456789;
     XDATAMAX(2) = 171.824371;
     OPENPLOTSELECTION();
-    EXPECT_EQ(Text(IDF_LAYOUTMAX), "171.824");
+    EXPECT_EQ(Text(IDF_LAYOUTMAX), "171.824371");
     CLOSEPLOTSELECTION();
     EXPECT_EQ(XDATAMIN(2), 0.123456789);
     EXPECT_EQ(XDATAMAX(2), 171.824371);

@@ -121,7 +121,7 @@ TEST_F(SinglePlot, OpeningTitlesFillsAndShowsTheWindow) {
     EXPECT_TRUE(WDialogVisible(IDD_SINGLEPLOT));
     WDialogSelect(IDD_SINGLEPLOT);
     EXPECT_EQ(WDialogGetTitle(), "Tip resistance, qc (MPa) - cpt");
-    EXPECT_EQ(Shown(IDF_SINGLEMIN), "0.8000");
+    EXPECT_EQ(Shown(IDF_SINGLEMIN), "0.800000011920929");
     EXPECT_EQ(Shown(IDF_SINGLEMAX), "15.0000");
     EXPECT_EQ(Shown(IDF_SINGLETHICKNESS), "1");
     EXPECT_EQ(WGridRowCount(IDF_SINGLEGRID), 5);
@@ -145,10 +145,10 @@ TEST_F(SinglePlot, FixedAutomaticRangesWhateverTheData) {
     }
     Open(19);
     EXPECT_EQ(SINGLEPLOTXMIN, 1e-10);
-    EXPECT_EQ(Shown(IDF_SINGLEMIN), "0.0000");
+    EXPECT_EQ(Shown(IDF_SINGLEMIN), "1e-10");
     const double kmax = SINGLEPLOTXMAX;
     EXPECT_EQ(float(kmax), float(*std::max_element(&CPTKS(1), &CPTKS(1) + 5)));
-    // Apply with the fields as shown keeps the ends their four decimals round away.
+    // Apply with the fields as shown keeps the ends exactly.
     UPDATELOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
     EXPECT_EQ(SINGLEPLOTXMIN, 1e-10);
     EXPECT_EQ(SINGLEPLOTXMAX, kmax);

@@ -15,6 +15,7 @@
 #include "ui/menu.h"
 #include "ui/uistate.h"
 #include "ui/window.h"
+#include "wickdrain/wickdrainresults.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -150,6 +151,18 @@ void Escape(const Step &step) {
     QApplication::sendEvent(widget, &press);
 }
 
+// Types text over a spin box's value key by key, as the user does, and presses Enter.
+void TypeInto(QSpinBox *spin, const QString &text) {
+    spin->setFocus();
+    spin->selectAll();
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(spin, &press);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(spin, &enter);
+}
+
 void Put(const Step &step) {
     UiField &field = Field(step, Number(step, 1), Number(step, 2));
     std::string value = Rest(step, 3);
@@ -159,7 +172,7 @@ void Put(const Step &step) {
         edit->setModified(true);
         emit edit->editingFinished();
     } else if (auto *spin = dynamic_cast<QSpinBox *>(field.widget)) {
-        spin->setValue(std::stoi(value));
+        TypeInto(spin, QString::fromStdString(value));
     } else {
         Fail(step, "not an input field");
     }
@@ -368,6 +381,7 @@ double Global(const Step &step, const std::string &name, int index) {
         {"CUSTOMTOP", [](int i) { return CUSTOMTOP(i); }},
         {"CUSTOMBOT", [](int i) { return CUSTOMBOT(i); }},
         {"CUSTOMVAL", [](int i) { return CUSTOMVAL(i); }},
+        {"WICKDRAINNUM", [](int) { return WICKDRAINNUM; }},
     };
     auto it = globals.find(name);
     if (it != globals.end()) return it->second(index);
@@ -556,6 +570,47 @@ void ExpectFits(const Step &step) {
     Fail(step, why);
 }
 
+// expect-size DIALOG|main [FIELD] at-most|at-least W H: the window that shows the dialog, or
+// the field, is no larger (or no smaller) than W x H pixels.
+void ExpectSize(const Step &step) {
+    const bool field = step.words.size() > 5;
+    QWidget *widget = field ? Field(step, Number(step, 1), Number(step, 2)).widget
+                            : Window(step, step.words.at(1));
+    const size_t at = field ? 3 : 2;
+    const std::string &how = step.words.at(at);
+    if (how != "at-most" && how != "at-least") Fail(step, "at-most or at-least");
+    QApplication::processEvents();
+    const int w = Number(step, at + 1), h = Number(step, at + 2);
+    const QSize size = widget->size();
+    const bool fits = how == "at-most" ? size.width() <= w && size.height() <= h
+                                       : size.width() >= w && size.height() >= h;
+    if (!fits)
+        Fail(step, "is " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
+}
+
+// expect-active DIALOG|main: the window that shows the dialog has the keyboard focus.
+void ExpectActive(const Step &step) {
+    QApplication::processEvents();
+    QWidget *window = Window(step, step.words.at(1))->window();
+    QWidget *active = QApplication::activeWindow();
+    if (active == window) return;
+    Fail(step, "the active window is \"" +
+                   (active ? active->windowTitle().toStdString() : std::string("none")) + "\"");
+}
+
+// expect-owner DIALOG DIALOG|main: the dialog's window is a child window of the window that
+// shows the other, which it stays above and hands the focus back to.
+void ExpectOwner(const Step &step) {
+    QWidget *dialog = UiDialogWidget(Number(step, 1));
+    if (!dialog) Fail(step, "no such dialog");
+    QWidget *owner = Window(step, step.words.at(2))->window();
+    QWidget *parent = dialog->window()->parentWidget();
+    QWidget *seen = parent ? parent->window() : nullptr;
+    if (seen != owner)
+        Fail(step, "is a child of \"" +
+                       (seen ? seen->windowTitle().toStdString() : std::string("nothing")) + "\"");
+}
+
 void Expectations(const Step &step) {
     const std::string &word = step.words[0];
     if (word == "expect-message") {
@@ -643,6 +698,12 @@ void Expectations(const Step &step) {
         if (FileBytes(step, step.words.at(1)).rfind("%PDF-", 0) != 0) Fail(step, "not a PDF file");
     } else if (word == "expect-legible") {
         ExpectLegible(step);
+    } else if (word == "expect-size") {
+        ExpectSize(step);
+    } else if (word == "expect-active") {
+        ExpectActive(step);
+    } else if (word == "expect-owner") {
+        ExpectOwner(step);
     } else if (word == "expect-same-file") {
         if (FileBytes(step, step.words.at(1)) != FileBytes(step, step.words.at(2)))
             Fail(step, "the files differ");

@@ -132,3 +132,20 @@ TEST_F(DialogFits, WindowsShrinkNoFurtherThanTheirFieldsShowWhole) {
     EXPECT_TRUE(UiCutTexts(window).empty()) << Lines(UiCutTexts(window));
     UiDestroyDialog(t.id);
 }
+
+// Every dialog shrinks to fit a screen of 1024 x 640, a page with it; the windows around the
+// pages, with their menu bars and toolbars, are checked by the scenarios.
+TEST_F(DialogFits, EveryDialogShrinksWithin1024By640) {
+    std::string large;
+    for (const DialogTemplate *t : DialogTemplates()) {
+        UiDialog *dialog = UiBuildDialog(*t, nullptr);
+        const QSize designed(UiUnitsX(t->w), UiUnitsY(t->h));
+        const QSize least = UiMinimumSize(*dialog, designed);
+        UiDestroyDialog(t->id);
+        if (least.width() > 1024 || least.height() > 640)
+            large += "dialog " + std::to_string(t->id) + ": " + std::to_string(least.width()) +
+                     " x " + std::to_string(least.height()) + "\n";
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(large.empty()) << large;
+}
