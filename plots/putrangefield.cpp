@@ -4,6 +4,7 @@
 #include "ui/numbers.h"
 #include "ui/wholenumber.h"
 
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -20,13 +21,16 @@ ShownNumber &Entry(int dialog, int field) {
     return e;
 }
 
-// The field's own format where it reads back as the value, else the shortest text that does.
+// The field's own format where it shows the value to a float's precision, else the shortest
+// text that reads back as the value: 1e-9 is not shown as 0.0000, nor 0.8f as
+// 0.800000011920929. A field left as shown reads back exactly all the same (GETRANGEFIELD).
 template <typename T> void PutExact(int field, T value) {
     WDialogPutDouble(field, value);
     std::string text;
     WDialogGetString(field, text);
     double read = 0.0;
-    if (!WHOLENUMBER(text, read) || static_cast<T>(read) != value) {
+    const double exact = static_cast<double>(value);
+    if (!WHOLENUMBER(text, read) || std::abs(read - exact) > 1e-6 * std::abs(exact)) {
         if constexpr (std::is_same_v<T, float>)
             text = IRealToString(value);
         else

@@ -1,7 +1,7 @@
 #pragma once
 // Writes value into a number field of the current dialog and remembers it exactly, for
-// GETRANGEFIELD. The field shows its own format where that reads back as the value, else the
-// fewest digits that do, so the range in force is what it shows. A value kept as a 32-bit float
-// reads back as that float.
+// GETRANGEFIELD. The field shows its own format where that shows the value to a float's
+// precision, else the fewest digits that read back as the value, so the range in force is what
+// it shows.
 void PUTRANGEFIELD(int field, double value);
 void PUTRANGEFIELD(int field, float value);

@@ -121,7 +121,7 @@ TEST_F(SinglePlot, OpeningTitlesFillsAndShowsTheWindow) {
     EXPECT_TRUE(WDialogVisible(IDD_SINGLEPLOT));
     WDialogSelect(IDD_SINGLEPLOT);
     EXPECT_EQ(WDialogGetTitle(), "Tip resistance, qc (MPa) - cpt");
-    EXPECT_EQ(Shown(IDF_SINGLEMIN), "0.800000011920929");
+    EXPECT_EQ(Shown(IDF_SINGLEMIN), "0.8000");
     EXPECT_EQ(Shown(IDF_SINGLEMAX), "15.0000");
     EXPECT_EQ(Shown(IDF_SINGLETHICKNESS), "1");
     EXPECT_EQ(WGridRowCount(IDF_SINGLEGRID), 5);
