@@ -1,10 +1,9 @@
 #include "app/checkimportpoints.h"
 #include "app/importunitfactor.h"
 #include "data/inputpara.h"
+#include "data/limittext.h"
 #include "data/pointlimits.h"
 #include "ui/numbers.h"
-
-#include <charconv>
 
 namespace {
 
@@ -15,13 +14,6 @@ int Unit(PointValue kind) {
 std::string UnitText(PointValue kind) {
     if (kind == POINTDEPTH) return " m";
     return Unit(kind) == IMPORTKPA ? " kPa" : " MPa";
-}
-
-// A limit in full ("1000000", not "1e+06").
-std::string LimitText(double value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    return ec == std::errc() ? std::string(text, end) : IDoubleToString(value);
 }
 
 // The words for the value of row i in column kind, which no point may take. The value is
@@ -37,8 +29,8 @@ std::string Refusal(int i, PointValue kind) {
                "depths must be zero or positive, measured downward from the surface.";
     const PointLimit &l = POINTLIMITS[kind];
     const double factor = IMPORTUNITFACTOR(kind, Unit(kind));
-    const std::string between = " must lie between " + LimitText(l.minimum / factor) + " and " +
-                                LimitText(l.maximum / factor) + unit + ".";
+    const std::string between = " must lie between " + LIMITTEXT(l.minimum / factor) + " and " +
+                                LIMITTEXT(l.maximum / factor) + unit + ".";
     if (kind == POINTDEPTH) return "The depth" + at + "depths" + between;
     const std::string label = l.label;
     const std::string name = label.substr(0, label.find(' '));

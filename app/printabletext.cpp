@@ -21,8 +21,8 @@ std::string PRINTABLETEXT(const std::string &text) {
             shown += text[i++];
             continue;
         }
-        if (size_t length = UTF8CHARACTERLENGTH(text, i);
-            b >= 0x80 && length > 0 && !C1Control(text, i)) {
+        if (size_t length = b >= 0x80 ? UTF8CHARACTERLENGTH(text, i) : 0;
+            length > 0 && !C1Control(text, i)) {
             shown.append(text, i, length);
             i += length;
             continue;

@@ -1,19 +1,12 @@
 #include "data/pointlimits.h"
+#include "data/limittext.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
 
 // Cone readings of plus or minus 1,000 MPa, far beyond any soil.
 constexpr double QCLARGEST = 1000.0, KPALARGEST = 1000000.0;
-
-// Whole limits in full ("1000000", not "1e+06").
-std::string LimitText(double value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    return ec == std::errc() ? std::string(text, end) : std::string();
-}
 
 } // namespace
 
@@ -28,5 +21,5 @@ std::string POINTVALUEPROBLEM(PointValue kind, double value) {
     const PointLimit &l = POINTLIMITS[kind];
     if (!std::isfinite(value)) return "must be a number";
     if (POINTVALUEACCEPTED(kind, value)) return std::string();
-    return "must lie between " + LimitText(l.minimum) + " and " + LimitText(l.maximum);
+    return "must lie between " + LIMITTEXT(l.minimum) + " and " + LIMITTEXT(l.maximum);
 }

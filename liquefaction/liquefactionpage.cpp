@@ -5,6 +5,7 @@
 #include "liquefaction/liquefactionaxistitle.h"
 #include "liquefaction/liquefactionclip.h"
 #include "liquefaction/liquefactionstate.h"
+#include "liquefaction/liquefactiontooltitles.h"
 #include "plotdata/liquefactionranges.h"
 #include "plots/drawtoolpaneltitles.h"
 #include "plots/panelfont.h"
@@ -59,4 +60,5 @@ constinit const ProfilePage LIQUEFACTIONPAGE{
     .tickMode = TOOLPANELTICKS,
     .overlay = DRAWCSRCURVE,
     .labels = nullptr,
+    .toolTitle = CYCLICTOOLTITLE,
 };

@@ -5,6 +5,7 @@
 #include "liquefaction/liquefactionaxistitle.h"
 #include "liquefaction/liquefactionclip.h"
 #include "liquefaction/liquefactionstate.h"
+#include "liquefaction/liquefactiontooltitles.h"
 #include "plotdata/liquefactionranges.h"
 #include "plots/drawtoolpaneltitles.h"
 #include "plots/toolpanel.h"
@@ -32,4 +33,5 @@ constinit const ProfilePage STATICLIQUEFACTIONPAGE{
     .tickMode = TOOLPANELTICKS,
     .overlay = DRAWCSRCURVE,
     .labels = nullptr,
+    .toolTitle = FLOWTOOLTITLE,
 };

@@ -2,6 +2,7 @@
 #include "data/variables.h"
 #include "pile/pileaxistitle.h"
 #include "pile/pileplotranges.h"
+#include "pile/piletooltitle.h"
 #include "plots/drawicbands.h"
 #include "plots/drawtoolpaneltitles.h"
 #include "plots/toolpanel.h"
@@ -39,4 +40,5 @@ constinit const ProfilePage PILEPLOTPAGE{
     .tickMode = TOOLPANELTICKS,
     .overlay = nullptr,
     .labels = nullptr,
+    .toolTitle = PILETOOLTITLE,
 };

@@ -5,6 +5,7 @@
 #include "plotdata/snapprofileranges.h"
 #include "plots/depthonaxis.h"
 #include "plots/drawprofilepanel.h"
+#include "plots/nametoolwindow.h"
 #include "plots/selectedrecord.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
@@ -22,6 +23,7 @@ void SetRanges(const ProfilePage &page, ProfileRange range) {
 } // namespace
 
 void DRAWPROFILEPAGE(const ProfilePage &PAGE, ProfileRange RANGE) {
+    if (PAGE.toolTitle) NAMETOOLWINDOW(PAGE.dialog, PAGE.toolTitle);
     const int n = std::clamp(CPTLINE, 0, MAXPOINTS);
     std::vector<float> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
     const bool levels = PLOTINLEVEL == 1;

@@ -45,4 +45,7 @@ struct ProfilePage {
     void (*labels)(const PanelFrame &);  // over the axes and under the curve; may be none
     // The record's name stands a line above the middle panel, and may take the page's width.
     bool named = false;
+    // A tool page names its window with this title and the record it draws; none for the main
+    // page.
+    const char *toolTitle = nullptr;
 };

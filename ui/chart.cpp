@@ -72,20 +72,15 @@ bool ClipSegment(const QRectF &r, QPointF &a, QPointF &b) {
             t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
+    // An end the frame does not cut stays as it is, to the bit.
     const QPointF start = a;
-    a = start + t0 * QPointF(dx, dy);
-    b = start + t1 * QPointF(dx, dy);
+    if (t0 > 0.0) a = start + t0 * QPointF(dx, dy);
+    if (t1 < 1.0) b = start + t1 * QPointF(dx, dy);
     return true;
 }
 
 bool Finite(const QPointF &p) {
     return std::isfinite(p.x()) && std::isfinite(p.y());
-}
-
-// ChartFraction, with the linear case inline for the many points of a curve.
-double Fraction(const ChartAxisRange &range, double value) {
-    if (range.log || !std::isfinite(value)) return ChartFraction(range, value);
-    return (value - range.from) / (range.to - range.from);
 }
 
 // False for a point that is not a number.
@@ -126,7 +121,7 @@ ChartMapping ChartMap() {
 }
 
 QPointF ChartMapPoint(const ChartMapping &m, double x, double y) {
-    const double fx = Fraction(m.x, x), fy = Fraction(m.y, y);
+    const double fx = ChartFraction(m.x, x), fy = ChartFraction(m.y, y);
     if (!std::isfinite(fx) || !std::isfinite(fy)) return QPointF(NaN, NaN);
     return QPointF(m.rect.left() + fx * m.rect.width(), m.rect.top() + fy * m.rect.height());
 }

@@ -32,6 +32,11 @@ QTreeWidgetItem *FindTreeItem(QTreeWidget *tree, int item) {
     return nullptr;
 }
 
+// The window a dialog built as another window's child belongs to; none for a dialog of its own.
+QWidget *OwnerWindow(const QWidget *widget) {
+    return widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
+}
+
 } // namespace
 
 UiField *UiCurrentField(int fieldId) {
@@ -65,7 +70,7 @@ void WDialogShow(int x, int y, int, int mode) {
     if (!dialog || dialog->hosted) return;
     QWidget *widget = dialog->widget;
     widget->setWindowModality(mode == ShowSemiModeless ? Qt::ApplicationModal : Qt::NonModal);
-    QWidget *owner = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
+    QWidget *owner = OwnerWindow(widget);
     if (x >= 0 && y >= 0)
         widget->move(x, y);
     else if (owner)
@@ -82,7 +87,7 @@ void WDialogHide() {
     const bool active = widget->isActiveWindow();
     widget->hide();
     // The focus goes back to the window the dialog belongs to, which comes to the front.
-    QWidget *owner = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
+    QWidget *owner = OwnerWindow(widget);
     if (dialog->hosted || !active || !owner || !owner->isVisible()) return;
     owner->raise();
     owner->activateWindow();

@@ -23,11 +23,13 @@ int IOsOpenDocument(const std::string &path) {
     std::FILE *document = std::fopen(path.c_str(), "rb");
     if (!document) return -1;
     std::fclose(document);
-    errno = 0;
     if (CommonDialogsAreScripted()) return 0;
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return -1;
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
-    return QDesktopServices::openUrl(url) ? 0 : -1;
+    const bool opened =
+        qobject_cast<QGuiApplication *>(QCoreApplication::instance()) &&
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    // No reason of the system's: no program opens the document.
+    errno = 0;
+    return opened ? 0 : -1;
 }
 
 std::string IOsLastDocument() {
