@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -166,17 +167,33 @@ std::string ToolSettingProblem(const ProjectSetting &s, double value) {
     return refusal;
 }
 
-// Whether import and the point editor take every value of the p points from first; without
-// a branch per value, so that the check keeps pace with the memory it reads.
+// Whether import and the point editor take every value of the p points from first. A point's
+// four values are two pairs compared at once and without a branch, so that the check keeps
+// pace with the memory it reads; a NaN compares false and is refused.
 bool AllAccepted(const char *first, int p) {
-    bool accepted = true;
-    for (int j = 0; j < p; ++j)
-        for (int kind = POINTDEPTH; kind < POINTVALUES; ++kind) {
-            double value;
-            std::memcpy(&value, first + RECORDPOINTWIDTH * size_t(j) + 8 * size_t(kind), 8);
-            accepted &= POINTVALUEACCEPTED(PointValue(kind), value);
-        }
-    return accepted;
+    const __m128d lo01 = _mm_setr_pd(POINTLIMITS[0].minimum, POINTLIMITS[1].minimum),
+                  lo23 = _mm_setr_pd(POINTLIMITS[2].minimum, POINTLIMITS[3].minimum),
+                  hi01 = _mm_setr_pd(POINTLIMITS[0].maximum, POINTLIMITS[1].maximum),
+                  hi23 = _mm_setr_pd(POINTLIMITS[2].maximum, POINTLIMITS[3].maximum);
+    __m128d a = _mm_cmpeq_pd(lo01, lo01), b = a;
+    const double *v = reinterpret_cast<const double *>(first);
+    int j = 0;
+    for (; j + 1 < p; j += 2, v += 8) {
+        a = _mm_and_pd(a, _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v), lo01),
+                                                _mm_cmple_pd(_mm_loadu_pd(v), hi01)),
+                                     _mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v + 2), lo23),
+                                                _mm_cmple_pd(_mm_loadu_pd(v + 2), hi23))));
+        b = _mm_and_pd(b, _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v + 4), lo01),
+                                                _mm_cmple_pd(_mm_loadu_pd(v + 4), hi01)),
+                                     _mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v + 6), lo23),
+                                                _mm_cmple_pd(_mm_loadu_pd(v + 6), hi23))));
+    }
+    for (; j < p; ++j, v += 4)
+        a = _mm_and_pd(a, _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v), lo01),
+                                                _mm_cmple_pd(_mm_loadu_pd(v), hi01)),
+                                     _mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v + 2), lo23),
+                                                _mm_cmple_pd(_mm_loadu_pd(v + 2), hi23))));
+    return _mm_movemask_pd(_mm_and_pd(a, b)) == 3;
 }
 
 // The values that import and the point editor would refuse, in the points of the record

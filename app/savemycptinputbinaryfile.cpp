@@ -4,10 +4,12 @@
 #include "ui/system.h"
 #include "ui/trace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <sys/stat.h>
 #include <system_error>
@@ -34,14 +36,45 @@ bool WriteAll(int descriptor, const char *data, size_t size) {
     return true;
 }
 
+// The project's bytes go to the system in whole, aligned megabytes rather than a block at a
+// time: the page cache then holds the file in large pieces, which the next open reads faster.
+constexpr size_t CHUNK = size_t(1) << 20;
+
+struct Chunk {
+    std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(CHUNK);
+    size_t held = 0;
+    off_t sent = 0;
+};
+
+bool Send(int descriptor, Chunk &chunk) {
+    if (!WriteAll(descriptor, chunk.data.get(), chunk.held)) return false;
+    chunk.sent += off_t(chunk.held);
+    chunk.held = 0;
+    return true;
+}
+
+bool Hold(int descriptor, Chunk &chunk, const char *data, size_t size) {
+    while (size > 0) {
+        const size_t taken = std::min(size, CHUNK - chunk.held);
+        std::memcpy(chunk.data.get() + chunk.held, data, taken);
+        chunk.held += taken;
+        data += taken;
+        size -= taken;
+        if (chunk.held == CHUNK && !Send(descriptor, chunk)) return false;
+    }
+    return true;
+}
+
 // The project's bytes from the start of the file; length tells how many were written.
 bool WriteProject(int descriptor, off_t &length) {
-    length = 0;
     DebugTraceInteger("CPTFileNum = ", CPTFILENUM);
-    return PROJECTFILEBLOCKS([descriptor, &length](const char *data, size_t size) {
-        length += off_t(size);
-        return WriteAll(descriptor, data, size);
-    });
+    Chunk chunk;
+    const bool written = PROJECTFILEBLOCKS([descriptor, &chunk](const char *data, size_t size) {
+                             return Hold(descriptor, chunk, data, size);
+                         }) &&
+                         Send(descriptor, chunk);
+    length = chunk.sent;
+    return written;
 }
 
 // Synced before it is closed, so that what a rename puts in place is on the disk.

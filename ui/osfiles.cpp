@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace {
 // Open raw binary files; a handle is an index into this table.
 struct RawFile {
     std::FILE *file = nullptr;
-    std::vector<char> buffer;
+    // Left as it is allocated: the stream fills it before it reads it.
+    std::unique_ptr<char[]> buffer;
     bool failed = false;
 };
 std::vector<RawFile> files;
@@ -77,8 +79,8 @@ int IFileOpen(const std::string &path, int mode, int &handle) {
     RawFile &raw = files[handle];
     raw.file = file;
     raw.failed = false;
-    raw.buffer.resize(BufferSize);
-    std::setvbuf(file, raw.buffer.data(), _IOFBF, raw.buffer.size());
+    raw.buffer = std::make_unique_for_overwrite<char[]>(BufferSize);
+    std::setvbuf(file, raw.buffer.get(), _IOFBF, BufferSize);
     return 0;
 }
 
@@ -103,7 +105,7 @@ int FileClose(int handle) {
     if (!raw) return -1;
     bool failed = std::fclose(raw->file) != 0 || raw->failed;
     raw->file = nullptr;
-    raw->buffer = {};
+    raw->buffer.reset();
     return failed ? -1 : 0;
 }
 

@@ -1,6 +1,7 @@
 // The project file against bytes laid out by hand, and the files the reader refuses.
 #include "app/initialisevariables.h"
 #include "app/openmycptinputbinaryfile.h"
+#include "app/projectfileblocks.h"
 #include "app/savemycptinputbinaryfile.h"
 #include "data/variables.h"
 #include "ui/system.h"
@@ -214,6 +215,38 @@ TEST_F(ProjectFile, SaveAndOpenRestoreEveryValueBitForBit) {
     EXPECT_EQ(CPTDEPTHALL(2, 1), 1.27);
     ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("again.viZIV"), problem));
     EXPECT_EQ(Slurp("again.viZIV"), Slurp("trip.viZIV"));
+}
+
+// A project of several megabytes is written whole, each byte once and in its place, across
+// the pieces the save hands to the system.
+TEST_F(ProjectFile, AProjectOfManyMegabytesIsWrittenWhole) {
+    CPTFILENUM = 5;
+    for (int i = 1; i <= CPTFILENUM; ++i) {
+        CPTFILENAME(i).set("R" + std::to_string(i));
+        CPTLINEALL(i) = MAXPOINTS;
+        for (int j = 1; j <= MAXPOINTS; ++j) {
+            CPTDEPTHALL(j, i) = 0.001 * j + i;
+            CPTQCALL(j, i) = 1e-6 * j * i;
+            CPTFSALL(j, i) = -0.5 * j;
+            CPTFUALL(j, i) = 7.0 * i - j;
+        }
+    }
+    std::string laidOut;
+    ASSERT_TRUE(PROJECTFILEBLOCKS([&laidOut](const char *data, size_t size) {
+        laidOut.append(data, size);
+        return true;
+    }));
+    ASSERT_EQ(laidOut.size(), 476u + 5 * (332 + 32 * size_t(MAXPOINTS)));
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("big.viZIV"), problem)) << problem;
+    EXPECT_TRUE(Slurp("big.viZIV") == laidOut);
+
+    INITIALISEVARIABLES();
+    ASSERT_TRUE(OPENMYCPTINPUTBINARYFILE(PathOf("big.viZIV"), problem)) << problem;
+    EXPECT_EQ(CPTFILENUM, 5);
+    EXPECT_EQ(CPTFILENAME(5).str(), "R5");
+    EXPECT_EQ(CPTDEPTHALL(MAXPOINTS, 5), 0.001 * MAXPOINTS + 5);
+    EXPECT_EQ(CPTFUALL(1, 3), 20.0);
 }
 
 TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
