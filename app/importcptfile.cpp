@@ -3,6 +3,7 @@
 #include "app/calculatedisplaycptdata.h"
 #include "app/checkimportpoints.h"
 #include "app/cptrecordname.h"
+#include "app/importlimittext.h"
 #include "app/importunitfactor.h"
 #include "app/loadcptoptiondialog.h"
 #include "app/loadmaingui.h"
@@ -101,9 +102,10 @@ void IMPORTCPTFILE() {
     CALCULATEDISPLAYCPTDATA(k);
     PLOTCPTDATATAB1();
     // The question has said it already.
-    if (IMPORTPASTLIMIT && leftOut.empty())
-        WMessageBox(MessageOk, IconInformation, 1,
-                    "Only the first 10,000 lines of the file were read; the lines after line "
-                    "10,000 are not part of the record.",
-                    "TERVOX Tool");
+    if (!IMPORTPASTLIMIT || !leftOut.empty()) return;
+    const std::string limit = IMPORTLIMITTEXT();
+    WMessageBox(MessageOk, IconInformation, 1,
+                "Only the first " + limit + " lines of the file were read; the lines after line " +
+                    limit + " are not part of the record.",
+                "TERVOX Tool");
 }

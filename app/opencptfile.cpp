@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int MAXLINES = 10000;
 constexpr int GRIDLINES = 245 + 256 * 245 + 65536 * 245;
 
 const char *const filters[] = {"CPT File|*.txt|", "CPT File|*.DAT|", "CPT File|*.GEF|",
@@ -31,7 +30,7 @@ int ReadPreviewLines(const std::string &path, std::string &problem) {
     }
     std::string line;
     int n = 0;
-    while (n < MAXLINES && NEXTCPTFILELINE(in, line, problem))
+    while (n < MAXIMPORTLINES && NEXTCPTFILELINE(in, line, problem))
         CPTLINETXT(++n).set(line);
     if (!in.bad()) return n;
     problem = "cannot be read at line " + IntegerToString(n + 1) + ": " + problem;

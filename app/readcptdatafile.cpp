@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int MAXLINES = 10000;
-
 int Unreadable(int line, const std::string &why) {
     IMPORTERROR = IMPORTREADERROR;
     IMPORTERRORLINE = line;
@@ -50,7 +48,7 @@ int READCPTDATAFILE() {
     // Blank lines at the end of a file are no data lines; one followed by data is unreadable.
     int n = 0, l = 1, blank = 0;
     std::string line;
-    for (; l <= MAXLINES && NEXTCPTFILELINE(in, line, problem); ++l) {
+    for (; l <= MAXIMPORTLINES && NEXTCPTFILELINE(in, line, problem); ++l) {
         if (l < IMPORTSTARTLINE) continue;
         std::string text = BLANKSEPARATORS(line);
         if (text.empty()) {
@@ -70,7 +68,7 @@ int READCPTDATAFILE() {
     if (in.bad())
         return Unreadable(l, "cannot be read at line " + IntegerToString(l) + ": " + problem);
     if (l == 1) return Unreadable(0, "is empty");
-    IMPORTPASTLIMIT = l > MAXLINES && MoreData(in);
+    IMPORTPASTLIMIT = l > MAXIMPORTLINES && MoreData(in);
     if (IMPORTPASTLIMIT && blank > 0) return BlankLine(blank);
     // No data line at all (start line past the end) fails as if the start line had been read
     // blank.

@@ -6,5 +6,5 @@ constexpr int IMPORTREADERROR = 200;
 // their count; blank lines at the end of the file are not data lines. A line that cannot be
 // read, or no data line at all, leaves IMPORTERROR > 0 with the line's number and text in
 // IMPORTERRORLINE and IMPORTERRORTEXT. IMPORTPASTLIMIT tells whether the file holds data
-// past the 10,000 lines read.
+// past the MAXIMPORTLINES lines read.
 int READCPTDATAFILE();

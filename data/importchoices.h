@@ -12,7 +12,7 @@ struct ImportChoices {
     int IMPORTQCUNIT = 0, IMPORTFSUNIT = 0, IMPORTU2UNIT = 0;
     int IMPORTSTARTLINE = 0, IMPORTERROR = 0, IMPORTERRORLINE = 0;
     Text<256> IMPORTERRORTEXT{};
-    // The file holds more than the lines read: something past line 10,000.
+    // The file holds more than the lines read: something past line MAXIMPORTLINES.
     bool IMPORTPASTLIMIT = false;
 };
 extern ImportChoices IMPORTCHOICES;

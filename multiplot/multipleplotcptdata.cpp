@@ -1,7 +1,9 @@
 #include "multiplot/multipleplotcptdata.h"
 #include "multiplot/multiplotparameter.h"
+#include "plots/depthaxistitle.h"
 #include "plots/drawpanelxaxis.h"
 #include "plots/panelleftmargin.h"
+#include "plots/setupyaxis.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
 #include "ui/trace.h"
@@ -17,6 +19,8 @@ constexpr double CHWID = 0.013333;
 // Half the scale of the other plots: this field is narrow, and the key must hold the names.
 constexpr double FONTSIZERATIO = 0.65;
 constexpr int PERMEABILITY = 18;
+// The depth numbers take the decimals the chart's own ticks need.
+constexpr int DEPTHDECIMALS = -1;
 
 void Font(double heightScale) {
     WGrTextFont(100, 0, FONTSIZERATIO * CHWID, heightScale * FONTSIZERATIO * CHHGT, "Arial");
@@ -30,17 +34,11 @@ void Titles(int INDEX) {
     if (const MultiPlotParameter *p = MULTIPLOTPARAMETER(INDEX))
         ChartXTitle(PLOTIDENTRY(p->plotId)->axisTitle, "C");
     ChartYTitleGap(0.8);
-    ChartYTitle("Depth (m)", "C9");
+    ChartYTitle(DEPTHAXISTITLE(false), "C9");
 }
 
 void YAxis(float xleft) {
-    ChartYTickStep(1, xleft);
-    ChartYTickLength(1.0);
-    ChartDecimals(-1);
-    ChartYTickValues(nullptr, 0);
-    ChartYNumberAngle(0, 0);
-    ChartNumberScale(1.5);
-    ChartYNumbering("NT");
+    SETUPYAXIS(xleft, DEPTHDECIMALS);
     const int grey = GraphicsRGB(192, 192, 192);
     IGrColourN(grey);
     ChartDrawYAxis(0, grey);
@@ -102,7 +100,8 @@ void MULTIPLEPLOTCPTDATA(const MultiPlotData &DATA, float MINX, float MAXX, int 
     ChartUnits(MINX, ylower, MAXX, 0.0);
     const double right = KeyLeft(DATA);
     const double bottom = BottomMargin();
-    ChartArea(PANELLEFTMARGIN(0.1, ylower, 0.0f, Font, 1.1, 1.0), bottom, right, 0.975);
+    const double left = PANELLEFTMARGIN(0.1, ylower, 0.0f, DEPTHDECIMALS, Font, 1.1, 1.0);
+    ChartArea(left, bottom, right, 0.975);
     Titles(INDEX);
     Font(1.0);
     IGrColourN(0);

@@ -1,10 +1,9 @@
 #include "plots/drawprofilepanel.h"
-#include "data/variables.h"
 #include "plotdata/calculateuserxscale.h"
 #include "plots/columncolour.h"
 #include "plots/drawpanelxaxis.h"
 #include "plots/drawpanelyaxis.h"
-#include "plots/panelextremes.h"
+#include "plots/paneldepthframe.h"
 #include "plots/panelfont.h"
 #include "plots/panelleftmargin.h"
 #include "plots/paneltopmargin.h"
@@ -69,12 +68,10 @@ void DRAWPROFILEPANEL(const ProfilePage &PAGE, const float *X, const float *Y, i
     f.xleft = static_cast<float>(PAGE.ranges.xmin(J));
     CALCULATEUSERXSCALE(PLOTID, static_cast<float>(PAGE.ranges.xmax(J)), ticks);
     f.xright = ticks(6);
-    f.levels = PLOTINLEVEL != 0;
-    PANELEXTREMES(f);
-    f.ylower = f.levels ? f.ylow : f.yhigh;
-    f.yupper = f.levels ? static_cast<float>(SURFACELEVEL) : 0.0f;
+    PANELDEPTHFRAME(f);
     ChartUnits(f.xleft, f.ylower, f.xright, f.yupper);
-    const double left = PANELLEFTMARGIN(r.left, f.ylower, f.yupper, PANELFONT, 1.1, 0.95);
+    const double left =
+        PANELLEFTMARGIN(r.left, f.ylower, f.yupper, PANELDEPTHDECIMALS, PANELFONT, 1.1, 0.95);
     const double top = PAGE.named ? PANELTOPMARGIN(r.top, PANELFONT, 1.1) : r.top;
     ChartArea(0.2 * (J - 1) + left, BottomMargin(r.bottom), 0.2 * J - r.right, top);
     f.record = SELECTEDRECORD();

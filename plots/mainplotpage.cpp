@@ -10,6 +10,7 @@
 #include "plots/drawwatertable.h"
 #include "plots/panelrecordname.h"
 #include "plots/plotaxistitle.h"
+#include "plots/recorddrilloutdepth.h"
 #include "resources/resourceids.h"
 #include "ui/chart.h"
 #include "ui/graphics.h"
@@ -26,7 +27,7 @@ void ZeroRule(std::span<float> X, double XMIN, double XMAX, int) {
 void Bands(const PanelFrame &f) {
     if (f.PLOTID == PlotIc) DRAWICBANDS(f);
     if (f.PLOTID == PlotSbtn) DRAWSBTNBARS(f.X, f.Y, f.N);
-    DRILLOUTDEPTH = f.record >= 1 && f.record <= MAXRECORDS ? DRILLOUTDEPTHALL(f.record) : 0.0;
+    DRILLOUTDEPTH = RECORDDRILLOUTDEPTH(f.record);
     DRAWDRILLOUTBAND(f);
 }
 

@@ -3,6 +3,7 @@
 #include "plots/panelrecordname.h"
 #include "plots/sbtnzonecolours.h"
 #include "plots/selectedrecord.h"
+#include "plots/setupyaxis.h"
 #include "plots/titledaxismargin.h"
 #include "sbtnchart/sbtnchartgeometry.h"
 #include "ui/chart.h"
@@ -79,13 +80,7 @@ void Axes() {
     ChartNumberGap(0.45);
     ChartXNumbering("NT");
     ChartDrawXAxis(0);
-    ChartYTickStep(1);
-    ChartYTickLength(1.0);
-    ChartDecimals(-1);
-    ChartYTickValues(nullptr, 0);
-    ChartYNumberAngle(0, 0);
-    ChartNumberScale(1.5);
-    ChartYNumbering("NT");
+    SETUPYAXIS({}, -1);
     ChartDrawYAxis(0);
 }
 

@@ -11,10 +11,11 @@
 #include "plots/drawpanelyaxis.h"
 #include "plots/drawsbtnbars.h"
 #include "plots/drawwatertable.h"
-#include "plots/panelextremes.h"
+#include "plots/paneldepthframe.h"
 #include "plots/panelleftmargin.h"
 #include "plots/panelrecordname.h"
 #include "plots/paneltopmargin.h"
+#include "plots/recorddrilloutdepth.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "singleplot/singleplotaxistitle.h"
@@ -114,19 +115,18 @@ void PLOTCPTDATASINGLE(const float *X, const float *Y, int N, int PLOTID) {
     PanelFrame f{X, Y, N, PLOTID, 0};
     f.xleft = static_cast<float>(SINGLEPLOTXMIN);
     f.xright = static_cast<float>(SINGLEPLOTXMAX);
-    f.levels = PLOTINLEVEL != 0;
-    PANELEXTREMES(f);
-    f.ylower = f.levels ? f.ylow : f.yhigh;
-    f.yupper = f.levels ? static_cast<float>(SURFACELEVEL) : 0.0f;
+    PANELDEPTHFRAME(f);
     TraceEnds(f.xleft, f.xright);
     ChartUnits(f.xleft, f.ylower, f.xright, f.yupper);
     const double top = PANELTOPMARGIN(0.94, SINGLEPLOTFONT, 1.1);
-    ChartArea(PANELLEFTMARGIN(0.15, f.ylower, f.yupper, SINGLEPLOTFONT, 1.1, 1.0), 0.1, 0.95, top);
+    const double left =
+        PANELLEFTMARGIN(0.15, f.ylower, f.yupper, PANELDEPTHDECIMALS, SINGLEPLOTFONT, 1.1, 1.0);
+    ChartArea(left, 0.1, 0.95, top);
 
     if (PLOTID == PlotIc) DRAWICBANDS(f);
     if (PLOTID == PlotSbtn) DRAWSBTNBARS(X, Y, N);
     f.record = SELECTEDRECORD();
-    DRILLOUTDEPTH = f.record >= 1 && f.record <= MAXRECORDS ? DRILLOUTDEPTHALL(f.record) : 0.0;
+    DRILLOUTDEPTH = RECORDDRILLOUTDEPTH(f.record);
     DRAWDRILLOUTBAND(f);
     Titles(f, PLOTID);
 

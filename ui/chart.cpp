@@ -32,28 +32,6 @@ std::vector<double> Ticks(const float *values, int count) {
     return ticks;
 }
 
-ChartAxisRange Range(double from, double to, bool log) {
-    if (!std::isfinite(from) || !std::isfinite(to)) return {log ? 1.0 : 0.0, log ? 10.0 : 1.0, log};
-    const bool reversed = from > to;
-    double lo = std::min(from, to), hi = std::max(from, to);
-    if (log) {
-        if (hi <= 0.0) {
-            lo = 1.0;
-            hi = 10.0;
-        } else if (lo <= 0.0) {
-            lo = hi / 1000.0;
-        }
-        if (lo == hi) {
-            lo /= 10.0;
-            hi *= 10.0;
-        }
-    } else if (lo == hi) {
-        // From the value up, so that an axis placed at the value stands at the chart's edge.
-        hi += lo == 0.0 ? 1.0 : std::abs(lo);
-    }
-    return reversed ? ChartAxisRange{hi, lo, log} : ChartAxisRange{lo, hi, log};
-}
-
 // Liang-Barsky: clips segment a-b to r; false when nothing is left.
 bool ClipSegment(const QRectF &r, QPointF &a, QPointF &b) {
     double t0 = 0.0, t1 = 1.0;
@@ -101,11 +79,33 @@ QRectF ChartRect() {
     return QRectF(p1, p2).normalized();
 }
 
+ChartAxisRange ChartRange(double from, double to, bool log) {
+    if (!std::isfinite(from) || !std::isfinite(to)) return {log ? 1.0 : 0.0, log ? 10.0 : 1.0, log};
+    const bool reversed = from > to;
+    double lo = std::min(from, to), hi = std::max(from, to);
+    if (log) {
+        if (hi <= 0.0) {
+            lo = 1.0;
+            hi = 10.0;
+        } else if (lo <= 0.0) {
+            lo = hi / 1000.0;
+        }
+        if (lo == hi) {
+            lo /= 10.0;
+            hi *= 10.0;
+        }
+    } else if (lo == hi) {
+        // From the value up, so that an axis placed at the value stands at the chart's edge.
+        hi += lo == 0.0 ? 1.0 : std::abs(lo);
+    }
+    return reversed ? ChartAxisRange{hi, lo, log} : ChartAxisRange{lo, hi, log};
+}
+
 ChartAxisRange ChartXRange() {
-    return Range(state.xl, state.xr, state.xLog);
+    return ChartRange(state.xl, state.xr, state.xLog);
 }
 ChartAxisRange ChartYRange() {
-    return Range(state.yl, state.yu, state.yLog);
+    return ChartRange(state.yl, state.yu, state.yLog);
 }
 
 double ChartFraction(const ChartAxisRange &range, double value) {

@@ -41,6 +41,9 @@ void ChartXTickLength(double length);
 void ChartYTickLength(double length);
 // -1: as many decimals as the tick spacing needs; otherwise a fixed count.
 void ChartDecimals(int decimals);
+// The numbers a linear axis between two ends writes at the ticks it chooses itself, with
+// decimals as ChartDecimals takes them; where they would touch, the axis drawn leaves some out.
+std::vector<std::string> ChartAxisNumbers(double from, double to, int decimals);
 void ChartXNumberAngle(double angle, double spare = 0.0);
 void ChartYNumberAngle(double angle, double spare = 0.0);
 // Gap of the x numbers from their axis, in character heights.

@@ -418,6 +418,10 @@ double TitleRoom(const QRectF &r, int justify) {
 
 } // namespace
 
+std::vector<std::string> ChartAxisNumbers(double from, double to, int decimals) {
+    return Numbers(AxisTicks(ChartRange(from, to, false), {}), decimals, false, true);
+}
+
 void ChartDrawXAxis(int gridLineType, std::optional<int> gridColour) {
     ChartState &c = Chart();
     const double h = ChartCharHeight();

@@ -51,7 +51,9 @@ struct ChartState {
 ChartState &Chart();
 // The chart area in field fractions.
 QRectF ChartRect();
-// The usable ranges: equal ends are widened, logarithmic ranges made positive.
+// The usable range between two ends: equal ends are widened, logarithmic ranges made positive.
+ChartAxisRange ChartRange(double from, double to, bool log);
+// The usable ranges of the units in force.
 ChartAxisRange ChartXRange();
 ChartAxisRange ChartYRange();
 // Position along an axis as a fraction of the chart area; NaN when it cannot be placed.

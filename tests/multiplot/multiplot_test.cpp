@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -69,6 +70,21 @@ int AddRecord(const std::string &name, int N, double QC0) {
     }
     SETDEFAULTRECORDSETTINGS(k);
     return k;
+}
+
+// One set of the points (X, Y), named "one", in a solid line of colour 255.
+MultiPlotData OneSet(const std::vector<float> &X, const std::vector<float> &Y) {
+    MultiPlotData data;
+    data.LINENUMMAX = static_cast<int>(X.size());
+    data.NSETS = 1;
+    data.PLOTNUM = {data.LINENUMMAX};
+    data.COLOUR = {255};
+    data.LINETHK = {1};
+    data.LINETYPE = {0};
+    data.NAME = {"one"};
+    data.XDATA = X;
+    data.YDATA = Y;
+    return data;
 }
 
 // Three records of 3, 5 and 2 points, the first selected in the record list.
@@ -262,6 +278,38 @@ TEST(MultiPlotDrawing, CurvesKeyAndAxisKind) {
     }
 }
 
+// The margin holds the depth numbers as the axis writes them: between the turned title, whole at
+// its size, and the frame, from the five-character numbers of a shallow sounding to the whole
+// numbers of a deep one.
+TEST(MultiPlotDrawing, DepthNumbersStandBetweenTheTitleAndTheFrame) {
+    StartProgramWindows();
+    WDialogLoad(IDD_MULTIPLOT);
+    const DisplayList &list = *UiGraphicsList(IDD_MULTIPLOT, IDF_MULTIPLOT);
+    for (float deepest : {0.03f, 0.4f, 20.0f, 9999.0f}) {
+        SCOPED_TRACE(deepest);
+        DRAWMULTIPLOT(OneSet({1.0f, 2.0f}, {0.0f, deepest}), 0.0f, 5.0f, 1);
+        const QSizeF size(list.size);
+        const double frame = FrameAcross(list).first * size.width();
+        const Primitive *title = nullptr, *xTitle = nullptr;
+        double numbers = frame;
+        for (const Primitive &p : list.items) {
+            if (p.kind != PrimKind::Text) continue;
+            if (p.text == "Depth (m)") title = &p;
+            if (p.text == "qc (MPa)") xTitle = &p;
+            if (!p.number || p.axis != 'y') continue;
+            const QRectF box = DisplayListTextBox(p, size);
+            EXPECT_LT(box.right(), frame) << p.text.toStdString();
+            numbers = std::min(numbers, box.left());
+        }
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(xTitle, nullptr);
+        EXPECT_DOUBLE_EQ(title->charHeight, xTitle->charHeight);
+        const QRectF box = DisplayListTextBox(*title, size);
+        EXPECT_GE(box.left(), 0.0);
+        EXPECT_LT(box.right(), numbers);
+    }
+}
+
 // With the automatic minimum of 0, the permeability axis starts at the decade of the smallest
 // positive value drawn, not lower than 1e-10, so clays are spread out rather than at the edge.
 TEST(MultiPlotDrawing, PermeabilityAxisStartsAtTheSmallestPositiveDecade) {
@@ -279,17 +327,8 @@ TEST(MultiPlotDrawing, PermeabilityAxisStartsAtTheSmallestPositiveDecade) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.clay);
-        MultiPlotData data;
-        data.LINENUMMAX = 4;
-        data.NSETS = 1;
-        data.PLOTNUM = {4};
-        data.COLOUR = {255};
-        data.LINETHK = {1};
-        data.LINETYPE = {0};
-        data.NAME = {"one"};
-        data.XDATA = {c.clay, 1e-4f, 2e-4f, 0.0f};
-        data.YDATA = {1.0f, 2.0f, 3.0f, 4.0f};
-        DRAWMULTIPLOT(data, 0.0f, 1e-3f, 18);
+        DRAWMULTIPLOT(OneSet({c.clay, 1e-4f, 2e-4f, 0.0f}, {1.0f, 2.0f, 3.0f, 4.0f}), 0.0f, 1e-3f,
+                      18);
         double left = 1.0;
         for (const Primitive &p : list.items)
             if (p.kind == PrimKind::Polyline && p.colour == 255)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace {
@@ -248,6 +249,7 @@ struct Panel {
     std::vector<float> xTicks;
     double yLower = 20.0, yUpper = 0.0;
     std::vector<float> yTicks = {0, 5, 10, 15, 20};
+    int yDecimals = 1;
 };
 
 void DrawPanel(const Panel &p) {
@@ -264,7 +266,7 @@ void DrawPanel(const Panel &p) {
     ChartXNumbering("NT");
     ChartDrawXAxis(0);
     ChartYTickStep(1, p.xFrom);
-    ChartDecimals(1);
+    ChartDecimals(p.yDecimals);
     ChartYTickValues(p.yTicks.empty() ? nullptr : p.yTicks.data(), int(p.yTicks.size()));
     ChartYNumbering("NT");
     ChartDrawYAxis(0);
@@ -385,6 +387,35 @@ TEST_F(ChartTest, FlatRangeKeepsTheDepthNumbersLeftOfTheFrame) {
             EXPECT_LT(DisplayListTextBox(*p, QSizeF(list.size)).right(), left);
         }
         EXPECT_EQ(depths, 5);
+    }
+}
+
+// The numbers an axis is measured by are those it writes at the ticks it chooses: whole numbers
+// where the step is whole, as many decimals as the step needs where it is not.
+TEST_F(ChartTest, AxisNumbersAreTheNumbersTheAxisWrites) {
+    const struct {
+        double lower, upper;
+        int decimals;
+        std::vector<std::string> numbers;
+    } cases[] = {
+        {20.0, 0.0, -1, {"0", "5", "10", "15", "20"}},
+        {6.0, 0.0, -1, {"0", "1", "2", "3", "4", "5", "6"}},
+        {0.03, 0.0, -1, {"0.000", "0.005", "0.010", "0.015", "0.020", "0.025", "0.030"}},
+        {-16.75, 3.25, 1, {"-15.0", "-10.0", "-5.0", "0.0"}},
+        {0.0, 0.0, -1, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lower);
+        const std::vector<std::string> numbers = ChartAxisNumbers(c.lower, c.upper, c.decimals);
+        EXPECT_EQ(numbers, c.numbers);
+        DrawPanel({0.0, 50.0, {0, 10, 20, 30, 40, 50}, c.lower, c.upper, {}, c.decimals});
+        std::vector<std::string> drawn;
+        for (const Primitive *p : Items(list, PrimKind::Text))
+            if (p->number && p->axis == 'y') drawn.push_back(p->text.toStdString());
+        std::sort(drawn.begin(), drawn.end());
+        std::vector<std::string> sorted = numbers;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(drawn, sorted);
     }
 }
 
