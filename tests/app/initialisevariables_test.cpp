@@ -47,15 +47,15 @@ void AddWritableObjects(const std::filesystem::path &archive, std::set<std::stri
         if (const std::size_t member = line.find(".o:     file format");
             member != std::string::npos)
             source = line.substr(0, member);
-        // Address, seven flags (local or global first, O for an object last), section, tab,
-        // size, name.
+        // Address, seven flags (l for local first, O for an object last, none for thread
+        // storage, whose sections say what it is), section, tab, size, name.
         const std::size_t tab = line.find('\t', 25);
-        if (line.size() < 26 || line[23] != 'O' || tab == std::string::npos) continue;
+        if (line.size() < 26 || tab == std::string::npos) continue;
         const std::string section = line.substr(25, tab - 25);
-        if (!section.starts_with(".data") && !section.starts_with(".bss") &&
-            !section.starts_with(".tdata") && !section.starts_with(".tbss"))
-            continue;
-        if (section.starts_with(".data.rel.ro")) continue;
+        const bool data = (section.starts_with(".data") && !section.starts_with(".data.rel.ro")) ||
+                          section.starts_with(".bss");
+        const bool threads = section.starts_with(".tdata") || section.starts_with(".tbss");
+        if (!(data && line[23] == 'O') && !(threads && line.compare(22, 2, "  ") == 0)) continue;
         std::string name = line.substr(line.find(' ', tab) + 1);
         for (const char *visibility : {".hidden ", ".protected ", ".internal "})
             if (name.starts_with(visibility)) name.erase(0, std::strlen(visibility));
