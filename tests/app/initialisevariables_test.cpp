@@ -30,7 +30,7 @@ template <typename T, int N> std::vector<T> Values(const Array1<T, N> &a) {
 // Objects that the compiler and the sanitizers add for themselves.
 bool Generated(const std::string &name) {
     for (const char *prefix : {"guard variable for ", "DW.ref.", "__odr_asan", "__asan", "___asan",
-                               "__ubsan", "__sancov"})
+                               "__ubsan", "__sancov", "__unnamed_"})
         if (name.starts_with(prefix)) return true;
     return false;
 }
@@ -59,6 +59,9 @@ void AddWritableObjects(const std::filesystem::path &archive, std::set<std::stri
         std::string name = line.substr(line.find(' ', tab) + 1);
         for (const char *visibility : {".hidden ", ".protected ", ".internal "})
             if (name.starts_with(visibility)) name.erase(0, std::strlen(visibility));
+        // The compilers tag names that hold a string differently.
+        for (std::size_t tag; (tag = name.find("[abi:")) != std::string::npos;)
+            name.erase(tag, name.find(']', tag) + 1 - tag);
         if (Generated(name)) continue;
         names.insert(line[17] == 'l' ? source + ": " + name : name);
     }
@@ -107,8 +110,8 @@ TEST(StartupDefaults, EveryWritableObjectHasItsRow) {
         "plotconsolidationdegree.cpp: (anonymous namespace)::curveNames",
         "calculatesbtn.cpp: (anonymous namespace)::LookUp(float, float)::raster",
         "loadcptsingleplot.cpp: (anonymous namespace)::CPTPLOTMENU()::captions",
-        "resultscaptions.cpp: RESULTSCAPTIONS[abi:cxx11]()::captions",
-        "layoutcaptions.cpp: LAYOUTCAPTIONS[abi:cxx11]()::captions",
+        "resultscaptions.cpp: RESULTSCAPTIONS()::captions",
+        "layoutcaptions.cpp: LAYOUTCAPTIONS()::captions",
         "log10array.cpp: LOG10ARRAY(double const*, double*, int)::avx2",
         "powarray.cpp: POWARRAY(double const*, double const*, double*, int)::avx2",
         // The program never changes it: tests and benchmarks choose a path and put it back.
