@@ -68,7 +68,7 @@ void AddWritableObjects(const std::filesystem::path &archive, std::set<std::stri
     pclose(out);
 }
 
-// Over the program's libraries in the build folder, next to this test's own. The toolkit keeps
+// Over the program's libraries in the build folder, one above this test's own. The toolkit keeps
 // its own state, apart from the program's.
 std::set<std::string> WritableObjects() {
     namespace fs = std::filesystem;
