@@ -2,11 +2,12 @@
 
 #include <exception>
 #include <ios>
+#include <string_view>
 
 namespace {
 
 constexpr std::size_t LINEWIDTH = 256;
-const std::string BYTEORDERMARK = "\xEF\xBB\xBF";
+constexpr std::string_view BYTEORDERMARK = "\xEF\xBB\xBF";
 
 bool ReadLine(std::istream &in, std::streambuf &buffer, std::string &line) {
     constexpr int eof = std::char_traits<char>::eof();

@@ -1,10 +1,11 @@
 #pragma once
 // Every state struct of the program, each instance defined and listed here and nowhere else;
-// a test fails on an instance that a header declares without its row.
+// a test fails on writable data of the program's libraries that has no row.
 #include <cstddef>
 #include <span>
 
 struct StateStruct {
+    // The instance's name, as the compiled libraries list it.
     const char *name;
     void *object;
     std::size_t size;

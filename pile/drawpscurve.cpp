@@ -13,7 +13,7 @@
 
 namespace {
 
-const int GREY = GraphicsRGB(192, 192, 192);
+constexpr int GREY = 192 + 256 * 192 + 65536 * 192;
 
 // The toolkit sizes text by its height alone: a height of 1.05 character widths (fractions of
 // this tall field) gives the characters the widths this chart was laid out for.

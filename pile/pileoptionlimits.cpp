@@ -9,8 +9,8 @@ namespace {
 constexpr double FACTORLARGEST = 1000.0, MODULUSLARGEST = 1e10;
 // The least that a pile or a soil shows; anything nearer 0 turns a quotient into asterisks.
 constexpr double FACTORLEAST = 0.01, MSLEAST = 0.00001, MODULUSLEAST = 1.0;
-const char *SHAFT = "Partial Factor for Shaft Resistance, Fs";
-const char *BASE = "Partial Factor for Base Resistance, Fb";
+constexpr const char *SHAFT = "Partial Factor for Shaft Resistance, Fs";
+constexpr const char *BASE = "Partial Factor for Base Resistance, Fb";
 } // namespace
 
 // Factors, moduli and the flexibility inputs divide or scale the capacities and settlements.

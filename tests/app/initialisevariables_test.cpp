@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,31 +27,58 @@ template <typename T, int N> std::vector<T> Values(const Array1<T, N> &a) {
     return std::vector<T>(a.data(), a.data() + N);
 }
 
-// Adds the type names of the instances a header declares "extern T NAME;", constants aside.
-void AddDeclaredTypes(const std::filesystem::path &header, std::set<std::string> &types) {
-    std::ifstream in(header);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string extern_, type, name;
-        if (!(words >> extern_ >> type >> name) || extern_ != "extern" || type == "const") continue;
-        if (name.ends_with(';')) types.insert(type);
-    }
+// Objects that the compiler and the sanitizers add for themselves.
+bool Generated(const std::string &name) {
+    for (const char *prefix : {"guard variable for ", "DW.ref.", "__odr_asan", "__asan", "___asan",
+                               "__ubsan", "__sancov", "__unnamed_"})
+        if (name.starts_with(prefix)) return true;
+    return false;
 }
 
-// Over the program's headers. The toolkit keeps its own state, apart from the program's.
-std::set<std::string> DeclaredStateTypes() {
-    namespace fs = std::filesystem;
-    const std::set<std::string> skipped = {"ui", "resources", "tests", "bench", "fuzz"};
-    std::set<std::string> types;
-    for (const fs::directory_entry &folder : fs::directory_iterator(TERVOX_SOURCE_DIR)) {
-        const std::string name = folder.path().filename().string();
-        if (!folder.is_directory() || name.starts_with('.') || name.starts_with("build") ||
-            skipped.count(name))
-            continue;
-        for (const fs::directory_entry &file : fs::recursive_directory_iterator(folder))
-            if (file.path().extension() == ".h") AddDeclaredTypes(file.path(), types);
+// Demangled names of the objects in writable sections of an archive's members, a local one's
+// after its source file's.
+void AddWritableObjects(const std::filesystem::path &archive, std::set<std::string> &names) {
+    FILE *out = popen(("objdump -t -C '" + archive.string() + "'").c_str(), "r");
+    if (!out) return;
+    char buffer[4096];
+    std::string source;
+    while (fgets(buffer, sizeof buffer, out)) {
+        const std::string line(buffer, std::strcspn(buffer, "\n"));
+        if (const std::size_t member = line.find(".o:     file format");
+            member != std::string::npos)
+            source = line.substr(0, member);
+        // Address, seven flags (l for local first, O for an object last, none for thread
+        // storage, whose sections say what it is), section, tab, size, name.
+        const std::size_t tab = line.find('\t', 25);
+        if (line.size() < 26 || tab == std::string::npos) continue;
+        const std::string section = line.substr(25, tab - 25);
+        const bool data = (section.starts_with(".data") && !section.starts_with(".data.rel.ro")) ||
+                          section.starts_with(".bss");
+        const bool threads = section.starts_with(".tdata") || section.starts_with(".tbss");
+        if (!(data && line[23] == 'O') && !(threads && line.compare(22, 2, "  ") == 0)) continue;
+        std::string name = line.substr(line.find(' ', tab) + 1);
+        for (const char *visibility : {".hidden ", ".protected ", ".internal "})
+            if (name.starts_with(visibility)) name.erase(0, std::strlen(visibility));
+        // The compilers tag names that hold a string differently.
+        for (std::size_t tag; (tag = name.find("[abi:")) != std::string::npos;)
+            name.erase(tag, name.find(']', tag) + 1 - tag);
+        if (Generated(name)) continue;
+        names.insert(line[17] == 'l' ? source + ": " + name : name);
     }
-    return types;
+    pclose(out);
+}
+
+// Over the program's libraries in the build folder, one above this test's own. The toolkit keeps
+// its own state, apart from the program's.
+std::set<std::string> WritableObjects() {
+    namespace fs = std::filesystem;
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const std::set<std::string> toolkit = {"libtervox_ui.a", "libtervox_resources.a"};
+    std::set<std::string> names;
+    for (const fs::directory_entry &file : fs::directory_iterator(build))
+        if (file.path().extension() == ".a" && !toolkit.count(file.path().filename()))
+            AddWritableObjects(file.path(), names);
+    return names;
 }
 
 } // namespace
@@ -75,15 +101,30 @@ TEST(StartupDefaults, EveryStateStructComesBackWhole) {
 }
 
 // The reset walks the registry alone: an instance without its row would keep the last test's
-// values unnoticed.
-TEST(StartupDefaults, EveryDeclaredStateInstanceHasItsRow) {
-    std::set<std::string> listed;
+// values unnoticed. Whatever way it is declared, state lies in writable data.
+TEST(StartupDefaults, EveryWritableObjectHasItsRow) {
+    // Built once, at start-up or at their first use, and constant from then on.
+    std::set<std::string> expected = {
+        "routetables.cpp: (anonymous namespace)::windows",
+        "routetables.cpp: (anonymous namespace)::tables",
+        "plotconsolidationdegree.cpp: (anonymous namespace)::curveNames",
+        "calculatesbtn.cpp: (anonymous namespace)::LookUp(float, float)::raster",
+        "loadcptsingleplot.cpp: (anonymous namespace)::CPTPLOTMENU()::captions",
+        "resultscaptions.cpp: RESULTSCAPTIONS()::captions",
+        "layoutcaptions.cpp: LAYOUTCAPTIONS()::captions",
+        "log10array.cpp: LOG10ARRAY(double const*, double*, int)::avx2",
+        "powarray.cpp: POWARRAY(double const*, double const*, double*, int)::avx2",
+        // The program never changes it: tests and benchmarks choose a path and put it back.
+        "VECTORMATHS",
+    };
     for (const StateStruct &s : STATESTRUCTS)
-        listed.insert(s.name);
-    const std::set<std::string> declared = DeclaredStateTypes();
-    for (const std::string &type : declared)
-        EXPECT_TRUE(listed.count(type)) << type << " has no row in STATESTRUCTS";
-    EXPECT_EQ(declared, listed);
+        expected.insert(s.name);
+    const std::set<std::string> found = WritableObjects();
+    for (const std::string &name : found)
+        EXPECT_TRUE(expected.count(name))
+            << name << " is writable data without a row in STATESTRUCTS";
+    for (const std::string &name : expected)
+        EXPECT_TRUE(found.count(name)) << name << " is listed but not found in the libraries";
 }
 
 // Start-up values of the global data module as the data model lists them.
