@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds with AddressSanitizer, UBSan and assertions into build-test/ and runs every
-# test (unit tests and end-to-end scenarios), leaks included, then each unit test program whole.
+# Sets up, checks the include rule, builds with AddressSanitizer, UBSan and assertions into
+# build-test/ and runs every test (unit tests and end-to-end scenarios), leaks included, then
+# each unit test program whole.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# Before the build: the check takes seconds, the build minutes.
+python3 scripts/checkincludes.py
 BUILD_DIR=build-test scripts/build.sh -DTERVOX_TESTS=ON -DTERVOX_SANITIZE=ON -DTERVOX_ASSERTS=ON
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 cd build-test

@@ -6,18 +6,37 @@ import sys
 import tempfile
 
 SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "checkincludes.py"
-CMAKE = "set(TERVOX_CORE_DIRS data app engine plotdata plots wickdrain)\n"
+CMAKE = "set(TERVOX_CORE_DIRS app plots wickdrain)\n"
 
-# (case, files as path: included path, fails)
+# (case, files as path: the include it holds as written or "" for none, fails)
 CASES = [
-    ("window includes engine and plots", {"wickdrain/a.cpp": "engine/b.h", "plots/b.h": ""}, False),
-    ("window includes app", {"wickdrain/a.cpp": "app/b.h"}, True),
-    ("engine includes a window", {"engine/a.cpp": "wickdrain/b.h"}, True),
-    ("ui includes resources", {"ui/a.cpp": "resources/b.h"}, False),
-    ("ui includes data", {"ui/a.cpp": "data/b.h"}, True),
-    ("a folder the rule does not know", {"newtool/a.cpp": "data/b.h"}, True),
-    ("engine includes a folder the rule does not know", {"engine/a.cpp": "newtool/b.h"}, True),
-    ("tests include anything", {"tests/a.cpp": "app/b.h"}, False),
+    ("window includes engine and plots",
+     {"wickdrain/a.cpp": '"engine/b.h"', "engine/b.h": "", "plots/b.h": ""}, False),
+    ("window includes app", {"wickdrain/a.cpp": '"app/b.h"', "app/b.h": ""}, True),
+    ("engine includes a window", {"engine/a.cpp": '"wickdrain/b.h"', "wickdrain/b.h": ""}, True),
+    ("engine includes a header beside it", {"engine/a.cpp": '"b.h"', "engine/b.h": ""}, False),
+    ("engine includes a system header", {"engine/a.cpp": "<cmath>"}, False),
+    ("engine includes ui in angle brackets", {"engine/a.cpp": "<ui/kit.h>", "ui/kit.h": ""}, True),
+    ("engine includes ui by a relative path",
+     {"engine/a.cpp": '"../ui/graphics.h"', "ui/graphics.h": ""}, True),
+    ("engine includes a page by a relative path",
+     {"engine/a.cpp": '"../plots/profilepage.h"', "plots/profilepage.h": ""}, True),
+    ("engine includes data by a relative path",
+     {"engine/a.cpp": '"../data/b.h"', "data/b.h": ""}, False),
+    ("engine includes Qt", {"engine/a.cpp": "<QString>"}, True),
+    ("engine includes Qt through its module folder", {"engine/a.cpp": "<QtCore/QString>"}, True),
+    ("engine includes Qt's lower-case header", {"engine/a.cpp": "<qglobal.h>"}, True),
+    ("app includes Qt", {"app/a.cpp": '"QWidget"'}, True),
+    ("fuzz includes Qt", {"fuzz/a.cpp": "<QString>"}, True),
+    ("ui includes Qt", {"ui/a.cpp": "<QWidget>"}, False),
+    ("tests and bench include Qt", {"tests/a.cpp": "<QWidget>", "bench/a.cpp": "<QWidget>"}, False),
+    ("ui includes resources", {"ui/a.cpp": '"resources/b.h"', "resources/b.h": ""}, False),
+    ("ui includes data", {"ui/a.cpp": '"data/b.h"', "data/b.h": ""}, True),
+    ("a folder the rule does not know", {"newtool/a.cpp": "", "data/b.h": ""}, True),
+    ("engine includes a folder the rule does not know",
+     {"engine/a.cpp": '"newtool/b.h"', "newtool/b.h": ""}, True),
+    ("engine includes a file at the top", {"engine/a.cpp": '"../b.h"', "b.h": ""}, True),
+    ("tests include anything", {"tests/a.cpp": '"app/b.h"', "app/b.h": ""}, False),
 ]
 
 
@@ -28,12 +47,8 @@ def load():
 def tree(root, files):
     (root / "CMakeLists.txt").write_text(CMAKE)
     for path, included in files.items():
-        for name in (path, included):
-            if name:
-                (root / name).parent.mkdir(parents=True, exist_ok=True)
-                (root / name).touch()
-        if included:
-            (root / path).write_text(f'#include "{included}"\n')
+        (root / path).parent.mkdir(parents=True, exist_ok=True)
+        (root / path).write_text(f"#include {included}\n" if included else "")
 
 
 def main():
