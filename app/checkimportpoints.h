@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-// IMPORTERROR when no point of the file may be held: IMPORTERRORTEXT says why for the first.
-constexpr int IMPORTVALUEERROR = 100;
 // The rows 1..n of CPTDATAALL that hold a value no point may take, in file order; first
 // receives the words that refuse the first such value, naming it as written in the file, its
 // line and its limits in the file's unit. Only a refused value is put into words.

@@ -11,7 +11,9 @@
 #include "app/readcptdatafile.h"
 #include "app/setrecordcontrolstates.h"
 #include "app/showimporterror.h"
+#include "data/importbuffers.h"
 #include "data/inputpara.h"
+#include "data/recordstore.h"
 #include "data/setdefaultrecordsettings.h"
 #include "data/variables.h"
 #include "plots/plotcptdatatab1.h"
@@ -36,6 +38,8 @@ void ReadChoices() {
     WDialogGetOption(IDF_FSCOLUMN, IMPORTCOLUMN(3));
     WDialogGetOption(IDF_U2COLUMN, IMPORTCOLUMN(4));
 }
+
+static_assert(MAXIMPORTLINES <= MAXPOINTS, "a record holds every line an import may read");
 
 // The staging rows 1..n but those left out into record k, in file order, in m, MPa, kPa and
 // kPa; returns how many.

@@ -167,32 +167,34 @@ std::string ToolSettingProblem(const ProjectSetting &s, double value) {
     return refusal;
 }
 
+static_assert(POINTVALUES == 4 && RECORDPOINTWIDTH == POINTVALUES * sizeof(double),
+              "a point is its four values side by side, read as two pairs");
+
+// All ones in each lane whose pair of values at v lies within [lo, hi]; a NaN compares false.
+__m128d Within(const double *v, __m128d lo, __m128d hi) {
+    const __m128d x = _mm_loadu_pd(v);
+    return _mm_and_pd(_mm_cmpge_pd(x, lo), _mm_cmple_pd(x, hi));
+}
+
 // Whether import and the point editor take every value of the p points from first. A point's
 // four values are two pairs compared at once and without a branch, so that the check keeps
-// pace with the memory it reads; a NaN compares false and is refused.
+// pace with the memory it reads; two points a step keep two chains of ands apart.
 bool AllAccepted(const char *first, int p) {
     const __m128d lo01 = _mm_setr_pd(POINTLIMITS[0].minimum, POINTLIMITS[1].minimum),
                   lo23 = _mm_setr_pd(POINTLIMITS[2].minimum, POINTLIMITS[3].minimum),
                   hi01 = _mm_setr_pd(POINTLIMITS[0].maximum, POINTLIMITS[1].maximum),
                   hi23 = _mm_setr_pd(POINTLIMITS[2].maximum, POINTLIMITS[3].maximum);
+    const auto point = [&](const double *v) {
+        return _mm_and_pd(Within(v, lo01, hi01), Within(v + 2, lo23, hi23));
+    };
     __m128d a = _mm_cmpeq_pd(lo01, lo01), b = a;
     const double *v = reinterpret_cast<const double *>(first);
     int j = 0;
-    for (; j + 1 < p; j += 2, v += 8) {
-        a = _mm_and_pd(a, _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v), lo01),
-                                                _mm_cmple_pd(_mm_loadu_pd(v), hi01)),
-                                     _mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v + 2), lo23),
-                                                _mm_cmple_pd(_mm_loadu_pd(v + 2), hi23))));
-        b = _mm_and_pd(b, _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v + 4), lo01),
-                                                _mm_cmple_pd(_mm_loadu_pd(v + 4), hi01)),
-                                     _mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v + 6), lo23),
-                                                _mm_cmple_pd(_mm_loadu_pd(v + 6), hi23))));
+    for (; j + 1 < p; j += 2, v += 2 * POINTVALUES) {
+        a = _mm_and_pd(a, point(v));
+        b = _mm_and_pd(b, point(v + POINTVALUES));
     }
-    for (; j < p; ++j, v += 4)
-        a = _mm_and_pd(a, _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v), lo01),
-                                                _mm_cmple_pd(_mm_loadu_pd(v), hi01)),
-                                     _mm_and_pd(_mm_cmpge_pd(_mm_loadu_pd(v + 2), lo23),
-                                                _mm_cmple_pd(_mm_loadu_pd(v + 2), hi23))));
+    if (j < p) a = _mm_and_pd(a, point(v));
     return _mm_movemask_pd(_mm_and_pd(a, b)) == 3;
 }
 

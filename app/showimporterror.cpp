@@ -1,5 +1,5 @@
 #include "app/showimporterror.h"
-#include "app/checkimportpoints.h"
+#include "app/importcptfile.h"
 #include "app/printabletext.h"
 #include "app/readcptdatafile.h"
 #include "app/showstorefull.h"

@@ -89,7 +89,7 @@ void CheckTenThousandPoints(benchmark::State &state) {
     INITIALISEVARIABLES();
     IMPORTSTARTLINE = 1;
     IMPORTQCUNIT = IMPORTFSUNIT = IMPORTU2UNIT = 1;
-    for (int i = 1; i <= MAXPOINTS; ++i) {
+    for (int i = 1; i <= MAXIMPORTLINES; ++i) {
         CPTDATAALL(i, 1) = 0.02 * i;
         CPTDATAALL(i, 2) = state.range(0) > 0 && i % 10 == 0 ? -999999.0 : 1.0 + 0.001 * i;
         CPTDATAALL(i, 3) = 0.02 + 0.00001 * i;
@@ -97,7 +97,7 @@ void CheckTenThousandPoints(benchmark::State &state) {
     }
     std::string first;
     for (auto _ : state)
-        benchmark::DoNotOptimize(CHECKIMPORTPOINTS(MAXPOINTS, first));
+        benchmark::DoNotOptimize(CHECKIMPORTPOINTS(MAXIMPORTLINES, first));
 }
 
 } // namespace

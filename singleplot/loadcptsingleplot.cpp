@@ -8,6 +8,7 @@
 #include "plotdata/widenflatrange.h"
 #include "plots/depthaxistitle.h"
 #include "plots/putrangefield.h"
+#include "plots/recordtitle.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "singleplot/drawsingleplot.h"
@@ -69,7 +70,7 @@ void LOADCPTSINGLEPLOT(int &CODE) {
     // The window is loaded once; an opening while it is shown refreshes it in place.
     if (!WDialogVisible(IDD_SINGLEPLOT)) WDialogLoad(IDD_SINGLEPLOT);
     WDialogSelect(IDD_SINGLEPLOT);
-    WDialogTitle(CPTPLOTMENU()[static_cast<size_t>(CODE - 1)] + " - " + CPTFILENAME(K).str());
+    WDialogTitle(RECORDTITLE(CPTPLOTMENU()[static_cast<size_t>(CODE - 1)], K));
 
     std::vector<float> X1DATA, YDATA;
     SINGLEPLOTSERIES(PLOTID, true, X1DATA, YDATA);

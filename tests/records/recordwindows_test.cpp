@@ -163,11 +163,15 @@ TEST_F(RecordWindows, FailedImportAddsNothingAndShowsTheExactMessage) {
                   "Please check the input data file and import settings");
 }
 
+std::string Bytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // Soundings written with depths that step back import in file order, without a word; the
 // stresses stay the unit weights times the depth of each point.
 TEST_F(RecordWindows, DepthsThatStepBackImportInFileOrder) {
-    std::ifstream in(FixturePath("cpt-steps-back.csv"), std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = Bytes(FixturePath("cpt-steps-back.csv"));
     ASSERT_FALSE(text.empty());
     Import(text, 2, 1, 2, 2);
     ASSERT_EQ(IMPORTERROR, 0);
@@ -229,11 +233,6 @@ TEST_F(RecordWindows, ValuesNoPointMayHoldAreRefusedNamingLineAndValue) {
     }
 }
 
-std::string FileText(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The text without the given lines (counted from 1), each line kept with its own end.
 std::string WithoutLines(const std::string &text, const std::vector<int> &lines) {
     std::string kept;
@@ -251,7 +250,7 @@ std::string WithoutLines(const std::string &text, const std::vector<int> &lines)
 std::string ResultsGridCsv(const std::string &path) {
     WDialogSelect(IDD_GENERALRESULTS);
     EXPECT_TRUE(WGridSave(IDF_GENERALGRID, path, 2));
-    return FileText(path);
+    return Bytes(path);
 }
 
 // GEF soundings mark missing values with a marker from their header: the lines that hold one
@@ -287,7 +286,7 @@ TEST_F(RecordWindows, GefMissingValueMarkersLeftOutAfterYes) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         StartProgramWindows();
-        const std::string text = FileText(FixturePath(c.file));
+        const std::string text = Bytes(FixturePath(c.file));
         ASSERT_FALSE(text.empty());
         const int kept = c.data - int(c.leftOut.size());
         CommonDialogQueueMessage(1);
@@ -332,7 +331,7 @@ TEST_F(RecordWindows, GefMissingValueMarkersLeftOutAfterYes) {
 // same results grid.
 TEST_F(RecordWindows, GefMarkersLeftOutGiveTheHandWorkedPoints) {
     CommonDialogQueueMessage(1);
-    Import(FileText(FixturePath("cpt-gef-voids.gef")), 21, 1, 1, 1);
+    Import(Bytes(FixturePath("cpt-gef-voids.gef")), 21, 1, 1, 1);
     ASSERT_EQ(CPTFILENUM, 1);
     ASSERT_EQ(CPTLINE, 54);
     EXPECT_EQ(CPTDEPTH(1), 0.15);
@@ -347,7 +346,7 @@ TEST_F(RecordWindows, GefMarkersLeftOutGiveTheHandWorkedPoints) {
     EXPECT_NEAR(CPTSVE(29), 1.6 * 9.19, 1e-9);
     EXPECT_EQ(CPTDEPTH(54), 2.85);
     const std::string grid = ResultsGridCsv("with.csv");
-    Import(FileText(FixturePath("cpt-gef-voids-kept.gef")), 21, 1, 1, 1);
+    Import(Bytes(FixturePath("cpt-gef-voids-kept.gef")), 21, 1, 1, 1);
     ASSERT_EQ(CPTFILENUM, 2);
     EXPECT_EQ(ResultsGridCsv("kept.csv"), grid);
 }
@@ -522,11 +521,6 @@ std::string Entry(int k) {
     std::string value;
     IOsRegistryGet(RECENTFILESKEY, RECENTFILEVALUE(k), value);
     return value;
-}
-
-std::string Bytes(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A picked name is used as the picker returns it: a blank after it names another file, for

@@ -289,6 +289,22 @@ void ExpectApart(const std::vector<std::pair<QString, QRectF>> &texts) {
                 << texts[i].first.toStdString() << " meets " << texts[j].first.toStdString();
 }
 
+// The numbers drawn along one axis, in the order drawn.
+std::vector<std::string> AxisTexts(const DisplayList &list, char axis) {
+    std::vector<std::string> texts;
+    for (const Primitive *p : Items(list, PrimKind::Text))
+        if (p->number && p->axis == axis) texts.push_back(p->text.toStdString());
+    return texts;
+}
+
+// Their values.
+std::vector<double> AxisNumbers(const DisplayList &list, char axis) {
+    std::vector<double> values;
+    for (const std::string &text : AxisTexts(list, axis))
+        values.push_back(QString::fromStdString(text).toDouble());
+    return values;
+}
+
 } // namespace
 
 TEST_F(ChartTest, LinearNumbersThinToKeepThemApartButKeepEveryTickAndBothEnds) {
@@ -317,14 +333,6 @@ TEST_F(ChartTest, LinearNumbersThinToKeepThemApartButKeepEveryTickAndBothEnds) {
             EXPECT_EQ(int(Items(list, PrimKind::Line).size()), 1 + 4 + 6 + 1 + 3 + 5);
         }
     }
-}
-
-// The values of the numbers drawn along one axis, in the order drawn.
-std::vector<double> AxisNumbers(const DisplayList &list, char axis) {
-    std::vector<double> values;
-    for (const Primitive *p : Items(list, PrimKind::Text))
-        if (p->number && p->axis == axis) values.push_back(p->text.toDouble());
-    return values;
 }
 
 // Where numbers are thinned, those left step evenly: every 2nd, 5th, 10th ... tick, 0 among
@@ -409,9 +417,7 @@ TEST_F(ChartTest, AxisNumbersAreTheNumbersTheAxisWrites) {
         const std::vector<std::string> numbers = ChartAxisNumbers(c.lower, c.upper, c.decimals);
         EXPECT_EQ(numbers, c.numbers);
         DrawPanel({0.0, 50.0, {0, 10, 20, 30, 40, 50}, c.lower, c.upper, {}, c.decimals});
-        std::vector<std::string> drawn;
-        for (const Primitive *p : Items(list, PrimKind::Text))
-            if (p->number && p->axis == 'y') drawn.push_back(p->text.toStdString());
+        std::vector<std::string> drawn = AxisTexts(list, 'y');
         std::sort(drawn.begin(), drawn.end());
         std::vector<std::string> sorted = numbers;
         std::sort(sorted.begin(), sorted.end());
