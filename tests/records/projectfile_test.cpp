@@ -649,26 +649,33 @@ TEST_F(SaveCalls, TheTemporaryIsPrivateAndOwnedBeforeItsFirstByte) {
     EXPECT_EQ(after.st_mode & 07777, 0600u);
 }
 
+// The ways a save comes to write the file itself: the call that fails and how.
+struct Route {
+    const char *why;
+    int *fails;
+    int error;
+};
+const Route INPLACE[] = {{"the folder takes no new file", &refuseOpen, EACCES},
+                         {"the owner cannot be given", &failChown, EPERM},
+                         {"a sticky folder refuses the rename", &failRename, EPERM},
+                         {"the folder refuses the rename", &failRename, EACCES}};
+
+void Take(const Route &route) {
+    calls.clear();
+    refuseOpen = failChown = failRename = 0;
+    *route.fails = route.error;
+}
+
 // A reservation the disk refuses ends the save in place before the first old byte is
 // written over, whichever way the save came to write the file itself.
 TEST_F(SaveCalls, AFullDiskFoundByTheReservationLeavesTheFileAsItWas) {
     std::string old(5000, 'x');
     for (size_t k = 0; k < old.size(); ++k)
         old[k] = char(k * 7);
-    struct Route {
-        const char *why;
-        int *fails;
-        int error;
-    };
-    const Route routes[] = {{"the folder takes no new file", &refuseOpen, EACCES},
-                            {"the owner cannot be given", &failChown, EPERM},
-                            {"the folder refuses the rename", &failRename, EPERM}};
-    for (const Route &route : routes) {
+    for (const Route &route : INPLACE) {
         SCOPED_TRACE(route.why);
         Spit("saves/p.viZIV", old);
-        calls.clear();
-        refuseOpen = failChown = failRename = 0;
-        *route.fails = route.error;
+        Take(route);
         failAllocate = ENOSPC;
         std::string problem;
         EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem));
@@ -688,16 +695,7 @@ TEST_F(SaveCalls, AFileThatCannotBeReplacedIsWrittenInPlace) {
     ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/q.viZIV"), problem)) << problem;
     const std::string wanted = Slurp("saves/q.viZIV");
     std::filesystem::remove("saves/q.viZIV");
-    struct Route {
-        const char *why;
-        int *fails;
-        int error;
-    };
-    const Route routes[] = {{"the folder takes no new file", &refuseOpen, EACCES},
-                            {"the owner cannot be given", &failChown, EPERM},
-                            {"a sticky folder refuses the rename", &failRename, EPERM},
-                            {"the folder refuses the rename", &failRename, EACCES}};
-    for (const Route &route : routes) {
+    for (const Route &route : INPLACE) {
         SCOPED_TRACE(route.why);
         Spit("saves/p.viZIV", std::string(5000, 'x'));
         chmod("saves/p.viZIV", 0640);
@@ -706,9 +704,7 @@ TEST_F(SaveCalls, AFileThatCannotBeReplacedIsWrittenInPlace) {
         }
         struct stat before {};
         stat("saves/p.viZIV", &before);
-        calls.clear();
-        refuseOpen = failChown = failRename = 0;
-        *route.fails = route.error;
+        Take(route);
         ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
         EXPECT_TRUE(Slurp("saves/p.viZIV") == wanted);
         struct stat after {};
@@ -722,8 +718,7 @@ TEST_F(SaveCalls, AFileThatCannotBeReplacedIsWrittenInPlace) {
     }
 
     // The file itself refused too: the owner is not given away, and the file stays.
-    failChown = EPERM;
-    refuseOpen = failRename = 0;
+    Take(INPLACE[1]);
     refuseTarget = EACCES;
     Spit("saves/p.viZIV", "old");
     EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem));
