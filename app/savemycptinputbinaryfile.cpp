@@ -109,8 +109,8 @@ long NameLimit(const std::filesystem::path &folder) {
 
 // A new empty file of a short name of its own beside the target, so that the target's name
 // may be as long as the folder allows; it is written through the descriptor that made it.
-// Made as any new file is, for the umask to apply.
-bool MakeTemporary(const std::filesystem::path &folder, std::string &temporary, int &descriptor) {
+bool MakeTemporary(const std::filesystem::path &folder, mode_t mode, std::string &temporary,
+                   int &descriptor) {
     constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr int TRIES = 100;
     std::random_device random;
@@ -120,7 +120,7 @@ bool MakeTemporary(const std::filesystem::path &folder, std::string &temporary, 
             name += letters[random() % (sizeof letters - 1)];
         temporary = (folder / name).string();
         descriptor =
-            IOsFileCalls().open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            IOsFileCalls().open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (descriptor >= 0) return true;
         if (errno != EEXIST) return false;
     }
@@ -134,14 +134,6 @@ bool MayWrite(const std::filesystem::path &target, const struct stat &status) {
     return access(target.c_str(), W_OK) == 0;
 }
 
-// The new file takes the replaced file's owner where the user may give it, then its mode,
-// which a change of owner could clear in part.
-void KeepOwnerAndMode(int descriptor, const struct stat &status) {
-    if (fchown(descriptor, status.st_uid, status.st_gid) != 0)
-        static_cast<void>(fchown(descriptor, uid_t(-1), status.st_gid));
-    fchmod(descriptor, status.st_mode & 07777);
-}
-
 // Synced and closed once written; a failure of any step leaves its reason in errno.
 bool Finish(int descriptor, bool written) {
     if (written) return SyncAndClose(descriptor);
@@ -151,19 +143,45 @@ bool Finish(int descriptor, bool written) {
     return false;
 }
 
+// The replaced file's mode goes on only once the project is written: a write clears the
+// set-user and set-group bits.
 bool WriteTemporary(int descriptor, const struct stat *replaced) {
     off_t length = 0;
     bool written = WriteProject(descriptor, length);
-    if (written && replaced) KeepOwnerAndMode(descriptor, *replaced);
+    if (written && replaced) written = fchmod(descriptor, replaced->st_mode & 07777) == 0;
     return Finish(descriptor, written);
 }
 
-// Where the folder takes no new file, the file itself is written over, as it keeps its mode
-// and owner; cut to the project's length only once every byte is written.
+// The project's length, laid out once without being kept.
+off_t ProjectLength() {
+    off_t length = 0;
+    PROJECTFILEBLOCKS([&length](const char *, size_t size) {
+        length += off_t(size);
+        return true;
+    });
+    return length;
+}
+
+// Room for the whole project before the first old byte is written over, so that a full disk
+// leaves the old project as it was. A reservation that fails part way may have lengthened
+// the file; it is cut back.
+bool Reserve(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return false;
+    const int error = IOsFileCalls().allocate(descriptor, 0, ProjectLength());
+    if (error == 0) return true;
+    static_cast<void>(ftruncate(descriptor, status.st_size));
+    errno = error;
+    return false;
+}
+
+// The file itself is written over, as it keeps its mode and owner; cut to the project's
+// length only once every byte is written.
 bool WriteInPlace(const std::filesystem::path &target, std::string &problem) {
     errno = 0;
     int descriptor = IOsFileCalls().open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0);
-    if (descriptor < 0) {
+    if (descriptor < 0 || !Reserve(descriptor)) {
+        if (descriptor >= 0) Finish(descriptor, false);
         problem = "the file could not be written (" + Reason(errno) + ")";
         return false;
     }
@@ -186,6 +204,60 @@ bool SyncFolder(const std::filesystem::path &folder) {
     return false;
 }
 
+// Why the target may not be saved; empty when it may.
+std::string Refusal(const std::filesystem::path &target, const std::filesystem::path &folder,
+                    const struct stat *existing) {
+    // A pipe, device or socket would be swapped for a file; a folder the rename refuses.
+    if (existing && !S_ISREG(existing->st_mode) && !S_ISDIR(existing->st_mode))
+        return "it is not a regular file";
+    if (existing && S_ISREG(existing->st_mode) && !MayWrite(target, *existing))
+        return "the file is read-only";
+    const long limit = NameLimit(folder);
+    if (limit > 0 && long(target.filename().string().size()) > limit)
+        return "its name is longer than the " + IntegerToString(int(limit)) +
+               " bytes a file name may have there";
+    return std::string();
+}
+
+enum class Beside { Saved, Failed, Refused };
+
+// The project written to a temporary file that then replaces the target. Refused where the
+// folder takes no new file or refuses the rename, or the replaced file's owner cannot be
+// given to the new one: a file that exists is then written in place, which keeps its owner.
+Beside SaveBeside(const std::filesystem::path &target, const std::filesystem::path &folder,
+                  const struct stat *replaced, std::string &problem) {
+    // No other user may read the temporary while the project goes into it.
+    const mode_t mode = replaced ? replaced->st_mode & 0600 : 0666;
+    std::string temporary;
+    int descriptor = -1;
+    errno = 0;
+    if (!MakeTemporary(folder, mode, temporary, descriptor)) {
+        const int error = errno;
+        problem = "the file could not be written (" + Reason(error) + ")";
+        return error == EACCES || error == EPERM ? Beside::Refused : Beside::Failed;
+    }
+    std::error_code ignored;
+    if (replaced && IOsFileCalls().fchown(descriptor, replaced->st_uid, replaced->st_gid) != 0) {
+        close(descriptor);
+        std::filesystem::remove(temporary, ignored);
+        return Beside::Refused;
+    }
+    if (!WriteTemporary(descriptor, replaced)) {
+        problem = "the file could not be written (" + Reason(errno) + ")";
+        std::filesystem::remove(temporary, ignored);
+        return Beside::Failed;
+    }
+    errno = 0;
+    if (IOsFileCalls().rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        problem = "the file could not be replaced (" + Reason(error) + ")";
+        std::filesystem::remove(temporary, ignored);
+        // A sticky folder refuses to replace another user's file that it lets be written.
+        return error == EACCES || error == EPERM ? Beside::Refused : Beside::Failed;
+    }
+    return Beside::Saved;
+}
+
 } // namespace
 
 bool SAVEMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &problem) {
@@ -195,39 +267,14 @@ bool SAVEMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &probl
         return false;
     }
     struct stat status {};
-    bool replaces = stat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-    if (replaces && !MayWrite(target, status)) {
-        problem = "the file is read-only";
-        return false;
-    }
+    const bool exists = stat(target.c_str(), &status) == 0;
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    const long limit = NameLimit(folder);
-    if (limit > 0 && long(target.filename().string().size()) > limit) {
-        problem = "its name is longer than the " + IntegerToString(int(limit)) +
-                  " bytes a file name may have there";
-        return false;
-    }
-    std::string temporary;
-    int descriptor = -1;
-    errno = 0;
-    if (!MakeTemporary(folder, temporary, descriptor)) {
-        const int error = errno;
-        if (replaces && (error == EACCES || error == EPERM)) return WriteInPlace(target, problem);
-        problem = "the file could not be written (" + Reason(error) + ")";
-        return false;
-    }
-    std::error_code ignored;
-    if (!WriteTemporary(descriptor, replaces ? &status : nullptr)) {
-        problem = "the file could not be written (" + Reason(errno) + ")";
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    errno = 0;
-    if (IOsFileCalls().rename(temporary.c_str(), target.c_str()) != 0) {
-        problem = "the file could not be replaced (" + Reason(errno) + ")";
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
+    problem = Refusal(target, folder, exists ? &status : nullptr);
+    if (!problem.empty()) return false;
+    const bool replaces = exists && S_ISREG(status.st_mode);
+    const Beside beside = SaveBeside(target, folder, replaces ? &status : nullptr, problem);
+    if (beside == Beside::Refused && replaces) return WriteInPlace(target, problem);
+    if (beside != Beside::Saved) return false;
     errno = 0;
     if (!SyncFolder(folder)) {
         problem = "the file was replaced, but its folder could not be synced to the disk (" +

@@ -25,7 +25,8 @@ constexpr size_t BufferSize = 1 << 20;
 int SystemOpen(const char *path, int flags, mode_t mode) {
     return open(path, flags, mode);
 }
-constexpr OsFileCalls systemCalls = {SystemOpen, write, fsync, std::rename};
+constexpr OsFileCalls systemCalls = {SystemOpen,  write,  fsync,
+                                     std::rename, fchown, posix_fallocate};
 OsFileCalls fileCalls = systemCalls;
 
 RawFile *Find(int handle) {

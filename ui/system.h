@@ -41,5 +41,8 @@ struct OsFileCalls {
     ssize_t (*write)(int descriptor, const void *data, size_t size);
     int (*fsync)(int descriptor);
     int (*rename)(const char *from, const char *to);
+    int (*fchown)(int descriptor, uid_t owner, gid_t group);
+    // As posix_fallocate: 0 once the bytes are reserved, else the system's reason.
+    int (*allocate)(int descriptor, off_t offset, off_t length);
 };
 OsFileCalls &IOsFileCalls();

@@ -10,14 +10,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -110,6 +116,31 @@ int Entries(const std::string &folder) {
     for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(folder))
         ++n;
     return n;
+}
+
+// The project as the save lays it out.
+std::string LaidOut() {
+    std::string bytes;
+    PROJECTFILEBLOCKS([&bytes](const char *data, size_t size) {
+        bytes.append(data, size);
+        return true;
+    });
+    return bytes;
+}
+
+// Records of the given number of points, each value told apart by its point and record.
+void FillStore(int records, int points) {
+    CPTFILENUM = records;
+    for (int i = 1; i <= records; ++i) {
+        CPTFILENAME(i).set("R" + std::to_string(i));
+        CPTLINEALL(i) = points;
+        for (int j = 1; j <= points; ++j) {
+            CPTDEPTHALL(j, i) = 0.001 * j + i;
+            CPTQCALL(j, i) = 1e-6 * j * i;
+            CPTFSALL(j, i) = -0.5 * j;
+            CPTFUALL(j, i) = 7.0 * i - j;
+        }
+    }
 }
 
 using ProjectFile = testing::Test;
@@ -220,22 +251,8 @@ TEST_F(ProjectFile, SaveAndOpenRestoreEveryValueBitForBit) {
 // A project of several megabytes is written whole, each byte once and in its place, across
 // the pieces the save hands to the system.
 TEST_F(ProjectFile, AProjectOfManyMegabytesIsWrittenWhole) {
-    CPTFILENUM = 5;
-    for (int i = 1; i <= CPTFILENUM; ++i) {
-        CPTFILENAME(i).set("R" + std::to_string(i));
-        CPTLINEALL(i) = MAXPOINTS;
-        for (int j = 1; j <= MAXPOINTS; ++j) {
-            CPTDEPTHALL(j, i) = 0.001 * j + i;
-            CPTQCALL(j, i) = 1e-6 * j * i;
-            CPTFSALL(j, i) = -0.5 * j;
-            CPTFUALL(j, i) = 7.0 * i - j;
-        }
-    }
-    std::string laidOut;
-    ASSERT_TRUE(PROJECTFILEBLOCKS([&laidOut](const char *data, size_t size) {
-        laidOut.append(data, size);
-        return true;
-    }));
+    FillStore(5, MAXPOINTS);
+    const std::string laidOut = LaidOut();
     ASSERT_EQ(laidOut.size(), 476u + 5 * (332 + 32 * size_t(MAXPOINTS)));
     std::string problem;
     ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("big.viZIV"), problem)) << problem;
@@ -461,32 +478,6 @@ TEST_F(ProjectFile, ReadOnlyFileIsRefusedAndAReplacedOneKeepsItsModeAndOwner) {
     EXPECT_NE(after.st_ino, before.st_ino);
 }
 
-// Run as root, the check for other users is shown by a child that becomes nobody: it may
-// write the folder, so only the refusal keeps it from replacing root's file.
-TEST_F(ProjectFile, AnotherUsersFileInAWritableFolderIsNotReplaced) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-    CPTFILENUM = 1;
-    std::string folder = (std::filesystem::temp_directory_path() / "tervox-owner-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    chmod(folder.c_str(), 0777);
-    const std::string path = folder + "/root.viZIV";
-    Spit(path, "old");
-    chmod(path.c_str(), 0644);
-    pid_t child = fork();
-    if (child == 0) {
-        std::string problem;
-        bool refused = setgid(65534) == 0 && setuid(65534) == 0 &&
-                       !SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem) &&
-                       problem == "the file is read-only";
-        _exit(refused ? 0 : 1);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(Slurp(path), "old");
-    std::filesystem::remove_all(folder);
-}
-
 // The temporary file has a short name of its own, so the longest name the folder takes is
 // saved; one byte more is refused by its length, before anything is written.
 TEST_F(ProjectFile, EveryNameTheFolderTakesIsSavedAndALongerOneRefused) {
@@ -523,9 +514,12 @@ TEST_F(ProjectFile, PathsLongerThanARecordNameAreWrittenAndReadWhole) {
 }
 
 // Save's system calls, each noted as it is made; open can be made to refuse the temporary
-// file and write and fsync to fail, as a full disk or a failing one would.
+// file or the target, and the other calls to fail, as a full disk, a failing one or a folder
+// that protects its files would. The first write notes the mode and owner of its file.
 std::vector<std::string> calls;
-int refuseOpen = 0, failWrite = 0, failFsync = 0;
+int refuseOpen = 0, refuseTarget = 0, failWrite = 0, failFsync = 0, failRename = 0, failChown = 0,
+    failAllocate = 0;
+std::string firstWrite;
 std::string Named(int descriptor) {
     return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor))
         .filename()
@@ -533,8 +527,9 @@ std::string Named(int descriptor) {
 }
 int NotedOpen(const char *path, int flags, mode_t mode) {
     calls.push_back("open " + std::filesystem::path(path).filename().string());
-    if (refuseOpen && (flags & O_EXCL)) {
-        errno = refuseOpen;
+    const int refused = (flags & O_EXCL) ? refuseOpen : (flags & O_WRONLY) ? refuseTarget : 0;
+    if (refused) {
+        errno = refused;
         return -1;
     }
     return open(path, flags, mode);
@@ -542,6 +537,13 @@ int NotedOpen(const char *path, int flags, mode_t mode) {
 ssize_t NotedWrite(int descriptor, const void *data, size_t size) {
     if (calls.empty() || calls.back() != "write " + Named(descriptor))
         calls.push_back("write " + Named(descriptor));
+    struct stat status {};
+    if (firstWrite.empty() && fstat(descriptor, &status) == 0) {
+        char noted[64];
+        std::snprintf(noted, sizeof noted, "%04o %u %u", unsigned(status.st_mode & 07777),
+                      unsigned(status.st_uid), unsigned(status.st_gid));
+        firstWrite = noted;
+    }
     if (failWrite) {
         errno = failWrite;
         return -1;
@@ -559,16 +561,40 @@ int NotedFsync(int descriptor) {
 int NotedRename(const char *from, const char *to) {
     calls.push_back("rename " + std::filesystem::path(from).filename().string() + " " +
                     std::filesystem::path(to).filename().string());
+    if (failRename) {
+        errno = failRename;
+        return -1;
+    }
     return rename(from, to);
+}
+int NotedFchown(int descriptor, uid_t owner, gid_t group) {
+    calls.push_back("fchown " + Named(descriptor));
+    if (failChown) {
+        errno = failChown;
+        return -1;
+    }
+    return fchown(descriptor, owner, group);
+}
+// A reservation that fails may have lengthened the file part way, as some file systems do.
+int NotedAllocate(int descriptor, off_t offset, off_t length) {
+    calls.push_back("allocate " + Named(descriptor));
+    struct stat status {};
+    if (!failAllocate) return posix_fallocate(descriptor, offset, length);
+    if (fstat(descriptor, &status) == 0)
+        static_cast<void>(ftruncate(descriptor, status.st_size + length / 2));
+    return failAllocate;
 }
 
 class SaveCalls : public testing::Test {
   protected:
     void SetUp() override {
         kept = IOsFileCalls();
-        IOsFileCalls() = {NotedOpen, NotedWrite, NotedFsync, NotedRename};
+        IOsFileCalls() = {NotedOpen,   NotedWrite,  NotedFsync,
+                          NotedRename, NotedFchown, NotedAllocate};
         calls.clear();
-        refuseOpen = failWrite = failFsync = 0;
+        firstWrite.clear();
+        refuseOpen = refuseTarget = failWrite = failFsync = failRename = failChown = failAllocate =
+            0;
         std::filesystem::create_directory("saves");
         CPTFILENUM = 1;
         CPTFILENAME(1).set("noted");
@@ -577,50 +603,131 @@ class SaveCalls : public testing::Test {
     OsFileCalls kept{};
 };
 
-// The new file is written through the descriptor that made it and is on the disk before it
-// takes the old one's place; the folder is synced after the rename.
+bool Called(const std::string &call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+// The new file is written through the descriptor that made it, takes the old one's owner
+// before its first byte and is on the disk before it takes the old one's place; the folder
+// is synced after the rename.
 TEST_F(SaveCalls, TheFileIsSyncedBeforeTheRenameAndTheFolderAfter) {
     Spit("saves/p.viZIV", "old");
     std::string problem;
     ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
-    ASSERT_EQ(calls.size(), 6u);
+    ASSERT_EQ(calls.size(), 7u);
     const std::string temporary = calls[0].substr(5);
     EXPECT_TRUE(temporary.starts_with(".tervox-")) << temporary;
-    const std::vector<std::string> wanted = {
-        "open " + temporary,  "write " + temporary,
-        "fsync " + temporary, "rename " + temporary + " p.viZIV",
-        "open saves",         "fsync saves"};
+    const std::vector<std::string> wanted = {"open " + temporary,
+                                             "fchown " + temporary,
+                                             "write " + temporary,
+                                             "fsync " + temporary,
+                                             "rename " + temporary + " p.viZIV",
+                                             "open saves",
+                                             "fsync saves"};
     EXPECT_EQ(calls, wanted);
     EXPECT_EQ(Slurp("saves/p.viZIV").size(), 476u + 332);
 }
 
-// A folder that takes no new file: a file the user may write is written in place, keeping
-// its mode and owner; without such a file, nothing is written and the system's reason said.
-TEST_F(SaveCalls, AFolderThatRefusesTheTemporaryStillSavesAWritableFile) {
-    refuseOpen = EACCES;
-    Spit("saves/p.viZIV", std::string(5000, 'x'));
-    chmod("saves/p.viZIV", 0640);
+// Replacing a private file, no other user may open the new one while the project goes in,
+// whatever the umask lets new files have; it takes the old file's owner before that too.
+TEST_F(SaveCalls, TheTemporaryIsPrivateAndOwnedBeforeItsFirstByte) {
+    const mode_t umasked = umask(0);
+    Spit("saves/p.viZIV", "old");
+    chmod("saves/p.viZIV", 0600);
+    std::string owner = std::to_string(geteuid()) + " " + std::to_string(getegid());
     if (geteuid() == 0) {
-        ASSERT_EQ(chown("saves/p.viZIV", 65534, 65534), 0);
+        ASSERT_EQ(chown("saves/p.viZIV", 1500, 2000), 0);
+        owner = "1500 2000";
     }
-    struct stat before {};
-    stat("saves/p.viZIV", &before);
     std::string problem;
-    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
-    const std::string inPlace = Slurp("saves/p.viZIV");
+    const bool saved = SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem);
+    umask(umasked);
+    ASSERT_TRUE(saved) << problem;
+    EXPECT_EQ(firstWrite, "0600 " + owner);
     struct stat after {};
     stat("saves/p.viZIV", &after);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(after.st_mode & 07777, 0640u);
-    EXPECT_EQ(after.st_uid, before.st_uid);
-    EXPECT_EQ(after.st_gid, before.st_gid);
-    EXPECT_EQ(Entries("saves"), 1);
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "fsync p.viZIV"), calls.end());
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+}
 
-    refuseOpen = 0;
+// The ways a save comes to write the file itself: the call that fails and how.
+struct Route {
+    const char *why;
+    int *fails;
+    int error;
+};
+const Route INPLACE[] = {{"the folder takes no new file", &refuseOpen, EACCES},
+                         {"the owner cannot be given", &failChown, EPERM},
+                         {"a sticky folder refuses the rename", &failRename, EPERM},
+                         {"the folder refuses the rename", &failRename, EACCES}};
+
+void Take(const Route &route) {
+    calls.clear();
+    refuseOpen = failChown = failRename = 0;
+    *route.fails = route.error;
+}
+
+// A reservation the disk refuses ends the save in place before the first old byte is
+// written over, whichever way the save came to write the file itself.
+TEST_F(SaveCalls, AFullDiskFoundByTheReservationLeavesTheFileAsItWas) {
+    std::string old(5000, 'x');
+    for (size_t k = 0; k < old.size(); ++k)
+        old[k] = char(k * 7);
+    for (const Route &route : INPLACE) {
+        SCOPED_TRACE(route.why);
+        Spit("saves/p.viZIV", old);
+        Take(route);
+        failAllocate = ENOSPC;
+        std::string problem;
+        EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem));
+        EXPECT_EQ(problem, "the file could not be written (No space left on device)");
+        EXPECT_TRUE(Slurp("saves/p.viZIV") == old);
+        EXPECT_TRUE(Called("allocate p.viZIV"));
+        EXPECT_FALSE(Called("write p.viZIV"));
+        EXPECT_EQ(Entries("saves"), 1);
+    }
+}
+
+// Where the folder takes no new file, refuses to replace the old one, or the old file's
+// owner cannot be given to a new one, a file the user may write is written in place,
+// keeping its mode and owner; without such a file, nothing is written and the reason said.
+TEST_F(SaveCalls, AFileThatCannotBeReplacedIsWrittenInPlace) {
+    std::string problem;
     ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/q.viZIV"), problem)) << problem;
-    EXPECT_EQ(Slurp("saves/q.viZIV"), inPlace);
+    const std::string wanted = Slurp("saves/q.viZIV");
+    std::filesystem::remove("saves/q.viZIV");
+    for (const Route &route : INPLACE) {
+        SCOPED_TRACE(route.why);
+        Spit("saves/p.viZIV", std::string(5000, 'x'));
+        chmod("saves/p.viZIV", 0640);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown("saves/p.viZIV", 1500, 2000), 0);
+        }
+        struct stat before {};
+        stat("saves/p.viZIV", &before);
+        Take(route);
+        ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
+        EXPECT_TRUE(Slurp("saves/p.viZIV") == wanted);
+        struct stat after {};
+        stat("saves/p.viZIV", &after);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(Entries("saves"), 1);
+        EXPECT_TRUE(Called("fsync p.viZIV"));
+    }
 
+    // The file itself refused too: the owner is not given away, and the file stays.
+    Take(INPLACE[1]);
+    refuseTarget = EACCES;
+    Spit("saves/p.viZIV", "old");
+    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem));
+    EXPECT_EQ(problem, "the file could not be written (Permission denied)");
+    EXPECT_EQ(Slurp("saves/p.viZIV"), "old");
+    EXPECT_EQ(Entries("saves"), 1);
+
+    // No file to write in place.
+    failChown = refuseTarget = 0;
     refuseOpen = EACCES;
     EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/new.viZIV"), problem));
     EXPECT_EQ(problem, "the file could not be written (Permission denied)");
@@ -656,6 +763,199 @@ TEST_F(SaveCalls, FailedWritesAndSyncsSayWhy) {
         }
         EXPECT_EQ(Entries("saves"), 1);
     }
+}
+
+// A pipe or a socket is not swapped for a file, named directly or through a link.
+TEST_F(ProjectFile, OnlyARegularFileIsReplaced) {
+    CPTFILENUM = 1;
+    std::filesystem::create_directory("special");
+    ASSERT_EQ(mkfifo("special/pipe.viZIV", 0644), 0);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, "special/socket.viZIV");
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    std::filesystem::create_symlink("pipe.viZIV", "special/link.viZIV");
+    for (const char *name : {"special/pipe.viZIV", "special/socket.viZIV", "special/link.viZIV"}) {
+        SCOPED_TRACE(name);
+        std::string problem;
+        EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf(name), problem));
+        EXPECT_EQ(problem, "it is not a regular file");
+    }
+    close(listener);
+    EXPECT_TRUE(std::filesystem::is_fifo("special/pipe.viZIV"));
+    EXPECT_TRUE(std::filesystem::is_socket("special/socket.viZIV"));
+    EXPECT_TRUE(std::filesystem::is_symlink("special/link.viZIV"));
+    EXPECT_EQ(Entries("special"), 3);
+}
+
+// Another user's ids, taken by a child process so that the system, not the program, decides
+// what the save may do; only root may take them. The child reports the save's result.
+struct User {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+struct Outcome {
+    bool saved = false;
+    std::string problem;
+    std::string firstWrite;
+};
+
+Outcome SaveAsUser(const User &user, const std::string &path) {
+    int channel[2];
+    if (pipe(channel) != 0) return {false, "no pipe to the child", ""};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        firstWrite.clear();
+        std::string problem = "the user's ids could not be taken";
+        const bool saved = setgroups(user.groups.size(), user.groups.data()) == 0 &&
+                           setresgid(user.gid, user.gid, user.gid) == 0 &&
+                           setresuid(user.uid, user.uid, user.uid) == 0 &&
+                           SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem);
+        const std::string said = (saved ? "1" : "0") + problem + "\n" + firstWrite;
+        static_cast<void>(write(channel[1], said.data(), said.size()));
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, size_t(n));
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    const size_t line = said.find('\n');
+    if (said.empty() || line == std::string::npos) return {false, "the child said nothing", ""};
+    return {said[0] == '1', said.substr(1, line - 1), said.substr(line + 1)};
+}
+
+// A folder of the given owner and mode outside the test's own, which others may not enter.
+struct Folder {
+    std::string path = (std::filesystem::temp_directory_path() / "tervox-user-XXXXXX").string();
+    Folder(uid_t uid, gid_t gid, mode_t mode) {
+        if (!mkdtemp(path.data()) || chown(path.c_str(), uid, gid) != 0 ||
+            chmod(path.c_str(), mode) != 0)
+            throw std::runtime_error("no folder " + path);
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// The file as a user left it, of the given owner and mode.
+void Give(const std::string &path, const std::string &bytes, uid_t uid, gid_t gid, mode_t mode) {
+    Spit(path, bytes);
+    ASSERT_EQ(chown(path.c_str(), uid, gid), 0);
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+}
+
+// Saves by users other than root, with the calls noted as in SaveCalls.
+class AnotherUser : public SaveCalls {
+  protected:
+    void SetUp() override {
+        SaveCalls::SetUp();
+        if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    }
+};
+
+// The user may write the folder, so only the refusal keeps the save from replacing root's file.
+TEST_F(AnotherUser, AFileTheUserMayNotWriteIsNotReplaced) {
+    Folder folder(0, 0, 0777);
+    const std::string path = folder.path + "/root.viZIV";
+    Give(path, "old", 0, 0, 0644);
+    const Outcome outcome = SaveAsUser({1234, 1234, {}}, path);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.problem, "the file is read-only");
+    EXPECT_EQ(Slurp(path), "old");
+}
+
+TEST_F(AnotherUser, TheTemporaryIsPrivateFromItsFirstByte) {
+    Folder folder(1234, 1234, 0755);
+    const std::string path = folder.path + "/own.viZIV";
+    Give(path, "old", 1234, 1234, 0600);
+    const mode_t umasked = umask(0);
+    const Outcome outcome = SaveAsUser({1234, 1234, {}}, path);
+    umask(umasked);
+    ASSERT_TRUE(outcome.saved) << outcome.problem;
+    EXPECT_EQ(outcome.firstWrite, "0600 1234 1234");
+    EXPECT_TRUE(Slurp(path) == LaidOut());
+}
+
+// A file another user owns, which this user may write, keeps its owner: the user cannot give
+// it to a new file, so the file itself is written.
+TEST_F(AnotherUser, AFileOfAnotherOwnerKeepsItsOwner) {
+    struct Case {
+        const char *what;
+        mode_t folderMode;
+        gid_t folderGroup;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        User user;
+    };
+    const Case cases[] = {
+        {"a group's file in a folder that passes on its group",
+         02775,
+         2000,
+         1500,
+         2000,
+         0660,
+         {1234, 1234, {2000}}},
+        {"root's file open to all in a folder open to all", 0777, 0, 0, 0, 0666, {1234, 1234, {}}},
+        {"a group's file in a sticky folder", 01777, 0, 1500, 2000, 0660, {1234, 1234, {2000}}},
+    };
+    CPTFILENAME(1).set("kept");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder(0, c.folderGroup, c.folderMode);
+        const std::string path = folder.path + "/p.viZIV";
+        Give(path, std::string(5000, 'x'), c.owner, c.group, c.mode);
+        struct stat before {};
+        stat(path.c_str(), &before);
+        const Outcome outcome = SaveAsUser(c.user, path);
+        ASSERT_TRUE(outcome.saved) << outcome.problem;
+        struct stat after {};
+        stat(path.c_str(), &after);
+        EXPECT_EQ(after.st_uid, c.owner);
+        EXPECT_EQ(after.st_gid, c.group);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_TRUE(Slurp(path) == LaidOut());
+        EXPECT_EQ(Entries(folder.path), 1);
+    }
+}
+
+// A file system of its own, small enough to fill, let go however the test ends.
+struct SmallDisk {
+    Folder folder{0, 0, 0755};
+    int error = 0;
+    explicit SmallDisk(const char *options) {
+        if (mount("tervox", folder.path.c_str(), "tmpfs", 0, options) != 0) error = errno;
+    }
+    ~SmallDisk() {
+        if (!error) umount2(folder.path.c_str(), MNT_DETACH);
+    }
+};
+
+// A user's project in a folder only root may write, saved over by the user with a project
+// larger than the disk holds: the file stays as it was and the message names the full disk.
+TEST_F(AnotherUser, AFullSmallDiskLeavesTheOldProjectWhole) {
+    SmallDisk disk("size=320k,mode=0755");
+    if (disk.error) GTEST_SKIP() << "no tmpfs may be mounted here: " << std::strerror(disk.error);
+    const std::string path = disk.folder.path + "/p.viZIV";
+    FillStore(1, 2756);
+    const std::string old = LaidOut();
+    ASSERT_EQ(old.size(), 89'000u);
+    Give(path, old, 1234, 1234, 0644);
+    FillStore(3, 7276);
+    ASSERT_EQ(LaidOut().size(), 699'968u);
+    const Outcome outcome = SaveAsUser({1234, 1234, {}}, path);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.problem, "the file could not be written (No space left on device)");
+    EXPECT_TRUE(Slurp(path) == old);
+    EXPECT_EQ(Entries(disk.folder.path), 1);
 }
 
 // Open says why a file could not be read, and calls only a file without bytes empty.
