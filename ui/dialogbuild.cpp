@@ -110,7 +110,7 @@ void DialogWidget::Arrange() {
     }
 }
 
-// A hidden default button is no default; a disabled one still takes the key.
+// A hidden default button stands for none; a disabled one takes the key and does nothing.
 bool DialogWidget::PressDefault() {
     UiDialog *dialog = UiFindDialog(id);
     if (!dialog || dialog->widget != this) return false;

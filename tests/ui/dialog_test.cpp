@@ -3,6 +3,7 @@
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
+#include "ui/grid.h"
 #include "ui/internal.h"
 #include "ui/kit.h"
 #include "ui/uistate.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <clocale>
@@ -184,48 +186,21 @@ TEST_F(Dialogs, EnterPressesTheDefaultButtonAfterTheTypedValue) {
     const struct {
         int dialog, field; // where the keyboard focus is; 0 for the dialog itself
         const char *typed;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;                               // Enter comes from the keypad
         std::vector<std::pair<int, int>> messages; // kind, and the field or button id
     } cases[] = {
         {IDD_PILEOPTION,
          IDF_FACTORSHAFT,
          "2.5",
          Qt::Key_Return,
-         Qt::NoModifier,
          {{MsgFieldChange, IDF_FACTORSHAFT}, {MsgButton, IDF_PILEOPTIONAPPLY}}},
-        {IDD_PILEOPTION,
-         IDF_FACTORSHAFT,
-         "",
-         Qt::Key_Return,
-         Qt::NoModifier,
-         {{MsgButton, IDF_PILEOPTIONAPPLY}}},
-        {IDD_FILETYPE, 0, "", Qt::Key_Enter, Qt::KeypadModifier, {{MsgButton, IDF_FILETYPENEXT}}},
-        {IDD_FILETYPE,
-         IDF_FILETYPECSV,
-         "",
-         Qt::Key_Return,
-         Qt::NoModifier,
-         {{MsgButton, IDF_FILETYPENEXT}}},
-        {IDD_FILETYPE,
-         IDF_FILETYPECANCEL,
-         "",
-         Qt::Key_Return,
-         Qt::NoModifier,
-         {{MsgButton, IDF_FILETYPECANCEL}}},
-        {IDD_CUSTOMDATA,
-         IDF_CUSTOMCOUNT,
-         "7",
-         Qt::Key_Return,
-         Qt::NoModifier,
-         {{MsgFieldChange, IDF_CUSTOMCOUNT}}},
-        {IDD_WICKDRAIN,
-         IDF_WICKSPACING,
-         "3",
-         Qt::Key_Return,
-         Qt::NoModifier,
-         {{MsgFieldChange, IDF_WICKSPACING}}},
-        {IDD_PILEOPTION, IDF_FACTORSHAFT, "3", Qt::Key_Escape, Qt::NoModifier, {{MsgButton, 2}}},
+        {IDD_PILEOPTION, IDF_FACTORSHAFT, "", Qt::Key_Return, {{MsgButton, IDF_PILEOPTIONAPPLY}}},
+        {IDD_FILETYPE, 0, "", Qt::Key_Enter, {{MsgButton, IDF_FILETYPENEXT}}},
+        {IDD_FILETYPE, IDF_FILETYPECSV, "", Qt::Key_Return, {{MsgButton, IDF_FILETYPENEXT}}},
+        {IDD_FILETYPE, IDF_FILETYPECANCEL, "", Qt::Key_Return, {{MsgButton, IDF_FILETYPECANCEL}}},
+        {IDD_CUSTOMDATA, IDF_CUSTOMCOUNT, "7", Qt::Key_Return, {{MsgFieldChange, IDF_CUSTOMCOUNT}}},
+        {IDD_WICKDRAIN, IDF_WICKSPACING, "3", Qt::Key_Return, {{MsgFieldChange, IDF_WICKSPACING}}},
+        {IDD_PILEOPTION, IDF_FACTORSHAFT, "3", Qt::Key_Escape, {{MsgButton, 2}}},
     };
     for (const auto &c : cases) {
         const std::string name = std::to_string(c.dialog) + "/" + std::to_string(c.field) + " \"" +
@@ -236,7 +211,8 @@ TEST_F(Dialogs, EnterPressesTheDefaultButtonAfterTheTypedValue) {
         QWidget *focus = c.field ? UiCurrentField(c.field)->widget : UiDialogWidget(c.dialog);
         Pending();
         Type(focus, c.typed);
-        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QKeyEvent press(QEvent::KeyPress, c.key,
+                        c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QApplication::sendEvent(focus, &press);
         std::vector<std::pair<int, int>> seen;
         for (const auto &[kind, message] : Pending())
@@ -246,6 +222,30 @@ TEST_F(Dialogs, EnterPressesTheDefaultButtonAfterTheTypedValue) {
         WDialogHide();
         Pending();
     }
+}
+
+// A grid cell being edited takes Enter for its value; the dialog's Apply is not pressed.
+TEST_F(Dialogs, EnterInAGridCellBeingEditedStaysWithTheCell) {
+    WDialogLoad(IDD_CUSTOMDATA);
+    WDialogSelect(IDD_CUSTOMDATA);
+    WGridRows(IDF_CUSTOMGRID, 1);
+    WDialogShow(-1, -1, 0, ShowModeless);
+    auto *grid = dynamic_cast<QTableView *>(UiCurrentField(IDF_CUSTOMGRID)->widget);
+    ASSERT_NE(grid, nullptr);
+    grid->edit(grid->model()->index(0, 1));
+    auto *editor = grid->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    Pending();
+    Type(editor, "2.5");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &press);
+    for (const auto &[kind, message] : Pending())
+        EXPECT_NE(kind, MsgButton) << message.Value1;
+    WDialogSelect(IDD_CUSTOMDATA);
+    double top = 0.0;
+    WGridGetCellDouble(IDF_CUSTOMGRID, 2, 1, top);
+    EXPECT_EQ(top, 2.5);
+    WDialogHide();
 }
 
 // Dialog units follow the font in use: a larger font gives wider units, and the old font
