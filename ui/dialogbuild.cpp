@@ -30,6 +30,10 @@ namespace {
 
 std::map<int, UiDialog> dialogs;
 
+bool IsEnter(const QKeyEvent *event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
 // A dialog's own widget: lays its fields out from dialog units and reports the close box.
 class DialogWidget : public QWidget {
   public:
@@ -47,6 +51,9 @@ class DialogWidget : public QWidget {
             UiPostButton(id, 2);
             return;
         }
+        // Enter reaches the dialog once the field being typed in has taken its value; a page
+        // without a default button leaves it to the window around it.
+        if (IsEnter(event) && PressDefault()) return;
         QWidget::keyPressEvent(event);
     }
     void resizeEvent(QResizeEvent *) override { Arrange(); }
@@ -54,6 +61,34 @@ class DialogWidget : public QWidget {
   private:
     int id;
     void Arrange();
+    bool PressDefault();
+};
+
+// A push button with the focus takes Enter itself, as the default does.
+class DialogButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        if (IsEnter(event)) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+// A spin box takes its typed value on Enter and keeps the key.
+class DialogSpin : public QSpinBox {
+  public:
+    using QSpinBox::QSpinBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        QSpinBox::keyPressEvent(event);
+        if (IsEnter(event)) event->accept();
+    }
 };
 
 QRect FieldRect(const FieldTemplate &t, const DialogTemplate &d, QSize actual) {
@@ -75,6 +110,19 @@ void DialogWidget::Arrange() {
     }
 }
 
+// A hidden default button stands for none; a disabled one takes the key and does nothing.
+bool DialogWidget::PressDefault() {
+    UiDialog *dialog = UiFindDialog(id);
+    if (!dialog || dialog->widget != this) return false;
+    for (int fieldId : dialog->order) {
+        auto *button = dynamic_cast<QPushButton *>(dialog->fields[fieldId].widget);
+        if (!button || !button->isDefault() || !button->isVisible()) continue;
+        if (button->isEnabled()) button->click();
+        return true;
+    }
+    return false;
+}
+
 QWidget *CreateLineEdit(UiDialog &dialog, UiField &field, QWidget *parent) {
     auto *edit = new QLineEdit(parent);
     const FieldTemplate &t = *field.tmpl;
@@ -92,7 +140,7 @@ QWidget *CreateLineEdit(UiDialog &dialog, UiField &field, QWidget *parent) {
 }
 
 QWidget *CreateButton(UiDialog &dialog, UiField &field, QWidget *parent) {
-    auto *button = new QPushButton(QString::fromUtf8(field.tmpl->caption), parent);
+    auto *button = new DialogButton(QString::fromUtf8(field.tmpl->caption), parent);
     if (field.tmpl->options & OptDefault) button->setDefault(true);
     int dialogId = dialog.id, fieldId = field.id;
     QObject::connect(button, &QPushButton::clicked, button,
@@ -152,7 +200,7 @@ QWidget *CreateChoice(UiDialog &dialog, UiField &field, QWidget *parent) {
 }
 
 QWidget *CreateSpin(UiDialog &dialog, UiField &field, QWidget *parent) {
-    auto *spin = new QSpinBox(parent);
+    auto *spin = new DialogSpin(parent);
     const FieldTemplate &t = *field.tmpl;
     if (t.maximum > t.minimum) spin->setRange(int(t.minimum), int(t.maximum));
     // A typed number counts when the user leaves it, not at each key on the way to it.

@@ -142,13 +142,15 @@ void Button(const Step &step) {
     button->click();
 }
 
-// escape DIALOG: the Cancel key (Esc) pressed in a shown dialog, or in a page of a pane or
-// tool window.
-void Escape(const Step &step) {
+// escape DIALOG and enter DIALOG: the key pressed in a shown dialog, or in a page of a pane or
+// tool window, where the keyboard focus is; on the dialog itself when none of its fields has it.
+void PressKey(const Step &step, Qt::Key key) {
     QWidget *widget = UiDialogWidget(Number(step, 1));
     if (!widget || !widget->isVisible()) Fail(step, "dialog not shown");
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
+    QWidget *focus = widget->window()->focusWidget();
+    QWidget *target = focus && widget->isAncestorOf(focus) ? focus : widget;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
 }
 
 // Types text over a spin box's value key by key, as the user does, and presses Enter.
@@ -739,8 +741,8 @@ void Feed() {
             return;
         }
         if (word == "run") continue;
-        if (word == "escape") {
-            Escape(step);
+        if (word == "escape" || word == "enter") {
+            PressKey(step, word == "escape" ? Qt::Key_Escape : Qt::Key_Return);
             return;
         }
         // close DIALOG: the close box of the window that shows the dialog.

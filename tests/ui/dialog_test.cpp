@@ -3,6 +3,7 @@
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
+#include "ui/grid.h"
 #include "ui/internal.h"
 #include "ui/kit.h"
 #include "ui/uistate.h"
@@ -12,8 +13,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <clocale>
@@ -158,6 +162,90 @@ TEST_F(Dialogs, DrawingIntoAFieldRaisesNoPaintButShowingDoes) {
     ASSERT_FALSE(resized.empty());
     EXPECT_EQ(resized.back().first, MsgResize);
     EXPECT_EQ(resized.back().second.Value1, field->width());
+}
+
+namespace {
+
+// Keys as the user types them into a field, over what it shows.
+void Type(QWidget *field, const char *text) {
+    if (auto *edit = dynamic_cast<QLineEdit *>(field)) edit->selectAll();
+    if (auto *spin = dynamic_cast<QAbstractSpinBox *>(field)) spin->selectAll();
+    for (const char *c = text; *c; ++c) {
+        QKeyEvent press(QEvent::KeyPress, QChar(*c).toUpper().unicode(), Qt::NoModifier,
+                        QString(QChar(*c)));
+        QApplication::sendEvent(field, &press);
+    }
+}
+
+} // namespace
+
+// Enter lets the field being typed in take its value, then presses the default button; a
+// focused button and a spin box keep the key, and a page without a default button takes only
+// the value. Esc closes whatever was typed.
+TEST_F(Dialogs, EnterPressesTheDefaultButtonAfterTheTypedValue) {
+    const struct {
+        int dialog, field; // where the keyboard focus is; 0 for the dialog itself
+        const char *typed;
+        Qt::Key key;                               // Enter comes from the keypad
+        std::vector<std::pair<int, int>> messages; // kind, and the field or button id
+    } cases[] = {
+        {IDD_PILEOPTION,
+         IDF_FACTORSHAFT,
+         "2.5",
+         Qt::Key_Return,
+         {{MsgFieldChange, IDF_FACTORSHAFT}, {MsgButton, IDF_PILEOPTIONAPPLY}}},
+        {IDD_PILEOPTION, IDF_FACTORSHAFT, "", Qt::Key_Return, {{MsgButton, IDF_PILEOPTIONAPPLY}}},
+        {IDD_FILETYPE, 0, "", Qt::Key_Enter, {{MsgButton, IDF_FILETYPENEXT}}},
+        {IDD_FILETYPE, IDF_FILETYPECSV, "", Qt::Key_Return, {{MsgButton, IDF_FILETYPENEXT}}},
+        {IDD_FILETYPE, IDF_FILETYPECANCEL, "", Qt::Key_Return, {{MsgButton, IDF_FILETYPECANCEL}}},
+        {IDD_CUSTOMDATA, IDF_CUSTOMCOUNT, "7", Qt::Key_Return, {{MsgFieldChange, IDF_CUSTOMCOUNT}}},
+        {IDD_WICKDRAIN, IDF_WICKSPACING, "3", Qt::Key_Return, {{MsgFieldChange, IDF_WICKSPACING}}},
+        {IDD_PILEOPTION, IDF_FACTORSHAFT, "3", Qt::Key_Escape, {{MsgButton, 2}}},
+    };
+    for (const auto &c : cases) {
+        const std::string name = std::to_string(c.dialog) + "/" + std::to_string(c.field) + " \"" +
+                                 c.typed + "\" key " + std::to_string(c.key);
+        WDialogLoad(c.dialog);
+        WDialogSelect(c.dialog);
+        WDialogShow(-1, -1, 0, ShowModeless);
+        QWidget *focus = c.field ? UiCurrentField(c.field)->widget : UiDialogWidget(c.dialog);
+        Pending();
+        Type(focus, c.typed);
+        QKeyEvent press(QEvent::KeyPress, c.key,
+                        c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        std::vector<std::pair<int, int>> seen;
+        for (const auto &[kind, message] : Pending())
+            seen.emplace_back(kind, kind == MsgButton ? message.Value1 : message.Value2);
+        EXPECT_EQ(seen, c.messages) << name;
+        WDialogSelect(c.dialog);
+        WDialogHide();
+        Pending();
+    }
+}
+
+// A grid cell being edited takes Enter for its value; the dialog's Apply is not pressed.
+TEST_F(Dialogs, EnterInAGridCellBeingEditedStaysWithTheCell) {
+    WDialogLoad(IDD_CUSTOMDATA);
+    WDialogSelect(IDD_CUSTOMDATA);
+    WGridRows(IDF_CUSTOMGRID, 1);
+    WDialogShow(-1, -1, 0, ShowModeless);
+    auto *grid = dynamic_cast<QTableView *>(UiCurrentField(IDF_CUSTOMGRID)->widget);
+    ASSERT_NE(grid, nullptr);
+    grid->edit(grid->model()->index(0, 1));
+    auto *editor = grid->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    Pending();
+    Type(editor, "2.5");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &press);
+    for (const auto &[kind, message] : Pending())
+        EXPECT_NE(kind, MsgButton) << message.Value1;
+    WDialogSelect(IDD_CUSTOMDATA);
+    double top = 0.0;
+    WGridGetCellDouble(IDF_CUSTOMGRID, 2, 1, top);
+    EXPECT_EQ(top, 2.5);
+    WDialogHide();
 }
 
 // Dialog units follow the font in use: a larger font gives wider units, and the old font
