@@ -1,5 +1,5 @@
 #include "app/asktoleaveoutlines.h"
-#include "app/importlimittext.h"
+#include "app/importpastlimittext.h"
 #include "data/inputpara.h"
 #include "ui/commondialog.h"
 #include "ui/numbers.h"
@@ -30,8 +30,7 @@ bool ASKTOLEAVEOUTLINES(int n, const std::vector<int> &rows, const std::string &
                        " a value that no point of a sounding may take, such as a marker for a "
                        "missing value.\n" +
                        first + "\n" + Lines(rows) + "\n";
-    if (IMPORTPASTLIMIT)
-        text += "Only the first " + IMPORTLIMITTEXT() + " lines of the file were read.\n";
+    if (IMPORTPASTLIMIT) text += IMPORTPASTLIMITTEXT() + ".\n";
     text += "\nImport the other " + Count(n - out) + " in file order, leaving out " +
             (out == 1 ? "this line?" : "these " + Count(out) + "?");
     return WMessageBox(MessageYesNo, IconQuestion, 1, text, "TERVOX Tool") == CommonConfirmed;

@@ -1,5 +1,6 @@
 #include "app/checkimportpoints.h"
 #include "app/importunitfactor.h"
+#include "app/missingvaluemarker.h"
 #include "data/inputpara.h"
 #include "data/limittext.h"
 #include "data/pointlimits.h"
@@ -16,25 +17,23 @@ std::string UnitText(PointValue kind) {
     return Unit(kind) == IMPORTKPA ? " kPa" : " MPa";
 }
 
-// The words for the value of row i in column kind, which no point may take. The value is
-// named as it was read, in full and in the file's unit, and so are the limits: a rounded
-// text, or one in another unit, could hide what is wrong with it.
-std::string Refusal(int i, PointValue kind) {
+// The words for the value of row i in column kind, which no point may take or which marks a
+// missing value. The value is named as it was read, in full and in the file's unit, and so
+// are the limits: a rounded text, or one in another unit, could hide what is wrong with it.
+std::string Refusal(int i, PointValue kind, double factor) {
     const double written = CPTDATAALL(i, IMPORTCOLUMN(kind + 1));
     const std::string unit = UnitText(kind);
-    const std::string at = " at line " + IntegerToString(IMPORTSTARTLINE + i - 1) + " is " +
-                           IDoubleToString(written) + unit + ": ";
+    const std::string label = POINTLIMITS[kind].label;
+    const std::string name = kind == POINTDEPTH ? "depth" : label.substr(0, label.find(' '));
+    const std::string at = "The " + name + " at line " + IntegerToString(IMPORTSTARTLINE + i - 1) +
+                           " is " + IDoubleToString(written) + unit;
+    if (POINTVALUEACCEPTED(kind, written * factor)) return at + ", a marker for a missing value.";
     if (kind == POINTDEPTH && written < 0.0)
-        return "The depth" + at +
-               "depths must be zero or positive, measured downward from the surface.";
+        return at + ": depths must be zero or positive, measured downward from the surface.";
     const PointLimit &l = POINTLIMITS[kind];
-    const double factor = IMPORTUNITFACTOR(kind, Unit(kind));
     const std::string between = " must lie between " + LIMITTEXT(l.minimum / factor) + " and " +
                                 LIMITTEXT(l.maximum / factor) + unit + ".";
-    if (kind == POINTDEPTH) return "The depth" + at + "depths" + between;
-    const std::string label = l.label;
-    const std::string name = label.substr(0, label.find(' '));
-    return "The " + name + at + name + between;
+    return at + ": " + (kind == POINTDEPTH ? "depths" : name) + between;
 }
 
 } // namespace
@@ -47,9 +46,11 @@ std::vector<int> CHECKIMPORTPOINTS(int n, std::string &first) {
     first.clear();
     for (int i = 1; i <= n; ++i) {
         for (int kind = POINTDEPTH; kind < POINTVALUES; ++kind) {
-            const double value = CPTDATAALL(i, IMPORTCOLUMN(kind + 1)) * factors[kind];
-            if (POINTVALUEACCEPTED(PointValue(kind), value)) continue;
-            if (rows.empty()) first = Refusal(i, PointValue(kind));
+            const double written = CPTDATAALL(i, IMPORTCOLUMN(kind + 1));
+            if (POINTVALUEACCEPTED(PointValue(kind), written * factors[kind]) &&
+                !MISSINGVALUEMARKER(written))
+                continue;
+            if (rows.empty()) first = Refusal(i, PointValue(kind), factors[kind]);
             rows.push_back(i);
             break;
         }

@@ -4,6 +4,7 @@
 #include "app/checkimportpoints.h"
 #include "app/cptrecordname.h"
 #include "app/importlimittext.h"
+#include "app/importpastlimittext.h"
 #include "app/importunitfactor.h"
 #include "app/loadcptoptiondialog.h"
 #include "app/loadmaingui.h"
@@ -20,6 +21,7 @@
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
+#include "ui/numbers.h"
 #include "ui/trace.h"
 
 #include <string>
@@ -63,15 +65,26 @@ int StorePoints(int k, int n, const std::vector<int> &leftOut) {
     return j;
 }
 
+// The refusal of a file none of whose n data lines a point may take, with the words for the
+// first: a file cut at the lines read may hold good lines after them.
+std::string NoneLeft(int n, const std::string &first) {
+    std::string text = n == 1
+                           ? "The one data line cannot be imported. "
+                           : "None of the " + IntegerToString(n) + " data lines can be imported. ";
+    text += first;
+    if (IMPORTPASTLIMIT) text += "\n" + IMPORTPASTLIMITTEXT() + ".";
+    return text;
+}
+
 // Whether the import goes on without the rows that hold a value no point may take: at once
 // when there are none; after the user's Yes when other rows remain. A file with none left is
-// refused with the words for the first.
+// refused.
 bool LeaveOut(int n, const std::vector<int> &rows, const std::string &first) {
     if (rows.empty()) return true;
     if (int(rows.size()) == n) {
         IMPORTERROR = IMPORTVALUEERROR;
         IMPORTERRORLINE = IMPORTSTARTLINE + rows.front() - 1;
-        IMPORTERRORTEXT.set(first);
+        IMPORTERRORTEXT.set(NoneLeft(n, first));
         return false;
     }
     if (ASKTOLEAVEOUTLINES(n, rows, first)) return true;
@@ -107,9 +120,8 @@ void IMPORTCPTFILE() {
     PLOTCPTDATATAB1();
     // The question has said it already.
     if (!IMPORTPASTLIMIT || !leftOut.empty()) return;
-    const std::string limit = IMPORTLIMITTEXT();
     WMessageBox(MessageOk, IconInformation, 1,
-                "Only the first " + limit + " lines of the file were read; the lines after line " +
-                    limit + " are not part of the record.",
+                IMPORTPASTLIMITTEXT() + "; the lines after line " + IMPORTLIMITTEXT() +
+                    " are not part of the record.",
                 "TERVOX Tool");
 }

@@ -1,5 +1,6 @@
 #include "app/readcptdatafile.h"
 #include "app/blankseparators.h"
+#include "app/importlimittext.h"
 #include "app/nextcptfileline.h"
 #include "app/opencpttextfile.h"
 #include "app/readcptdataline.h"
@@ -24,6 +25,15 @@ int BlankLine(int line) {
     IMPORTERRORLINE = line;
     IMPORTERRORTEXT.clear();
     return 0;
+}
+
+// A start line after the last line read: where the file ends, or that it was read no further.
+int PastTheEnd(int lines) {
+    const std::string start = ", before the start line " + IntegerToString(IMPORTSTARTLINE);
+    if (IMPORTPASTLIMIT)
+        return Unreadable(IMPORTSTARTLINE,
+                          "is read only as far as line " + IMPORTLIMITTEXT() + start);
+    return Unreadable(IMPORTSTARTLINE, "ends at line " + IntegerToString(lines) + start);
 }
 
 // Whether the file goes on with a line that holds something; blank lines and a read error
@@ -70,8 +80,8 @@ int READCPTDATAFILE() {
     if (l == 1) return Unreadable(0, "is empty");
     IMPORTPASTLIMIT = l > MAXIMPORTLINES && MoreData(in);
     if (IMPORTPASTLIMIT && blank > 0) return BlankLine(blank);
-    // No data line at all (start line past the end) fails as if the start line had been read
-    // blank.
+    if (IMPORTSTARTLINE >= l) return PastTheEnd(l - 1);
+    // Blank lines alone from the start line on fail as the first of them.
     if (n == 0) return BlankLine(IMPORTSTARTLINE);
     return n;
 }

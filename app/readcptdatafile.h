@@ -1,6 +1,6 @@
 #pragma once
-// IMPORTERROR of a file that cannot be read or is empty; IMPORTERRORTEXT then says so after
-// the file's path.
+// IMPORTERROR of a file that cannot be read, is empty or ends before the start line;
+// IMPORTERRORTEXT then says so after the file's path.
 constexpr int IMPORTREADERROR = 200;
 // Reads the data lines of IMPORTFILEPATH from IMPORTSTARTLINE on into CPTDATAALL and returns
 // their count; blank lines at the end of the file are not data lines. A line that cannot be

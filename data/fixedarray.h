@@ -83,12 +83,13 @@ template <int N> struct Text {
     static constexpr int size() { return N; }
 };
 
-// A path of up to N bytes, kept byte for byte as given: a blank may be part of a file's name,
-// so none is added or taken away. One never written is empty.
-template <int N> struct Path {
+// Up to N bytes kept byte for byte as given, with a length of their own: a blank may be part
+// of a file's name and a NUL byte part of a file's line, so none is added or taken away. One
+// never written is empty.
+template <int N> struct ByteText {
     char c[N];
     int n;
-    constexpr Path() : c{}, n(0) {}
+    constexpr ByteText() : c{}, n(0) {}
     void clear() { n = 0; }
     void set(const char *s, int len) {
         n = std::clamp(len, 0, N);
@@ -102,4 +103,4 @@ template <int N> struct Path {
     static constexpr int size() { return N; }
 };
 // A file-system path: as long as Linux allows one to be.
-using PathName = Path<4096>;
+using PathName = ByteText<4096>;

@@ -11,7 +11,9 @@ struct ImportChoices {
     Array1<int, 4> IMPORTCOLUMN{1, 2, 3, 4};
     int IMPORTQCUNIT = 0, IMPORTFSUNIT = 0, IMPORTU2UNIT = 0;
     int IMPORTSTARTLINE = 0, IMPORTERROR = 0, IMPORTERRORLINE = 0;
-    Text<256> IMPORTERRORTEXT{};
+    // The line examined last, to its end in the file, NUL bytes and all; or the words that
+    // refuse the file.
+    ByteText<256> IMPORTERRORTEXT{};
     // The file holds more than the lines read: something past line MAXIMPORTLINES.
     bool IMPORTPASTLIMIT = false;
 };
@@ -27,5 +29,5 @@ inline constexpr int &IMPORTU2UNIT = IMPORTCHOICES.IMPORTU2UNIT;
 inline constexpr int &IMPORTSTARTLINE = IMPORTCHOICES.IMPORTSTARTLINE;
 inline constexpr int &IMPORTERROR = IMPORTCHOICES.IMPORTERROR;
 inline constexpr int &IMPORTERRORLINE = IMPORTCHOICES.IMPORTERRORLINE;
-inline constexpr Text<256> &IMPORTERRORTEXT = IMPORTCHOICES.IMPORTERRORTEXT;
+inline constexpr ByteText<256> &IMPORTERRORTEXT = IMPORTCHOICES.IMPORTERRORTEXT;
 inline constexpr bool &IMPORTPASTLIMIT = IMPORTCHOICES.IMPORTPASTLIMIT;

@@ -134,10 +134,30 @@ int Exit(int buttons, int answer) {
     return answer;
 }
 
+// A word too long for the box, such as a path or a file's line of escaped bytes, gets a break
+// opportunity every few characters, so that it wraps instead of running past the box's edge.
+QString Breakable(const QString &text) {
+    constexpr qsizetype longest = 40, step = 8;
+    QString shown;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text[i].isSpace()) continue;
+        for (qsizetype at = start; at < i; ++at) {
+            if (i - start > longest && at > start && (at - start) % step == 0 &&
+                !text[at].isLowSurrogate())
+                shown += QChar(0x200B);
+            shown += text[at];
+        }
+        if (i < text.size()) shown += text[i];
+        start = i + 1;
+    }
+    return shown;
+}
+
 int RealMessage(int buttons, int icon, int defaultButton, const std::string &text,
                 const std::string &title) {
-    QMessageBox box(QtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::NoButton, Parent());
+    QMessageBox box(QtIcon(icon), QString::fromStdString(title),
+                    Breakable(QString::fromStdString(text)), QMessageBox::NoButton, Parent());
     QMessageBox::StandardButton last = QMessageBox::NoButton;
     for (int k = 0; k < 3 && QtButton(buttons, k) != QMessageBox::NoButton; ++k)
         box.addButton(last = QtButton(buttons, k));

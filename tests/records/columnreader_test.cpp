@@ -138,14 +138,20 @@ TEST_F(DataFile, UnreadableLinesNameTheirLine) {
         const char *what;
         std::string text;
         int start, line;
-        const char *shown;
+        std::string shown;
     };
+    const std::string nuls(64, '\0');
     const Case cases[] = {
         {"header at the start line", "Depth qc\n1 2\n", 1, 1, "Depth qc"},
         {"blank last data line", "1 2\n3 4\n\n5 6\n", 1, 3, ""},
-        {"start line past the end", "1 2\n3 4\n", 3, 3, ""},
-        {"start line past 10,000", "1 2\n", 10001, 10001, ""},
+        {"start line past the end", "1 2\n3 4\n", 3, 3, "ends at line 2, before the start line 3"},
+        {"start line past the end, no last line end", "1 2\n3 4", 500, 500,
+         "ends at line 2, before the start line 500"},
+        {"start line past 10,000", "1 2\n", 10001, 10001,
+         "ends at line 1, before the start line 10001"},
         {"separators shown as blanks", "1;2\n3;x.y.z;1.2.3\n", 1, 2, "3 x.y.z 1.2.3"},
+        {"NUL bytes to the line's end", "1 2\n" + nuls + "\r\n", 1, 2, nuls},
+        {"NUL bytes after a value", "1 2\nx" + nuls + "  \n", 1, 2, "x" + nuls},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,6 +216,15 @@ TEST_F(DataFile, OnlyTheFirst10000LinesAnd256CharactersCount) {
         text += "1 1\n";
     EXPECT_EQ(Read(text + "bad\n", 1), 0);
     EXPECT_EQ(IMPORTERRORLINE, 10000);
+
+    // A start line after line 10,000: where the file ends, or that it was read no further.
+    EXPECT_EQ(Read(text + "1 1\n", 10001), 0);
+    EXPECT_EQ(IMPORTERROR, IMPORTREADERROR);
+    EXPECT_EQ(IMPORTERRORTEXT.str(), "ends at line 10000, before the start line 10001");
+    EXPECT_EQ(Read(text + "1 1\n\n1 1\n", 10005), 0);
+    EXPECT_EQ(IMPORTERROR, IMPORTREADERROR);
+    EXPECT_EQ(IMPORTERRORTEXT.str(),
+              "is read only as far as line 10,000, before the start line 10005");
 
     // A value that starts after character 256 is not read.
     EXPECT_EQ(Read("1" + std::string(254, ' ') + "2 3\n", 1), 1);

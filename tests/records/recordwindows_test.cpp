@@ -4,11 +4,13 @@
 #include "app/checkimportpoints.h"
 #include "app/getrecenttervoxfilesfromregistry.h"
 #include "app/importcptfile.h"
+#include "app/importunitfactor.h"
 #include "app/loadcptoptiondialog.h"
 #include "app/open.h"
 #include "app/opencptfile.h"
 #include "app/putrecenttervoxfilestoregistry.h"
 #include "app/readcptdatafile.h"
+#include "app/readcptdataline.h"
 #include "app/recentfileskey.h"
 #include "app/save.h"
 #include "app/savecptoptiondialog.h"
@@ -21,6 +23,7 @@
 #include "ui/dialog.h"
 #include "ui/grid.h"
 #include "ui/menu.h"
+#include "ui/numbers.h"
 #include "ui/system.h"
 #include "ui/window.h"
 
@@ -187,8 +190,8 @@ TEST_F(RecordWindows, DepthsThatStepBackImportInFileOrder) {
     }
 }
 
-// A file none of whose lines a point may hold is refused, naming the first value and its
-// limits in the unit chosen for it, a depth in m.
+// A file none of whose lines a point may hold is refused, saying how many lines it held and
+// naming the first value and its limits in the unit chosen for it, a depth in m.
 TEST_F(RecordWindows, ValuesNoPointMayHoldAreRefusedNamingLineAndValue) {
     Import("0 1\n1 2\n", 1, 1, 1, 1);
     struct Case {
@@ -200,19 +203,29 @@ TEST_F(RecordWindows, ValuesNoPointMayHoldAreRefusedNamingLineAndValue) {
     const char *NEGATIVE = ": depths must be zero or positive, measured downward from the surface.";
     const Case cases[] = {
         {"negative depth, as a GEF file writes it", "-5.0000E-03 0.1 1\n", 1, 1, 1,
-         "The depth at line 1 is -0.005 m"},
-        {"written upward", "Depth\n-0.01 1\n-0.02 1\n", 2, 1, 1, "The depth at line 2 is -0.01 m"},
-        {"the chosen column", "-5 -2 1\n6 -1 1\n", 1, 2, 1, "The depth at line 1 is -2 m"},
+         "The one data line cannot be imported. The depth at line 1 is -0.005 m"},
+        {"written upward", "Depth\n-0.01 1\n-0.02 1\n", 2, 1, 1,
+         "None of the 2 data lines can be imported. The depth at line 2 is -0.01 m"},
+        {"the chosen column", "-5 -2 1\n6 -1 1\n", 1, 2, 1,
+         "None of the 2 data lines can be imported. The depth at line 1 is -2 m"},
         {"below any sounding", "1e300 1\n", 1, 1, 1,
-         "The depth at line 1 is 1e+300 m: depths must lie between 0 and 10000 m."},
+         "The one data line cannot be imported. The depth at line 1 is 1e+300 m: depths must lie "
+         "between 0 and 10000 m."},
         {"qc beyond any soil", "0.5 1e308\n0.6 1e308\n", 1, 1, 1,
-         "The qc at line 1 is 1e+308 MPa: qc must lie between -1000 and 1000 MPa."},
+         "None of the 2 data lines can be imported. The qc at line 1 is 1e+308 MPa: qc must lie "
+         "between -1000 and 1000 MPa."},
         {"qc in kPa", "0.5 1000001\n", 1, 1, 2,
-         "The qc at line 1 is 1000001 kPa: qc must lie between -1000000 and 1000000 kPa."},
+         "The one data line cannot be imported. The qc at line 1 is 1000001 kPa: qc must lie "
+         "between -1000000 and 1000000 kPa."},
         {"fs in MPa, as a GEF file marks it missing", "0.5 1 -999999\n", 1, 1, 1,
-         "The fs at line 1 is -999999 MPa: fs must lie between -1000 and 1000 MPa."},
+         "The one data line cannot be imported. The fs at line 1 is -999999 MPa: fs must lie "
+         "between -1000 and 1000 MPa."},
         {"u2 in MPa, multiplied past any number", "0.5 1 0 1e306\n", 1, 1, 1,
-         "The u2 at line 1 is 1e+306 MPa: u2 must lie between -1000 and 1000 MPa."},
+         "The one data line cannot be imported. The u2 at line 1 is 1e+306 MPa: u2 must lie "
+         "between -1000 and 1000 MPa."},
+        {"a depth marker within the limits", "9999 1\n9.999e+003 2\n", 1, 1, 1,
+         "None of the 2 data lines can be imported. The depth at line 1 is 9999 m, a marker for "
+         "a missing value."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,6 +244,89 @@ TEST_F(RecordWindows, ValuesNoPointMayHoldAreRefusedNamingLineAndValue) {
         const std::string says = c.says;
         EXPECT_EQ(CommonDialogLastMessage(), says.back() == '.' ? says : says + NEGATIVE);
     }
+}
+
+// A missing-value marker is told by the number the file wrote, before any unit factor: in
+// every chosen column and unit it marks its line, whatever its number form; numbers next to
+// it, which a point may hold, do not.
+TEST_F(RecordWindows, MissingValueMarkersInEveryColumnAndUnit) {
+    const char *markers[] = {"9999",    "-9999",      "99999",     "-99999",     "999999",
+                             "-999999", "9.999e+003", "+9999.000", "-9.99999D5", "0999999"};
+    const char *near[] = {"9998", "9999.5", "9999.0001", "10000", "999.9", "99.999"};
+    IMPORTSTARTLINE = 5;
+    for (int kind = POINTDEPTH; kind < POINTVALUES; ++kind) {
+        for (int unit : {IMPORTMPA, IMPORTKPA}) {
+            IMPORTQCUNIT = IMPORTFSUNIT = IMPORTU2UNIT = unit;
+            for (const char *marker : markers) {
+                SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(unit) + " " + marker);
+                for (int row = 1; row <= 3; ++row) {
+                    double values[8];
+                    const std::string text = "1.5 2.5 30 40";
+                    ASSERT_EQ(READCPTDATALINE(row == 2 ? text + " " + marker : text, values), 0);
+                    for (int k = 1; k <= 4; ++k)
+                        CPTDATAALL(row, k) = k == kind + 1 && row == 2 ? values[4] : values[k - 1];
+                }
+                std::string first;
+                EXPECT_EQ(CHECKIMPORTPOINTS(3, first), std::vector<int>{2});
+                EXPECT_NE(first.find(" at line 6 is " + IDoubleToString(CPTDATAALL(2, kind + 1))),
+                          std::string::npos)
+                    << first;
+            }
+        }
+        // In kPa and as a depth these stay within the limits, and a sounding may hold them.
+        IMPORTQCUNIT = IMPORTFSUNIT = IMPORTU2UNIT = IMPORTKPA;
+        for (const char *value : near) {
+            SCOPED_TRACE(std::to_string(kind) + " " + value);
+            double values[8];
+            ASSERT_EQ(READCPTDATALINE(std::string("1.5 2.5 30 40 ") + value, values), 0);
+            for (int k = 1; k <= 4; ++k)
+                CPTDATAALL(1, k) = k == kind + 1 ? values[4] : values[k - 1];
+            std::string first;
+            EXPECT_TRUE(CHECKIMPORTPOINTS(1, first).empty()) << first;
+        }
+    }
+}
+
+// A file none of whose lines may be imported says how many it held, and that only the first
+// 10,000 lines were read when the file goes on: its good lines may lie after them.
+TEST_F(RecordWindows, EveryLineRefusedSaysHowManyAndWhereTheReadingStopped) {
+    std::string markers;
+    for (int i = 1; i <= 40; ++i)
+        markers += std::to_string(0.02 * i) + " -999999 -999999 -999999\n";
+    Import(markers, 1, 2, 2, 2);
+    ASSERT_EQ(IMPORTERROR, IMPORTVALUEERROR);
+    SHOWIMPORTERROR();
+    EXPECT_EQ(CommonDialogLastMessage(), "None of the 40 data lines can be imported. The qc at "
+                                         "line 1 is -999999 kPa, a marker for a missing value.");
+
+    std::string cut = "Depth qc\n";
+    for (int i = 2; i <= 12000; ++i)
+        cut += std::to_string(0.01 * i) + (i <= 10000 ? " 9999\n" : " 1.5\n");
+    Import(cut, 2, 1, 1, 1);
+    ASSERT_EQ(IMPORTERROR, IMPORTVALUEERROR);
+    SHOWIMPORTERROR();
+    EXPECT_EQ(CommonDialogLastMessage(),
+              "None of the 9999 data lines can be imported. The qc at line 2 is 9999 MPa: qc must "
+              "lie between -1000 and 1000 MPa.\nOnly the first 10,000 lines of the file were "
+              "read.");
+
+    // The longest refusal still says it all: a number of 17 digits at line 10,000.
+    std::string last;
+    for (int i = 1; i < 10000; ++i)
+        last += "#\n";
+    Import(last + "-1.2345678901234567e-300 1\n1 1\n", 10000, 1, 1, 1);
+    ASSERT_EQ(IMPORTERROR, IMPORTVALUEERROR);
+    SHOWIMPORTERROR();
+    const std::string message = CommonDialogLastMessage();
+    EXPECT_EQ(
+        message.rfind("The one data line cannot be imported. The depth at line 10000 is -1.", 0),
+        0u)
+        << message;
+    EXPECT_TRUE(message.ends_with(
+        " m: depths must be zero or positive, measured downward from the surface.\nOnly the "
+        "first 10,000 lines of the file were read."))
+        << message;
+    EXPECT_EQ(CPTFILENUM, 0);
 }
 
 // The text without the given lines (counted from 1), each line kept with its own end.
@@ -253,15 +349,16 @@ std::string ResultsGridCsv(const std::string &path) {
     return Bytes(path);
 }
 
-// GEF soundings mark missing values with a marker from their header: the lines that hold one
-// are left out after the user's Yes, and the record is the one the file without those lines
-// gives, point for point and in every cell of the results grid.
-TEST_F(RecordWindows, GefMissingValueMarkersLeftOutAfterYes) {
+// Soundings mark missing values with a marker, GEF files one from their header: the lines
+// that hold one are left out after the user's Yes, in MPa or kPa, and the record is the one
+// the file without those lines gives, point for point and in every cell of the results grid.
+TEST_F(RecordWindows, MissingValueMarkersLeftOutAfterYes) {
     struct Case {
         const char *file;
         int start, data;
         std::vector<int> leftOut;
         const char *first, *listed;
+        int unit = 1;
     };
     const Case cases[] = {
         {"cpt-gef-voids.gef",
@@ -282,6 +379,14 @@ TEST_F(RecordWindows, GefMissingValueMarkersLeftOutAfterYes) {
          {13, 14},
          "The qc at line 13 is 9999 MPa: qc must lie between -1000 and 1000 MPa.",
          "Lines left out: 13, 14."},
+        // Within the limits once converted: -999.999 MPa, plausible kPa, a 9999 m depth.
+        {"cpt-kpa-markers.txt",
+         2,
+         24,
+         {4, 9, 13, 18, 22},
+         "The qc at line 4 is -999999 kPa, a marker for a missing value.",
+         "Lines left out: 4, 9, 13, 18, 22.",
+         2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -290,7 +395,7 @@ TEST_F(RecordWindows, GefMissingValueMarkersLeftOutAfterYes) {
         ASSERT_FALSE(text.empty());
         const int kept = c.data - int(c.leftOut.size());
         CommonDialogQueueMessage(1);
-        Import(text, c.start, 1, 1, 1);
+        Import(text, c.start, c.unit, c.unit, c.unit);
         ASSERT_EQ(IMPORTERROR, 0);
         ASSERT_EQ(CPTFILENUM, 1);
         const std::string question = CommonDialogLastMessage();
@@ -310,7 +415,7 @@ TEST_F(RecordWindows, GefMissingValueMarkersLeftOutAfterYes) {
         ASSERT_EQ(CPTLINE, kept);
         const std::string grid = ResultsGridCsv("with.csv");
 
-        Import(WithoutLines(text, c.leftOut), c.start, 1, 1, 1);
+        Import(WithoutLines(text, c.leftOut), c.start, c.unit, c.unit, c.unit);
         ASSERT_EQ(IMPORTERROR, 0);
         ASSERT_EQ(CPTFILENUM, 2);
         EXPECT_EQ(CommonDialogLastMessage(), question);
@@ -404,22 +509,29 @@ TEST_F(RecordWindows, LinesPastTenThousandAreTold) {
     }
 }
 
-// A UTF-16 file is read as bytes: the line that cannot be read is shown with its control and
-// non-text bytes escaped.
+// A UTF-16 file is read as bytes, and so is a line of NUL bytes: the line that cannot be read
+// is shown to its end in the file, with its control and non-text bytes escaped.
 TEST_F(RecordWindows, UnreadableLineShownPrintable) {
     std::string utf16 = "\xFF\xFE";
     for (char c : std::string("#GEFID= 1\r\n0.1 2\r\n"))
         utf16 += std::string(1, c) + '\0';
-    Import(utf16, 1, 1, 1, 1);
-    ASSERT_EQ(IMPORTERROR, 12);
-    SHOWIMPORTERROR();
-    const std::string message = CommonDialogLastMessage();
-    EXPECT_NE(message.find("Line 1 --- [\\xFF\\xFE#\\x00G\\x00E\\x00F\\x00I\\x00D\\x00=\\x00 "
-                           "\\x001]"),
-              std::string::npos)
-        << message;
-    for (char c : message)
-        EXPECT_TRUE(c == '\r' || c == '\n' || (c >= ' ' && c < 127)) << int(c);
+    std::string nuls;
+    for (int i = 0; i < 64; ++i)
+        nuls += "\\x00";
+    const std::pair<std::string, std::string> cases[] = {
+        {utf16, "Line 1 --- [\\xFF\\xFE#\\x00G\\x00E\\x00F\\x00I\\x00D\\x00=\\x00 "
+                "\\x001\\x00]"},
+        {"0.1 1\n" + std::string(64, '\0') + "\n0.2 1\n", "Line 2 --- [" + nuls + "]"},
+    };
+    for (const auto &[text, shown] : cases) {
+        Import(text, 1, 1, 1, 1);
+        ASSERT_EQ(IMPORTERROR, 12);
+        SHOWIMPORTERROR();
+        const std::string message = CommonDialogLastMessage();
+        EXPECT_NE(message.find(shown), std::string::npos) << message;
+        for (char c : message)
+            EXPECT_TRUE(c == '\r' || c == '\n' || (c >= ' ' && c < 127)) << int(c);
+    }
 }
 
 // The 101st record is refused by the import itself, with the words of the commands.
