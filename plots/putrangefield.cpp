@@ -51,18 +51,21 @@ std::string Significant(double value, int digits) {
     return fixed.ec == std::errc() && plain.size() <= scientific.size() ? plain : scientific;
 }
 
-// The fewest significant digits that read back as the value's float, nine at most; a value
-// beyond a float's normal range is compared as itself.
+// The fewest significant digits, nine at most, that read back as the value itself (a value
+// typed in shows as typed), else the fewest that read back as its float (a float kept as a
+// double shows in the digits that tell it apart).
 std::string Fewest(double value) {
     const bool single = std::isnormal(static_cast<float>(value));
-    std::string text;
+    std::string text, closest;
     for (int digits = 1; digits <= MostDigits; ++digits) {
         text = Significant(value, digits);
         double read = 0.0;
         if (!WHOLENUMBER(text, read)) continue;
-        if (single ? static_cast<float>(read) == static_cast<float>(value) : read == value) break;
+        if (read == value) return text;
+        if (closest.empty() && single && static_cast<float>(read) == static_cast<float>(value))
+            closest = text;
     }
-    return text;
+    return closest.empty() ? text : closest;
 }
 
 // The field's own format where it shows the value to a float's precision in nine significant

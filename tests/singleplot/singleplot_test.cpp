@@ -175,6 +175,7 @@ TEST_F(SinglePlot, RangeFieldShowsNineSignificantDigitsAtMost) {
         {double(1.23456789e-7f), "1.2345679e-07"},
         {double(123456.789f), "123456.79"}, // its own format would show ten digits
         {12345678.1234, "12345678"},
+        {0.171824371, "0.171824371"}, // typed in nine digits: shown as typed
         {3e12, "3e+12"},
         {1e-50, "1e-50"}, // beyond a float: its own digits
         {1.234567891234e-50, "1.23456789e-50"},

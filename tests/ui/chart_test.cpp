@@ -380,18 +380,28 @@ TEST_F(ChartTest, ThinnedNumbersKeepOneEvenStep) {
     }
 }
 
+namespace {
+
+// A chart of 0 to 25 across and 100 to 0 down between left and right on a field of that width
+// and 300 pixels high, in a font of the wick drain plot's size and of that style.
+void StartTimeChart(DisplayList &list, int width, double left, double right, int style) {
+    list.size = QSize(width, 300);
+    GraphicsClearArea();
+    ChartNewGraph(6, 1, 0);
+    ChartUnits(0.0, 100.0, 25.0, 0.0);
+    ChartArea(left, 0.1, right, 0.9);
+    WGrTextFont(102, style, 0.0133, 0.0333);
+}
+
+} // namespace
+
 // A number that would run past the field's edge moves in, and the numbers are thinned where they
 // stand, so that it does not meet its neighbour; the ticks and grid lines stay at their values.
 TEST_F(ChartTest, NumbersMovedInFromTheEdgeAreThinnedWhereTheyStand) {
     for (int width = 150; width <= 400; width += 10) {
         SCOPED_TRACE(width);
-        list.size = QSize(width, 300);
-        GraphicsClearArea();
-        ChartNewGraph(6, 1, 0);
+        StartTimeChart(list, width, 0.2, 0.995, 0);
         ChartGraphOption("G");
-        WGrTextFont(100, 0, 0.0133, 0.0333);
-        ChartUnits(0.0, 100.0, 25.0, 0.0);
-        ChartArea(0.2, 0.1, 0.995, 0.9);
         ChartDecimals(1);
         ChartXTickValues();
         ChartXNumbering("NI");
@@ -412,12 +422,7 @@ TEST_F(ChartTest, NumbersMovedInFromTheEdgeAreThinnedWhereTheyStand) {
 TEST_F(ChartTest, TitleAboveItsChartMovesAlongBeforeLosingItsMiddle) {
     const std::string name = "Degree of Consolidation vesus Time";
     const auto draw = [&name, this](int width) {
-        list.size = QSize(width, 300);
-        GraphicsClearArea();
-        ChartNewGraph(6, 1, 0);
-        ChartUnits(0.0, 100.0, 25.0, 0.0);
-        ChartArea(0.3, 0.1, 0.975, 0.9);
-        WGrTextFont(102, 1, 0.0133, 0.0333);
+        StartTimeChart(list, width, 0.3, 0.975, 1);
         ChartTitleGap(1.5);
         ChartTitle(name, "C");
         const auto texts = Texts(list);
