@@ -1,9 +1,9 @@
 #include "app/closecptdataeditdialog.h"
 #include "app/calculatedisplaycptdata.h"
 #include "app/putrecordlist.h"
-#include "app/shownrecordname.h"
 #include "data/pointlimits.h"
 #include "data/variables.h"
+#include "plots/panelrecordname.h"
 #include "plots/plotcptdatatab1.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
@@ -63,7 +63,7 @@ bool NameRefused(int k, const std::string &name) {
 void ReportNameRefused(int k) {
     WMessageBox(MessageOk, IconExclamation, 1,
                 "CPT File Name must not be blank; the record keeps its name \"" +
-                    SHOWNRECORDNAME(CPTFILENAME(k)) + "\".",
+                    PANELRECORDNAME(k) + "\".",
                 "TERVOX");
 }
 
@@ -79,7 +79,7 @@ void CLOSECPTDATAEDITDIALOG() {
     WDialogGetString(IDF_EDITNAME, name);
     // A name left as shown keeps its bytes, whatever code page they were written in.
     const bool nameRefused = NameRefused(k, name);
-    if (!nameRefused && name != SHOWNRECORDNAME(CPTFILENAME(k))) CPTFILENAME(k).set(name);
+    if (!nameRefused && name != PANELRECORDNAME(k)) CPTFILENAME(k).set(name);
     std::vector<std::string> refused;
     for (int j = 1; j <= p; ++j) {
         double *values[] = {&CPTQCALL(j, k), &CPTFSALL(j, k), &CPTFUALL(j, k)};

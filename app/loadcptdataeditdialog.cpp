@@ -1,6 +1,6 @@
 #include "app/loadcptdataeditdialog.h"
-#include "app/shownrecordname.h"
 #include "data/variables.h"
+#include "plots/panelrecordname.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
@@ -23,7 +23,7 @@ void LOADCPTDATAEDITDIALOG() {
     WDialogSelect(IDD_CPTEDIT);
     WGridRows(IDF_EDITGRID, p);
     WGridColourLines(IDF_EDITGRID, GRIDLINES);
-    WDialogPutString(IDF_EDITNAME, SHOWNRECORDNAME(CPTFILENAME(k)));
+    WDialogPutString(IDF_EDITNAME, PANELRECORDNAME(k));
     for (int j = 1; j <= p; ++j) {
         WGridPutCellInteger(IDF_EDITGRID, 1, j, j);
         WGridPutCellDouble(IDF_EDITGRID, 2, j, CPTDEPTHALL(j, k), CELL);

@@ -1,5 +1,5 @@
 #include "app/printabletext.h"
-#include "app/utf8characterlength.h"
+#include "ui/utf8characterlength.h"
 
 namespace {
 

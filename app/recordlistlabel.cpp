@@ -1,9 +1,9 @@
 #include "app/recordlistlabel.h"
 #include "data/variables.h"
 #include "ui/numbers.h"
+#include "ui/showntext.h"
 
 std::string RECORDLISTLABEL(int i) {
-    std::string label = IntegerToString(i) + (i < 10 ? "     " : "   ") + CPTFILENAME(i).str();
-    if (label.size() > 128) label.resize(128);
-    return label;
+    const std::string number = IntegerToString(i) + (i < 10 ? "     " : "   ");
+    return number + SHOWNTEXT(CPTFILENAME(i).str(), 128 - number.size());
 }

@@ -1,8 +1,9 @@
 #include "multiplot/multiplotkeyname.h"
 #include "plots/panelrecordname.h"
+#include "ui/showntext.h"
 
 std::string MULTIPLOTKEYNAME(int K) {
-    std::string name = PANELRECORDNAME(K);
-    name.resize(MULTIPLOTNAMELENGTH, ' ');
+    std::string name = SHOWNTEXT(PANELRECORDNAME(K), MULTIPLOTNAMELENGTH);
+    if (name.size() < MULTIPLOTNAMELENGTH) name.resize(MULTIPLOTNAMELENGTH, ' ');
     return name;
 }

@@ -1,7 +1,8 @@
 #include "plots/recordtitle.h"
 #include "data/variables.h"
+#include "ui/showntext.h"
 
 std::string RECORDTITLE(const std::string &TITLE, int NUM) {
     if (NUM < 1 || NUM > CPTFILENUM) return TITLE;
-    return TITLE + " - " + CPTFILENAME(NUM).str();
+    return TITLE + " - " + SHOWNTEXT(CPTFILENAME(NUM).str());
 }

@@ -1,5 +1,6 @@
 #include "sbtnchart/loadsbtnplot.h"
 #include "data/variables.h"
+#include "plots/recordtitle.h"
 #include "plots/selectedrecord.h"
 #include "resources/resourceids.h"
 #include "sbtnchart/plotcptsbtndata.h"
@@ -34,10 +35,7 @@ void LOADSBTNPLOT() {
     // Reloading a shown window would rebuild it while it paints.
     if (!WDialogVisible(IDD_SBTNCHART)) WDialogLoad(IDD_SBTNCHART);
     WDialogSelect(IDD_SBTNCHART);
-    if (named)
-        WDialogTitle("Normalized CPT Soil Behaviour Type Chart - SBTn - " + CPTFILENAME(NUM).str());
-    else
-        WDialogTitle("Normalized CPT Soil Behaviour Type Chart - SBTn");
+    WDialogTitle(RECORDTITLE("Normalized CPT Soil Behaviour Type Chart - SBTn", NUM));
     IGrSelect(GraphicsDialogField, IDF_SBTNCHART);
     IGrArea(0.0, 0.0, 1.0, 1.0);
     GraphicsClearArea();

@@ -132,15 +132,18 @@ void ThinLogNumbers(std::vector<Tick> &ticks, const ChartAxisRange &range, doubl
     std::erase_if(ticks, [](const Tick &t) { return !t.major; });
 }
 
-// The box of a text at a point of the selected field, in pixels from its top left.
-QRectF LabelBox(const QPointF &at, const std::string &text, int justify, TextBase base,
-                double angle) {
+// The box of a text at a point of the selected field, in pixels from its top left, where it will
+// be drawn: a text that would run past the field's edge moves in, and its point with it, so that
+// the numbers are thinned where they stand.
+QRectF LabelBox(QPointF &at, const std::string &text, int justify, TextBase base, double angle) {
     Primitive p = GraphicsTextTemplate();
     p.points = {at};
     p.text = QString::fromStdString(text);
     p.justify = justify;
     p.base = base;
     p.angle = angle;
+    DisplayListKeepInField(p, GraphicsSelectedSize());
+    at = p.points[0];
     return DisplayListTextBox(p, GraphicsSelectedSize());
 }
 
@@ -378,12 +381,15 @@ void DrawAxis(const AxisLook &a, int gridLineType, std::optional<int> gridColour
         ThinLogNumbers(ticks, a.range, alongSize * (a.horizontal ? size.width() : size.height()),
                        c.decimals, a.horizontal);
     const std::vector<std::string> texts = Numbers(ticks, c.decimals, a.range.log, a.given.empty());
+    // Where each tick stands along the axis; its number may move off it, clear of an edge or of
+    // another number, but the tick and its grid line stay.
+    std::vector<double> along;
     std::vector<QPointF> at;
     std::vector<QRectF> boxes;
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         const double f = ChartFraction(a.range, ticks[i].value);
-        at.push_back(point(alongStart + std::clamp(f, 0.0, 1.0) * alongSize,
-                           position + side * (out + a.numberGap)));
+        along.push_back(alongStart + std::clamp(f, 0.0, 1.0) * alongSize);
+        at.push_back(point(along[i], position + side * (out + a.numberGap)));
         boxes.push_back(LabelBox(at[i], texts[i], a.justify, a.base, a.angle));
         if (!a.horizontal && ticks[i].numbered) ClearOfXNumbers(at[i], boxes[i]);
     }
@@ -392,14 +398,13 @@ void DrawAxis(const AxisLook &a, int gridLineType, std::optional<int> gridColour
     const double numberHeight = GraphicsTextTemplate().charHeight;
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         const double f = ChartFraction(a.range, ticks[i].value);
-        const double along = a.horizontal ? at[i].x() : at[i].y();
         const double scale = ticks[i].major ? 1.0 : 0.5;
         if (c.grid && ticks[i].major && f > Tolerance && f < 1.0 - Tolerance)
-            Segment(point(along, acrossStart), point(along, acrossEnd), colour, gridLineType,
+            Segment(point(along[i], acrossStart), point(along[i], acrossEnd), colour, gridLineType,
                     width);
         if (out + in > 0.0)
-            Segment(point(along, position - side * in * scale),
-                    point(along, position + side * out * scale), colour, 0, width);
+            Segment(point(along[i], position - side * in * scale),
+                    point(along[i], position + side * out * scale), colour, 0, width);
         if (!ticks[i].numbered || !Has(a.options, 'N')) continue;
         Label(at[i], texts[i], a.justify, a.base, a.angle, 0, 0.0, a.horizontal ? 'x' : 'y', true);
         c.numberHeight = numberHeight;
@@ -408,12 +413,25 @@ void DrawAxis(const AxisLook &a, int gridLineType, std::optional<int> gridColour
 }
 
 // A title a line or more above the chart is clear of the y numbers, so a centred one may use the
-// area's width around its centre; nearer the chart it keeps to the chart's width.
+// area's width; nearer the chart it keeps to the chart's width.
 double TitleRoom(const QRectF &r, int justify) {
     if (justify != 1 || Chart().titleGap < 1.0) return r.width();
-    const QRectF a = GraphicsAreaRect();
-    const double x = Along(r, justify);
-    return 2.0 * std::min(x - a.left(), a.right() - x);
+    return GraphicsAreaRect().normalized().width();
+}
+
+// A centred title wider than the room about the chart's centre moves along, within the area,
+// rather than being shortened.
+void KeepInArea(const std::vector<std::pair<DisplayList *, std::size_t>> &titles) {
+    const QSizeF size = GraphicsSelectedSize();
+    const QRectF area = GraphicsAreaRect().normalized();
+    const double left = area.left() * size.width(), right = area.right() * size.width();
+    for (const auto &[list, index] : titles) {
+        Primitive &title = list->items[index];
+        const QRectF box = DisplayListTextBox(title, size);
+        double shift = std::min(0.0, right - box.right());
+        shift = std::max(shift, left - box.left());
+        title.points[0].rx() += shift / size.width();
+    }
 }
 
 } // namespace
@@ -478,8 +496,12 @@ void ChartTitle(std::string_view text, std::string_view placement) {
     const QRectF r = ChartRect();
     const int justify = Justify(placement);
     const double y = r.bottom() + Chart().titleGap * ChartCharHeight();
-    Label(QPointF(Along(r, justify), y), std::string(text), justify, TextBase::Bottom, 0.0,
-          GraphicsCurrentColour(), TitleRoom(r, justify) * GraphicsSelectedSize().width());
+    if (!Label(QPointF(Along(r, justify), y), std::string(text), justify, TextBase::Bottom, 0.0,
+               GraphicsCurrentColour(), TitleRoom(r, justify) * GraphicsSelectedSize().width()))
+        return;
+    std::vector<std::pair<DisplayList *, std::size_t>> title;
+    Remember(title);
+    KeepInArea(title);
 }
 
 void ChartXTitle(std::string_view text, std::string_view placement) {

@@ -37,6 +37,12 @@ QWidget *OwnerWindow(const QWidget *widget) {
     return widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
 }
 
+// A text the program writes shows from its start where the field is too narrow for all of it;
+// one being typed keeps its cursor.
+void ShowFromStart(QLineEdit *edit) {
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
+}
+
 } // namespace
 
 UiField *UiCurrentField(int fieldId) {
@@ -185,6 +191,7 @@ void WDialogPutDouble(int fieldId, double value, const std::string &format) {
         fmt.empty() ? IDoubleToString(value, "(G14.6)") : IDoubleToString(value, fmt);
     UiSilent++;
     edit->setText(QString::fromStdString(text).trimmed());
+    ShowFromStart(edit);
     edit->setModified(false);
     UiSilent--;
 }
@@ -210,9 +217,10 @@ void WDialogPutString(int fieldId, const std::string &text) {
     if (!field) return;
     QString q = QString::fromStdString(text);
     UiSilent++;
-    if (auto *edit = dynamic_cast<QLineEdit *>(field->widget))
+    if (auto *edit = dynamic_cast<QLineEdit *>(field->widget)) {
         edit->setText(q);
-    else if (auto *button = dynamic_cast<QAbstractButton *>(field->widget))
+        ShowFromStart(edit);
+    } else if (auto *button = dynamic_cast<QAbstractButton *>(field->widget))
         button->setText(q);
     else if (auto *label = dynamic_cast<QLabel *>(field->widget))
         label->setText(q);

@@ -74,6 +74,9 @@ QRectF DisplayListTextBox(const Primitive &p, QSizeF field);
 constexpr double LegibleLineHeight = 9.0;
 // Raises a text's size, where it needs it, to the legible floor on a field of that height.
 void DisplayListKeepLegible(Primitive &p, double fieldHeight);
+// Moves a text that would run past the edge of a field of that pixel size in, so none of it is
+// cut.
+void DisplayListKeepInField(Primitive &p, QSizeF field);
 // A text wider than room pixels on a field of that height is set smaller, down to a character
 // height of least (and the legible floor), then shortened in the middle with "..." so that it
 // keeps its start and its distinguishing end.

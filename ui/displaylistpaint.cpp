@@ -164,6 +164,18 @@ void DisplayListKeepLegible(Primitive &p, double fieldHeight) {
     p.charHeight = 10.0 / fieldHeight;
 }
 
+void DisplayListKeepInField(Primitive &p, QSizeF field) {
+    if (p.points.empty() || field.isEmpty()) return;
+    const QRectF box = DisplayListTextBox(p, field);
+    auto shift = [](double low, double high, double edge) {
+        if (high - low > edge || low < 0.0) return -low;
+        return high > edge ? edge - high : 0.0;
+    };
+    const double dx = shift(box.left(), box.right(), field.width());
+    const double dy = shift(box.top(), box.bottom(), field.height());
+    p.points[0] += QPointF(dx / field.width(), -dy / field.height());
+}
+
 void DisplayListFitText(Primitive &p, double room, double least, double fieldHeight) {
     if (!(room > 0.0)) return;
     const double width = DisplayListTextWidth(p, p.text, fieldHeight);

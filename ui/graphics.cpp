@@ -64,20 +64,6 @@ bool WholeField() {
     return state.ax1 <= e && state.ay1 <= e && state.ax2 >= 1.0 - e && state.ay2 >= 1.0 - e;
 }
 
-// A text that would run past the field's edge moves in, so none of it is cut.
-void KeepInField(Primitive &p) {
-    const QSizeF size = GraphicsSelectedSize();
-    if (p.points.empty() || size.isEmpty()) return;
-    const QRectF box = DisplayListTextBox(p, size);
-    auto shift = [](double low, double high, double edge) {
-        if (high - low > edge || low < 0.0) return -low;
-        return high > edge ? edge - high : 0.0;
-    };
-    const double dx = shift(box.left(), box.right(), size.width());
-    const double dy = shift(box.top(), box.bottom(), size.height());
-    p.points[0] += QPointF(dx / size.width(), -dy / size.height());
-}
-
 void Changed() {
     if (state.dialog != 0) UiGraphicsChanged(state.dialog, state.field);
 }
@@ -111,7 +97,7 @@ void GraphicsForgetList(const DisplayList *list) {
 void GraphicsRecord(Primitive &&primitive) {
     if (primitive.kind == PrimKind::Text) {
         DisplayListKeepLegible(primitive, GraphicsSelectedSize().height());
-        KeepInField(primitive);
+        DisplayListKeepInField(primitive, GraphicsSelectedSize());
     }
     if (DisplayList *capture = HardcopyCapture()) capture->items.push_back(primitive);
     if (!state.list) return;
@@ -311,7 +297,7 @@ void GraphicsTextGround(double x, double y, std::string_view text) {
     Primitive p;
     const QSizeF size = GraphicsSelectedSize();
     if (!TextAt(p, x, y, text) || size.isEmpty()) return;
-    KeepInField(p);
+    DisplayListKeepInField(p, size);
     const QRectF box = DisplayListTextBox(p, size).adjusted(-1.0, -1.0, 1.0, 1.0);
     Primitive ground = Styled(PrimKind::Rectangle);
     ground.filled = true;

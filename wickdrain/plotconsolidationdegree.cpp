@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -15,13 +16,26 @@ const std::vector<std::string> curveNames = {"Consolidation without wick drain",
 
 constexpr double CHWID = 0.0133;
 constexpr double CHHEIGHT = 0.0333;
+constexpr std::string_view TITLE = "Degree of Consolidation vesus Time";
+
+// The title keeps its whole text: on a field too narrow for it at the chart's size it is set
+// smaller, step by step, until it fits across the field; the kit keeps it legible, and shortens
+// it only where even that does not fit.
+void TitleFont() {
+    double height = CHHEIGHT;
+    WGrTextFont(102, 1, CHWID, height);
+    for (int step = 0; step < 20 && GraphicsTextWidth(TITLE) > 0.98; ++step) {
+        height *= 0.97;
+        WGrTextFont(102, 1, CHWID, height);
+    }
+}
 
 void Titles() {
-    WGrTextFont(102, 1, CHWID, CHHEIGHT);
+    TitleFont();
     IGrColourN(0);
     // Above the time numbers, which stand above the plot.
     ChartTitleGap(1.5);
-    ChartTitle("Degree of Consolidation vesus Time", "C");
+    ChartTitle(TITLE, "C");
     WGrTextFont(102, 0, CHWID, CHHEIGHT);
     ChartXTitleGap(0.7);
     ChartXTitle("Time (yrs)", "C");

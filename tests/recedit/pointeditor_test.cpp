@@ -2,8 +2,12 @@
 #include "app/closecptdataeditdialog.h"
 #include "app/loadcptdataeditdialog.h"
 #include "app/openmycptfile.h"
+#include "app/recordlistlabel.h"
 #include "app/savemycptinputbinaryfile.h"
 #include "data/variables.h"
+#include "multiplot/multiplotkeyname.h"
+#include "plots/panelrecordname.h"
+#include "plots/recordtitle.h"
 #include "plots/selectedrecord.h"
 #include "recordfixture.h"
 #include "resources/resourceids.h"
@@ -90,6 +94,28 @@ TEST_F(PointEditor, CodePageNameKeepsItsBytesUnlessEdited) {
     WDialogPutString(IDF_EDITNAME, "M\u00fcller Stra\u00dfe 2");
     Close();
     EXPECT_EQ(CPTFILENAME(1).str(), "M\u00fcller Stra\u00dfe 2");
+}
+
+// Every place that names the record shows such a name as the editor does, its stored bytes
+// unchanged; a name cut to a length is cut between letters, not within one.
+TEST_F(PointEditor, CodePageNameShowsAlikeWhereverTheRecordIsNamed) {
+    const std::string name = " M\xFCller Stra\xDF"
+                             "e";
+    const int k = AddRecord(name, {{0.5, 2.0, 20.0, 5.0}});
+    const std::string number = std::to_string(k) + "     ";
+    EXPECT_EQ(RECORDLISTLABEL(k), number + " M\u00fcller Stra\u00dfe");
+    EXPECT_EQ(RECORDTITLE("Title", k), "Title -  M\u00fcller Stra\u00dfe");
+    EXPECT_EQ(PANELRECORDNAME(k), "M\u00fcller Stra\u00dfe");
+    EXPECT_EQ(MULTIPLOTKEYNAME(k), "M\u00fcller Stra\u00dfe" + std::string(20, ' '));
+    EXPECT_EQ(CPTFILENAME(k).str(), name);
+
+    std::string letters;
+    for (int i = 0; i < 122; ++i)
+        letters += "\u00fc";
+    const int l = AddRecord(std::string(200, '\xFC'), {{0.5, 2.0, 20.0, 5.0}});
+    EXPECT_EQ(RECORDLISTLABEL(l), std::to_string(l) + "     " + letters);
+    EXPECT_EQ(MULTIPLOTKEYNAME(l), letters.substr(0, 70));
+    EXPECT_EQ(CPTFILENAME(l).str(), std::string(200, '\xFC'));
 }
 
 TEST_F(PointEditor, TypedValuesStoredEmptiedCellsKept) {

@@ -7,7 +7,10 @@
 #include "plotdata/plotidfromsingleplotcode.h"
 #include "plots/applyuserdatacomparison.h"
 #include "plots/clickuserdatacomparisonnum.h"
+#include "plots/getrangefield.h"
 #include "plots/loaduserdatacomparison.h"
+#include "plots/plotrangelimits.h"
+#include "plots/putrangefield.h"
 #include "plots/saveuserdatacomparison.h"
 #include "resources/resourceids.h"
 #include "singleplot/loadcolumnsingleplot.h"
@@ -23,6 +26,7 @@
 #include "ui/uistate.h"
 
 #include <QAbstractItemModel>
+#include <QLineEdit>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -152,6 +156,42 @@ TEST_F(SinglePlot, FixedAutomaticRangesWhateverTheData) {
     UPDATELOADCPTSINGLEPLOT(SINGLEPLOTTYPE);
     EXPECT_EQ(SINGLEPLOTXMIN, 1e-10);
     EXPECT_EQ(SINGLEPLOTXMAX, kmax);
+}
+
+// A range field shows nine significant digits at most, the fewest that give back the value's
+// float, in exponent form where that is shorter, from its first digit; the field's own format
+// where that shows the value closely enough in nine or fewer. Left as shown, it reads back as the
+// value written.
+TEST_F(SinglePlot, RangeFieldShowsNineSignificantDigitsAtMost) {
+    Open(1);
+    const struct {
+        double value;
+        const char *shown;
+    } cases[] = {
+        {0.00022231266484595835, "0.00022231266"}, // a single-precision K
+        {-0.0006349339382722974, "-0.00063493394"},
+        {double(0.8f), "0.8000"},
+        {1e-9, "1e-09"},
+        {double(1.23456789e-7f), "1.2345679e-07"},
+        {double(123456.789f), "123456.79"}, // its own format would show ten digits
+        {12345678.1234, "12345678"},
+        {0.171824371, "0.171824371"}, // typed in nine digits: shown as typed
+        {3e12, "3e+12"},
+        {1e-50, "1e-50"}, // beyond a float: its own digits
+        {1.234567891234e-50, "1.23456789e-50"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        WDialogSelect(IDD_SINGLEPLOT);
+        PUTRANGEFIELD(IDF_SINGLEMAX, c.value);
+        EXPECT_EQ(Shown(IDF_SINGLEMAX), c.shown);
+        auto *edit = dynamic_cast<QLineEdit *>(UiFindField(IDD_SINGLEPLOT, IDF_SINGLEMAX)->widget);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        double read = 0.0;
+        EXPECT_EQ(GETRANGEFIELD(SINGLERANGELIMITS[1], read), "");
+        EXPECT_EQ(read, c.value);
+    }
 }
 
 TEST_F(SinglePlot, DrillOutBlankedAtOpeningOnlyAndARepaintKeepsWhatIsShown) {

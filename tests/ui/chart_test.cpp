@@ -380,6 +380,67 @@ TEST_F(ChartTest, ThinnedNumbersKeepOneEvenStep) {
     }
 }
 
+namespace {
+
+// A chart of 0 to 25 across and 100 to 0 down between left and right on a field of that width
+// and 300 pixels high, in a font of the wick drain plot's size and of that style.
+void StartTimeChart(DisplayList &list, int width, double left, double right, int style) {
+    list.size = QSize(width, 300);
+    GraphicsClearArea();
+    ChartNewGraph(6, 1, 0);
+    ChartUnits(0.0, 100.0, 25.0, 0.0);
+    ChartArea(left, 0.1, right, 0.9);
+    WGrTextFont(102, style, 0.0133, 0.0333);
+}
+
+} // namespace
+
+// A number that would run past the field's edge moves in, and the numbers are thinned where they
+// stand, so that it does not meet its neighbour; the ticks and grid lines stay at their values.
+TEST_F(ChartTest, NumbersMovedInFromTheEdgeAreThinnedWhereTheyStand) {
+    for (int width = 150; width <= 400; width += 10) {
+        SCOPED_TRACE(width);
+        StartTimeChart(list, width, 0.2, 0.995, 0);
+        ChartGraphOption("G");
+        ChartDecimals(1);
+        ChartXTickValues();
+        ChartXNumbering("NI");
+        ChartDrawXAxis(4);
+        ExpectApart(Texts(list));
+        int grid = 0;
+        for (const Primitive *line : Items(list, PrimKind::Line)) {
+            if (line->lineType != 4) continue;
+            const double value = (line->points[0].x() - 0.2) / 0.795 * 25.0;
+            EXPECT_NEAR(value, 5.0 * (++grid), 1e-9);
+        }
+        EXPECT_EQ(grid, 4);
+    }
+}
+
+// A centred title a line or more above its chart may take the area's width: where the room about
+// the chart's centre is too narrow, it moves along within the area rather than losing its middle.
+TEST_F(ChartTest, TitleAboveItsChartMovesAlongBeforeLosingItsMiddle) {
+    const std::string name = "Degree of Consolidation vesus Time";
+    const auto draw = [&name, this](int width) {
+        StartTimeChart(list, width, 0.3, 0.975, 1);
+        ChartTitleGap(1.5);
+        ChartTitle(name, "C");
+        const auto texts = Texts(list);
+        return texts.back();
+    };
+    const double wide = draw(3000).second.width();
+    // The room about the chart's centre is 0.725 of the field's width.
+    for (const auto &[width, whole] :
+         {std::pair{int(wide / 0.85), true}, {int(wide * 0.95), false}}) {
+        SCOPED_TRACE(width);
+        const auto [text, box] = draw(width);
+        EXPECT_EQ(text == QString::fromStdString(name), whole) << text.toStdString();
+        EXPECT_GE(box.left(), -0.01);
+        EXPECT_LE(box.right(), width + 0.01);
+        EXPECT_TRUE(text.endsWith("Time"));
+    }
+}
+
 // A flat x range runs from its value up, so that the depth numbers of an axis placed at the
 // value stand left of the frame.
 TEST_F(ChartTest, FlatRangeKeepsTheDepthNumbersLeftOfTheFrame) {

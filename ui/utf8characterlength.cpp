@@ -1,4 +1,4 @@
-#include "app/utf8characterlength.h"
+#include "ui/utf8characterlength.h"
 
 size_t UTF8CHARACTERLENGTH(const std::string &text, size_t at) {
     const unsigned char lead = static_cast<unsigned char>(text[at]);

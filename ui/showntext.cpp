@@ -1,11 +1,10 @@
-#include "app/shownrecordname.h"
-#include "app/utf8characterlength.h"
-#include "ui/trimmedtext.h"
+#include "ui/showntext.h"
+#include "ui/utf8characterlength.h"
 
 namespace {
 
 bool IsUtf8(const std::string &text) {
-    for (size_t at = 0, length = 0; at < text.size(); at += length)
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length)
         if ((length = UTF8CHARACTERLENGTH(text, at)) == 0) return false;
     return true;
 }
@@ -26,7 +25,11 @@ std::string FromLatin1(const std::string &text) {
 
 } // namespace
 
-std::string SHOWNRECORDNAME(const Name &name) {
-    const std::string text = TRIMMEDTEXT(name.str());
-    return IsUtf8(text) ? text : FromLatin1(text);
+std::string SHOWNTEXT(const std::string &text, std::size_t most) {
+    std::string shown = IsUtf8(text) ? text : FromLatin1(text);
+    std::size_t at = 0;
+    for (std::size_t count = 0; at < shown.size() && count < most; ++count)
+        at += UTF8CHARACTERLENGTH(shown, at);
+    shown.resize(at);
+    return shown;
 }
