@@ -158,6 +158,8 @@ int RealMessage(int buttons, int icon, int defaultButton, const std::string &tex
                 const std::string &title) {
     QMessageBox box(QtIcon(icon), QString::fromStdString(title),
                     Breakable(QString::fromStdString(text)), QMessageBox::NoButton, Parent());
+    // The text may quote a file's name or line: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     QMessageBox::StandardButton last = QMessageBox::NoButton;
     for (int k = 0; k < 3 && QtButton(buttons, k) != QMessageBox::NoButton; ++k)
         box.addButton(last = QtButton(buttons, k));

@@ -249,7 +249,9 @@ QWidget *CreateLabelLike(UiField &field, QWidget *parent) {
         return image;
     }
     default: {
+        // A label may show a file's name or line: never read as markup.
         auto *label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         if (t.options & OptRightAlign) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (t.options & OptBold) {

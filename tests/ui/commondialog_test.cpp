@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -130,6 +131,24 @@ TEST(RealDialogs, MessageBoxEnterPressesTheDefaultButton) {
         EXPECT_EQ(CommonDialogInfo(InfoCommonExit), defaultButton);
     }
     EXPECT_EQ(CommonDialogLastMessage(), "Please press 'OK' Button to continue");
+}
+
+// A message quoting a file's line shows the line as written, never as markup.
+TEST(RealDialogs, MessageShowsMarkupAsWritten) {
+    KitInit();
+    const std::string text = "Line 3 --- [<img src=\"x.png\"><b>1.0</b>]";
+    QString shown;
+    QTimer::singleShot(50, [&shown] {
+        QWidget *box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        for (auto *label : box->findChildren<QLabel *>())
+            if (label->text().contains("Line 3") && label->textFormat() == Qt::PlainText)
+                shown = label->text();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    });
+    WMessageBox(MessageOk, IconExclamation, 1, text, "TERVOX");
+    EXPECT_EQ(shown.toStdString(), text);
 }
 
 // Each button of a Yes, No and Cancel box gives its own answer; Esc is Cancel.
