@@ -39,12 +39,16 @@ void AutomaticRange(const std::vector<float> &X, int PLOTID) {
     WIDENFLATRANGE(SINGLEPLOTXMIN, SINGLEPLOTXMAX);
 }
 
-void FillTable(const std::vector<float> &X, const std::vector<float> &Y, int CODE) {
+// A logarithmic parameter (K) would read 0.000 in every row in fixed form; it takes the
+// results grid's exponent form.
+void FillTable(const std::vector<float> &X, const std::vector<float> &Y, int CODE, int PLOTID) {
+    const char *format =
+        PLOTIDENTRY(PLOTID)->ticks == TickMode::Logarithmic ? "(ES12.2)" : "(F13.3)";
     const int rows = static_cast<int>(X.size());
     WGridRows(IDF_SINGLEGRID, rows);
     WGridColourLines(IDF_SINGLEGRID, GraphicsRGB(246, 246, 246));
     for (int i = 1; i <= rows; ++i) {
-        WGridPutCellDouble(IDF_SINGLEGRID, 2, i, X[static_cast<size_t>(i - 1)], "(F13.3)");
+        WGridPutCellDouble(IDF_SINGLEGRID, 2, i, X[static_cast<size_t>(i - 1)], format);
         WGridPutCellDouble(IDF_SINGLEGRID, 1, i, Y[static_cast<size_t>(i - 1)], "(F13.3)");
     }
     WGridLabelColumn(IDF_SINGLEGRID, 1, DEPTHAXISTITLE(PLOTINLEVEL != 0));
@@ -79,7 +83,7 @@ void LOADCPTSINGLEPLOT(int &CODE) {
     PUTRANGEFIELD(IDF_SINGLEMAX, SINGLEPLOTXMAX);
     WDialogColour(IDF_SINGLECOLOUR, SINGLEPLOTCOLOR);
     WDialogPutInteger(IDF_SINGLETHICKNESS, SINGLEPLOTLINETHK);
-    FillTable(X1DATA, YDATA, CODE);
+    FillTable(X1DATA, YDATA, CODE, PLOTID);
 
     SINGLEPLOTBLANKED = 1;
     DRAWSINGLEPLOT(X1DATA, YDATA, PLOTID);

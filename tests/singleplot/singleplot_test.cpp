@@ -150,6 +150,12 @@ TEST_F(SinglePlot, FixedAutomaticRangesWhateverTheData) {
     Open(19);
     EXPECT_EQ(SINGLEPLOTXMIN, 1e-10);
     EXPECT_EQ(Shown(IDF_SINGLEMIN), "1e-10");
+    // Its table shows K as the results grid does, not as 0.000.
+    for (int i = 1; i <= 5; ++i) {
+        const std::string cell = Cell(IDD_SINGLEPLOT, IDF_SINGLEGRID, 2, i);
+        EXPECT_NE(cell.find("E-"), std::string::npos) << cell;
+        EXPECT_NEAR(std::stod(cell) / CPTKS(i), 1.0, 0.01) << cell;
+    }
     const double kmax = SINGLEPLOTXMAX;
     EXPECT_EQ(float(kmax), float(*std::max_element(&CPTKS(1), &CPTKS(1) + 5)));
     // Apply with the fields as shown keeps the ends exactly.
