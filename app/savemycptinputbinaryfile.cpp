@@ -1,5 +1,7 @@
 #include "app/savemycptinputbinaryfile.h"
 #include "app/projectfileblocks.h"
+#include "data/projectfilelayout.h"
+#include "data/recordstore.h"
 #include "ui/numbers.h"
 #include "ui/system.h"
 #include "ui/trace.h"
@@ -152,14 +154,12 @@ bool WriteTemporary(int descriptor, const struct stat *replaced) {
     return Finish(descriptor, written);
 }
 
-// The project's length, laid out once without being kept.
+// The project's length, from the file layout's block sizes.
 off_t ProjectLength() {
-    off_t length = 0;
-    PROJECTFILEBLOCKS([&length](const char *, size_t size) {
-        length += off_t(size);
-        return true;
-    });
-    return length;
+    size_t length = PROJECTBLOCK;
+    for (int i = 1; i <= CPTFILENUM; ++i)
+        length += RecordBlockSize(CPTLINEALL(i));
+    return off_t(length);
 }
 
 // Room for the whole project before the first old byte is written over, so that a full disk

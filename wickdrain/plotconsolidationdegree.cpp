@@ -19,15 +19,12 @@ constexpr double CHHEIGHT = 0.0333;
 constexpr std::string_view TITLE = "Degree of Consolidation vesus Time";
 
 // The title keeps its whole text: on a field too narrow for it at the chart's size it is set
-// smaller, step by step, until it fits across the field; the kit keeps it legible, and shortens
-// it only where even that does not fit.
+// smaller, to fit across the field; the kit keeps it legible, and shortens it only where even
+// that does not fit.
 void TitleFont() {
-    double height = CHHEIGHT;
-    WGrTextFont(102, 1, CHWID, height);
-    for (int step = 0; step < 20 && GraphicsTextWidth(TITLE) > 0.98; ++step) {
-        height *= 0.97;
-        WGrTextFont(102, 1, CHWID, height);
-    }
+    WGrTextFont(102, 1, CHWID, CHHEIGHT);
+    const double width = GraphicsTextWidth(TITLE);
+    if (width > 0.98) WGrTextFont(102, 1, CHWID, CHHEIGHT * 0.98 / width);
 }
 
 void Titles() {
