@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -88,19 +89,35 @@ bool SyncAndClose(int descriptor) {
     return synced && closed;
 }
 
+// A link in a sticky folder that others may write is followed only when it belongs to the
+// user or to the folder's owner, as a system that protects such links follows it on open:
+// another user may have planted it there to send the save onto one of the user's own files.
+bool MayFollow(const std::filesystem::path &link) {
+    struct stat linked {};
+    struct stat folder {};
+    const std::filesystem::path parent = link.parent_path().empty() ? "." : link.parent_path();
+    if (lstat(link.c_str(), &linked) != 0 || stat(parent.c_str(), &folder) != 0) return false;
+    if (!(folder.st_mode & S_ISVTX) || !(folder.st_mode & S_IWOTH)) return true;
+    return linked.st_uid == geteuid() || linked.st_uid == folder.st_uid;
+}
+
 // The file that a save replaces: the path itself, or the file its chain of symbolic links
-// ends at, so that saving through a link writes the link's target and keeps the link.
-bool SaveTarget(const std::string &path, std::filesystem::path &target) {
+// ends at, so that saving through a link writes the link's target and keeps the link. Why
+// the chain may not be followed; empty when it may.
+std::string SaveTarget(const std::string &path, std::filesystem::path &target) {
     constexpr int MAXLINKS = 40;
     target = path;
     for (int hop = 0; hop < MAXLINKS; ++hop) {
         std::error_code ec;
-        if (!std::filesystem::is_symlink(target, ec)) return true;
+        if (!std::filesystem::is_symlink(target, ec)) return std::string();
+        if (!MayFollow(target))
+            return "the link " + target.lexically_normal().string() +
+                   " belongs to another user of a shared folder and is not followed";
         std::filesystem::path next = std::filesystem::read_symlink(target, ec);
-        if (ec) return false;
+        if (ec) break;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return false;
+    return "its symbolic link cannot be followed";
 }
 
 // The longest file name the target's folder takes; 0 when the folder cannot tell.
@@ -163,26 +180,68 @@ off_t ProjectLength() {
 }
 
 // Room for the whole project before the first old byte is written over, so that a full disk
-// leaves the old project as it was. A reservation that fails part way may have lengthened
-// the file; it is cut back.
-bool Reserve(int descriptor) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0) return false;
-    const int error = IOsFileCalls().allocate(descriptor, 0, ProjectLength());
+// leaves the old project as it was. Where the file system cannot reserve room, the system
+// library writes a zero into every block that may be a hole, reading it first; the sync
+// brings out a full disk that such writes would only meet on their way to it. A reservation
+// that fails part way may have lengthened the file; it is cut back.
+bool Reserve(int descriptor, const struct stat &status, bool readable, std::string &problem) {
+    int error = IOsFileCalls().allocate(descriptor, 0, ProjectLength());
+    if (error == 0 && IOsFileCalls().fsync(descriptor) != 0) error = errno;
     if (error == 0) return true;
     static_cast<void>(ftruncate(descriptor, status.st_size));
-    errno = error;
+    problem = "the file could not be written (" +
+              (error == EBADF && !readable
+                   ? std::string("its disk makes room for a file only by reading it, and the "
+                                 "file may not be read")
+                   : Reason(error)) +
+              ")";
     return false;
 }
 
-// The file itself is written over, as it keeps its mode and owner; cut to the project's
-// length only once every byte is written.
-bool WriteInPlace(const std::filesystem::path &target, std::string &problem) {
+// The file checked by its name, opened for writing only once it is known to be that same
+// regular file: a pipe or another file put in its place is never opened for writing, and
+// nothing waits on it. The path descriptor is opened again through the process's own table.
+int OpenChecked(const std::filesystem::path &target, const struct stat &checked, bool &readable,
+                std::string &problem) {
     errno = 0;
-    int descriptor = IOsFileCalls().open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0);
-    if (descriptor < 0 || !Reserve(descriptor)) {
-        if (descriptor >= 0) Finish(descriptor, false);
+    const int found = IOsFileCalls().open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC, 0);
+    struct stat status {};
+    if (found < 0 || fstat(found, &status) != 0) {
         problem = "the file could not be written (" + Reason(errno) + ")";
+        if (found >= 0) close(found);
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode) || status.st_dev != checked.st_dev ||
+        status.st_ino != checked.st_ino) {
+        problem = S_ISREG(status.st_mode) ? "another file took its place while it was saved"
+                                          : "it is not a regular file";
+        close(found);
+        return -1;
+    }
+    const std::string again = "/proc/self/fd/" + std::to_string(found);
+    readable = true;
+    int descriptor = IOsFileCalls().open(again.c_str(), O_RDWR | O_CLOEXEC, 0);
+    // A file the user may write but not read.
+    if (descriptor < 0 && errno == EACCES) {
+        readable = false;
+        descriptor = IOsFileCalls().open(again.c_str(), O_WRONLY | O_CLOEXEC, 0);
+    }
+    const int error = errno;
+    close(found);
+    if (descriptor < 0) problem = "the file could not be written (" + Reason(error) + ")";
+    return descriptor;
+}
+
+// The file itself is written over, as it keeps its mode, owner and ACL; cut to the project's
+// length only once every byte is written.
+bool WriteInPlace(const std::filesystem::path &target, const struct stat &checked,
+                  std::string &problem) {
+    problem.clear();
+    bool readable = true;
+    const int descriptor = OpenChecked(target, checked, readable, problem);
+    if (descriptor < 0) return false;
+    if (!Reserve(descriptor, checked, readable, problem)) {
+        Finish(descriptor, false);
         return false;
     }
     off_t length = 0;
@@ -219,11 +278,37 @@ std::string Refusal(const std::filesystem::path &target, const std::filesystem::
     return std::string();
 }
 
+constexpr char ACCESSACL[] = "system.posix_acl_access";
+
+// The replaced file's access ACL, empty where it has none; false when it cannot be read.
+bool AccessAcl(const std::filesystem::path &target, std::string &acl) {
+    acl.clear();
+    const ssize_t size = lgetxattr(target.c_str(), ACCESSACL, nullptr, 0);
+    if (size < 0) return errno == ENODATA || errno == EOPNOTSUPP;
+    acl.resize(size_t(size));
+    const ssize_t read = lgetxattr(target.c_str(), ACCESSACL, acl.data(), acl.size());
+    if (read < 0) return false;
+    acl.resize(size_t(read));
+    return true;
+}
+
+// The new file lets in whom the replaced one let in: the old file's ACL, or none where it had
+// none, whatever ACL the folder gives a new file.
+bool CarryAcl(const std::filesystem::path &target, int descriptor) {
+    std::string acl;
+    if (!AccessAcl(target, acl)) return false;
+    if (!acl.empty())
+        return IOsFileCalls().fsetxattr(descriptor, ACCESSACL, acl.data(), acl.size(), 0) == 0;
+    return IOsFileCalls().fremovexattr(descriptor, ACCESSACL) == 0 || errno == ENODATA ||
+           errno == EOPNOTSUPP;
+}
+
 enum class Beside { Saved, Failed, Refused };
 
 // The project written to a temporary file that then replaces the target. Refused where the
 // folder takes no new file or refuses the rename, or the replaced file's owner cannot be
-// given to the new one: a file that exists is then written in place, which keeps its owner.
+// given to the new one, nor its ACL: a file that exists is then written in place, which keeps
+// them.
 Beside SaveBeside(const std::filesystem::path &target, const std::filesystem::path &folder,
                   const struct stat *replaced, std::string &problem) {
     // No other user may read the temporary while the project goes into it.
@@ -237,7 +322,8 @@ Beside SaveBeside(const std::filesystem::path &target, const std::filesystem::pa
         return error == EACCES || error == EPERM ? Beside::Refused : Beside::Failed;
     }
     std::error_code ignored;
-    if (replaced && IOsFileCalls().fchown(descriptor, replaced->st_uid, replaced->st_gid) != 0) {
+    if (replaced && (IOsFileCalls().fchown(descriptor, replaced->st_uid, replaced->st_gid) != 0 ||
+                     !CarryAcl(target, descriptor))) {
         close(descriptor);
         std::filesystem::remove(temporary, ignored);
         return Beside::Refused;
@@ -262,10 +348,8 @@ Beside SaveBeside(const std::filesystem::path &target, const std::filesystem::pa
 
 bool SAVEMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &problem) {
     std::filesystem::path target;
-    if (!SaveTarget(IOsFullPathname(INPUTFILENAME0.str()), target)) {
-        problem = "its symbolic link cannot be followed";
-        return false;
-    }
+    problem = SaveTarget(IOsFullPathname(INPUTFILENAME0.str()), target);
+    if (!problem.empty()) return false;
     struct stat status {};
     const bool exists = stat(target.c_str(), &status) == 0;
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
@@ -273,7 +357,7 @@ bool SAVEMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &probl
     if (!problem.empty()) return false;
     const bool replaces = exists && S_ISREG(status.st_mode);
     const Beside beside = SaveBeside(target, folder, replaces ? &status : nullptr, problem);
-    if (beside == Beside::Refused && replaces) return WriteInPlace(target, problem);
+    if (beside == Beside::Refused && replaces) return WriteInPlace(target, status, problem);
     if (beside != Beside::Saved) return false;
     errno = 0;
     if (!SyncFolder(folder)) {

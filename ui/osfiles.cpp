@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,8 +26,8 @@ constexpr size_t BufferSize = 1 << 20;
 int SystemOpen(const char *path, int flags, mode_t mode) {
     return open(path, flags, mode);
 }
-constexpr OsFileCalls systemCalls = {SystemOpen,  write,  fsync,
-                                     std::rename, fchown, posix_fallocate};
+constexpr OsFileCalls systemCalls = {SystemOpen, write,           fsync,     std::rename,
+                                     fchown,     posix_fallocate, fsetxattr, fremovexattr};
 OsFileCalls fileCalls = systemCalls;
 
 RawFile *Find(int handle) {

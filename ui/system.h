@@ -44,5 +44,7 @@ struct OsFileCalls {
     int (*fchown)(int descriptor, uid_t owner, gid_t group);
     // As posix_fallocate: 0 once the bytes are reserved, else the system's reason.
     int (*allocate)(int descriptor, off_t offset, off_t length);
+    int (*fsetxattr)(int descriptor, const char *name, const void *value, size_t size, int flags);
+    int (*fremovexattr)(int descriptor, const char *name);
 };
 OsFileCalls &IOsFileCalls();

@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <grp.h>
 #include <iterator>
 #include <limits>
@@ -23,8 +26,10 @@
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -517,9 +522,12 @@ TEST_F(ProjectFile, PathsLongerThanARecordNameAreWrittenAndReadWhole) {
 // file or the target, and the other calls to fail, as a full disk, a failing one or a folder
 // that protects its files would. The first write notes the mode and owner of its file.
 std::vector<std::string> calls;
-int refuseOpen = 0, refuseTarget = 0, failWrite = 0, failFsync = 0, failRename = 0, failChown = 0,
-    failAllocate = 0;
+int refuseOpen = 0, refuseTarget = 0, refuseReading = 0, failWrite = 0, failFsync = 0,
+    failRename = 0, failChown = 0, failAllocate = 0, failAcl = 0;
 std::string firstWrite;
+off_t reserved = -1;
+// Run as the file itself is looked up by its name, before it is opened.
+void (*onLookUp)(const char *path) = nullptr;
 std::string Named(int descriptor) {
     return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor))
         .filename()
@@ -527,7 +535,12 @@ std::string Named(int descriptor) {
 }
 int NotedOpen(const char *path, int flags, mode_t mode) {
     calls.push_back("open " + std::filesystem::path(path).filename().string());
-    const int refused = (flags & O_EXCL) ? refuseOpen : (flags & O_WRONLY) ? refuseTarget : 0;
+    if ((flags & O_PATH) && onLookUp) onLookUp(path);
+    const int access = flags & O_ACCMODE;
+    const int refused = (flags & O_EXCL)     ? refuseOpen
+                        : access == O_RDWR   ? (refuseTarget ? refuseTarget : refuseReading)
+                        : access == O_WRONLY ? refuseTarget
+                                             : 0;
     if (refused) {
         errno = refused;
         return -1;
@@ -575,9 +588,26 @@ int NotedFchown(int descriptor, uid_t owner, gid_t group) {
     }
     return fchown(descriptor, owner, group);
 }
+int NotedFsetxattr(int descriptor, const char *name, const void *value, size_t size, int flags) {
+    calls.push_back("acl " + Named(descriptor));
+    if (failAcl) {
+        errno = failAcl;
+        return -1;
+    }
+    return fsetxattr(descriptor, name, value, size, flags);
+}
+int NotedFremovexattr(int descriptor, const char *name) {
+    calls.push_back("acl " + Named(descriptor));
+    if (failAcl) {
+        errno = failAcl;
+        return -1;
+    }
+    return fremovexattr(descriptor, name);
+}
 // A reservation that fails may have lengthened the file part way, as some file systems do.
 int NotedAllocate(int descriptor, off_t offset, off_t length) {
     calls.push_back("allocate " + Named(descriptor));
+    reserved = length;
     struct stat status {};
     if (!failAllocate) return posix_fallocate(descriptor, offset, length);
     if (fstat(descriptor, &status) == 0)
@@ -589,12 +619,14 @@ class SaveCalls : public testing::Test {
   protected:
     void SetUp() override {
         kept = IOsFileCalls();
-        IOsFileCalls() = {NotedOpen,   NotedWrite,  NotedFsync,
-                          NotedRename, NotedFchown, NotedAllocate};
+        IOsFileCalls() = {NotedOpen,   NotedWrite,    NotedFsync,     NotedRename,
+                          NotedFchown, NotedAllocate, NotedFsetxattr, NotedFremovexattr};
         calls.clear();
         firstWrite.clear();
-        refuseOpen = refuseTarget = failWrite = failFsync = failRename = failChown = failAllocate =
-            0;
+        reserved = -1;
+        onLookUp = nullptr;
+        refuseOpen = refuseTarget = refuseReading = failWrite = failFsync = failRename = failChown =
+            failAllocate = failAcl = 0;
         std::filesystem::create_directory("saves");
         CPTFILENUM = 1;
         CPTFILENAME(1).set("noted");
@@ -614,16 +646,13 @@ TEST_F(SaveCalls, TheFileIsSyncedBeforeTheRenameAndTheFolderAfter) {
     Spit("saves/p.viZIV", "old");
     std::string problem;
     ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
-    ASSERT_EQ(calls.size(), 7u);
+    ASSERT_EQ(calls.size(), 8u);
     const std::string temporary = calls[0].substr(5);
     EXPECT_TRUE(temporary.starts_with(".tervox-")) << temporary;
-    const std::vector<std::string> wanted = {"open " + temporary,
-                                             "fchown " + temporary,
-                                             "write " + temporary,
-                                             "fsync " + temporary,
-                                             "rename " + temporary + " p.viZIV",
-                                             "open saves",
-                                             "fsync saves"};
+    const std::vector<std::string> wanted = {
+        "open " + temporary,  "fchown " + temporary, "acl " + temporary,
+        "write " + temporary, "fsync " + temporary,  "rename " + temporary + " p.viZIV",
+        "open saves",         "fsync saves"};
     EXPECT_EQ(calls, wanted);
     EXPECT_EQ(Slurp("saves/p.viZIV").size(), 476u + 332);
 }
@@ -657,12 +686,13 @@ struct Route {
 };
 const Route INPLACE[] = {{"the folder takes no new file", &refuseOpen, EACCES},
                          {"the owner cannot be given", &failChown, EPERM},
+                         {"the ACL cannot be given", &failAcl, EPERM},
                          {"a sticky folder refuses the rename", &failRename, EPERM},
                          {"the folder refuses the rename", &failRename, EACCES}};
 
 void Take(const Route &route) {
     calls.clear();
-    refuseOpen = failChown = failRename = 0;
+    refuseOpen = failChown = failAcl = failRename = 0;
     *route.fails = route.error;
 }
 
@@ -706,6 +736,7 @@ TEST_F(SaveCalls, AFileThatCannotBeReplacedIsWrittenInPlace) {
         stat("saves/p.viZIV", &before);
         Take(route);
         ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
+        EXPECT_EQ(problem, "");
         EXPECT_TRUE(Slurp("saves/p.viZIV") == wanted);
         struct stat after {};
         stat("saves/p.viZIV", &after);
@@ -765,6 +796,146 @@ TEST_F(SaveCalls, FailedWritesAndSyncsSayWhy) {
     }
 }
 
+// As the system library reserves room where the file system cannot: a zero goes into every
+// block that may be a hole, each read first, so a file open only for writing is refused with
+// EBADF. The disk takes roomLeft more bytes at most, and fills part way.
+off_t roomLeft = -1;
+int EmulatedAllocate(int descriptor, off_t offset, off_t length) {
+    calls.push_back("allocate " + Named(descriptor));
+    reserved = length;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return errno;
+    constexpr off_t BLOCK = 4096;
+    for (off_t at = offset + (length - 1) % BLOCK; at < offset + length; at += BLOCK) {
+        if (at < status.st_size) {
+            unsigned char byte = 0;
+            const ssize_t got = pread(descriptor, &byte, 1, at);
+            if (got < 0) return errno;
+            if (got == 1 && byte != 0) continue;
+        }
+        if (roomLeft >= 0 && at >= status.st_size + roomLeft) return ENOSPC;
+        if (pwrite(descriptor, "", 1, at) != 1) return errno;
+    }
+    return 0;
+}
+
+// Old bytes that are not all zero, as a project's are.
+std::string OldProject() {
+    std::string old(5000, 'x');
+    for (size_t k = 0; k < old.size(); ++k)
+        old[k] = char(k * 7);
+    return old;
+}
+
+// Where the file system cannot reserve room, the file is opened for reading too, so that the
+// system library can make room the way it does there: a save in place succeeds however it
+// was come to, and a disk that fills part way leaves the old file as it was. A file the user
+// may write but not read is then left as it was, and the message says why.
+TEST_F(SaveCalls, WhereNoRoomCanBeReservedTheFileIsStillWrittenInPlace) {
+    IOsFileCalls().allocate = EmulatedAllocate;
+    FillStore(2, 3000);
+    const std::string wanted = LaidOut();
+    for (const Route &route : INPLACE) {
+        SCOPED_TRACE(route.why);
+        Spit("saves/p.viZIV", OldProject());
+        Take(route);
+        std::string problem;
+        ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
+        EXPECT_TRUE(Slurp("saves/p.viZIV") == wanted);
+        EXPECT_EQ(Entries("saves"), 1);
+    }
+
+    struct Case {
+        const char *what;
+        off_t room;
+        int reading;
+        const char *problem;
+    };
+    const Case cases[] = {
+        {"a disk that fills", 50'000, 0, "the file could not be written (No space left on device)"},
+        {"a file that may not be read", -1, EACCES,
+         "the file could not be written (its disk makes room for a file only by reading it, "
+         "and the file may not be read)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Spit("saves/p.viZIV", OldProject());
+        Take(INPLACE[0]);
+        roomLeft = c.room;
+        refuseReading = c.reading;
+        std::string problem;
+        EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem));
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_TRUE(Slurp("saves/p.viZIV") == OldProject());
+        EXPECT_FALSE(Called("write p.viZIV"));
+        EXPECT_EQ(Entries("saves"), 1);
+    }
+    roomLeft = -1;
+
+    // A disk that reserves room needs no reading.
+    IOsFileCalls().allocate = NotedAllocate;
+    Spit("saves/p.viZIV", OldProject());
+    Take(INPLACE[0]);
+    refuseReading = EACCES;
+    std::string problem;
+    ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
+    EXPECT_TRUE(Slurp("saves/p.viZIV") == wanted);
+}
+
+// The room made sure of before the first old byte is written over is the whole project.
+TEST_F(SaveCalls, TheRoomReservedIsTheLengthWritten) {
+    const int stores[][2] = {{1, 0}, {1, 2756}, {3, 100}};
+    for (const auto &store : stores) {
+        SCOPED_TRACE(std::to_string(store[0]) + " records of " + std::to_string(store[1]));
+        FillStore(store[0], store[1]);
+        Spit("saves/p.viZIV", "old");
+        Take(INPLACE[0]);
+        reserved = -1;
+        std::string problem;
+        ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
+        EXPECT_EQ(reserved, off_t(Slurp("saves/p.viZIV").size()));
+    }
+}
+
+// Made beside the file, then renamed over it, so that it cannot take the old file's inode.
+void PipeInPlace(const char *path) {
+    mkfifo("saves/swapped", 0666);
+    std::filesystem::rename("saves/swapped", path);
+}
+void OtherFileInPlace(const char *path) {
+    Spit("saves/swapped", "other");
+    std::filesystem::rename("saves/swapped", path);
+}
+
+// The file written in place is the regular file that was checked: a pipe or another file
+// put in its place after the check is not opened for writing, nothing waits on it and
+// nothing is written.
+TEST_F(SaveCalls, AFilePutInPlaceAfterTheCheckIsNotWritten) {
+    struct Case {
+        const char *what;
+        void (*swap)(const char *path);
+        const char *problem;
+    };
+    const Case cases[] = {
+        {"a pipe", PipeInPlace, "it is not a regular file"},
+        {"another file", OtherFileInPlace, "another file took its place while it was saved"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove("saves/p.viZIV");
+        Spit("saves/p.viZIV", "old");
+        Take(INPLACE[0]);
+        onLookUp = c.swap;
+        std::string problem;
+        EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem));
+        EXPECT_EQ(problem, c.problem);
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls.back(), "open p.viZIV");
+        EXPECT_EQ(Entries("saves"), 1);
+    }
+    EXPECT_EQ(Slurp("saves/p.viZIV"), "other");
+}
+
 // A pipe or a socket is not swapped for a file, named directly or through a link.
 TEST_F(ProjectFile, OnlyARegularFileIsReplaced) {
     CPTFILENUM = 1;
@@ -802,20 +973,20 @@ struct Outcome {
     std::string firstWrite;
 };
 
-Outcome SaveAsUser(const User &user, const std::string &path) {
+// What the step said, run in a child process that has taken the user's ids; empty when the
+// ids could not be taken.
+std::string AsUser(const User &user, const std::function<std::string()> &step) {
     int channel[2];
-    if (pipe(channel) != 0) return {false, "no pipe to the child", ""};
+    if (pipe(channel) != 0) return std::string();
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        firstWrite.clear();
-        std::string problem = "the user's ids could not be taken";
-        const bool saved = setgroups(user.groups.size(), user.groups.data()) == 0 &&
-                           setresgid(user.gid, user.gid, user.gid) == 0 &&
-                           setresuid(user.uid, user.uid, user.uid) == 0 &&
-                           SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem);
-        const std::string said = (saved ? "1" : "0") + problem + "\n" + firstWrite;
-        static_cast<void>(write(channel[1], said.data(), said.size()));
+        if (setgroups(user.groups.size(), user.groups.data()) == 0 &&
+            setresgid(user.gid, user.gid, user.gid) == 0 &&
+            setresuid(user.uid, user.uid, user.uid) == 0) {
+            const std::string said = step();
+            static_cast<void>(write(channel[1], said.data(), said.size()));
+        }
         _exit(0);
     }
     close(channel[1]);
@@ -825,15 +996,37 @@ Outcome SaveAsUser(const User &user, const std::string &path) {
         said.append(buffer, size_t(n));
     close(channel[0]);
     waitpid(child, nullptr, 0);
+    return said;
+}
+
+Outcome SaveAsUser(const User &user, const std::string &path) {
+    const std::string said = AsUser(user, [&path] {
+        firstWrite.clear();
+        std::string problem;
+        const bool saved = SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem);
+        return (saved ? "1" : "0") + problem + "\n" + firstWrite;
+    });
     const size_t line = said.find('\n');
-    if (said.empty() || line == std::string::npos) return {false, "the child said nothing", ""};
+    if (line == std::string::npos) return {false, "the user's ids could not be taken", ""};
     return {said[0] == '1', said.substr(1, line - 1), said.substr(line + 1)};
+}
+
+// Whether the user may open the file for reading, or the system's reason.
+std::string Reads(const User &user, const std::string &path) {
+    return AsUser(user, [&path] {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return std::string(std::strerror(errno));
+        close(descriptor);
+        return std::string("reads");
+    });
 }
 
 // A folder of the given owner and mode outside the test's own, which others may not enter.
 struct Folder {
-    std::string path = (std::filesystem::temp_directory_path() / "tervox-user-XXXXXX").string();
-    Folder(uid_t uid, gid_t gid, mode_t mode) {
+    std::string path;
+    Folder(uid_t uid, gid_t gid, mode_t mode,
+           const std::filesystem::path &parent = std::filesystem::temp_directory_path())
+        : path((parent / "tervox-user-XXXXXX").string()) {
         if (!mkdtemp(path.data()) || chown(path.c_str(), uid, gid) != 0 ||
             chmod(path.c_str(), mode) != 0)
             throw std::runtime_error("no folder " + path);
@@ -883,9 +1076,10 @@ TEST_F(AnotherUser, TheTemporaryIsPrivateFromItsFirstByte) {
     EXPECT_TRUE(Slurp(path) == LaidOut());
 }
 
-// A file another user owns, which this user may write, keeps its owner: the user cannot give
-// it to a new file, so the file itself is written.
-TEST_F(AnotherUser, AFileOfAnotherOwnerKeepsItsOwner) {
+// Files the user may write but cannot replace, in folders under the given one: the user
+// cannot give another owner to a new file or put one in the folder, so the file itself is
+// written and keeps its owner and mode.
+void SavedInPlaceKeepingTheirOwners(const std::filesystem::path &parent) {
     struct Case {
         const char *what;
         mode_t folderMode;
@@ -905,11 +1099,18 @@ TEST_F(AnotherUser, AFileOfAnotherOwnerKeepsItsOwner) {
          {1234, 1234, {2000}}},
         {"root's file open to all in a folder open to all", 0777, 0, 0, 0, 0666, {1234, 1234, {}}},
         {"a group's file in a sticky folder", 01777, 0, 1500, 2000, 0660, {1234, 1234, {2000}}},
+        {"the user's own file in a folder it may not write",
+         0755,
+         0,
+         1234,
+         1234,
+         0644,
+         {1234, 1234, {}}},
     };
     CPTFILENAME(1).set("kept");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Folder folder(0, c.folderGroup, c.folderMode);
+        Folder folder(0, c.folderGroup, c.folderMode, parent);
         const std::string path = folder.path + "/p.viZIV";
         Give(path, std::string(5000, 'x'), c.owner, c.group, c.mode);
         struct stat before {};
@@ -925,6 +1126,10 @@ TEST_F(AnotherUser, AFileOfAnotherOwnerKeepsItsOwner) {
         EXPECT_TRUE(Slurp(path) == LaidOut());
         EXPECT_EQ(Entries(folder.path), 1);
     }
+}
+
+TEST_F(AnotherUser, AFileOfAnotherOwnerKeepsItsOwner) {
+    SavedInPlaceKeepingTheirOwners(std::filesystem::temp_directory_path());
 }
 
 // A file system of its own, small enough to fill, let go however the test ends.
@@ -956,6 +1161,175 @@ TEST_F(AnotherUser, AFullSmallDiskLeavesTheOldProjectWhole) {
     EXPECT_EQ(outcome.problem, "the file could not be written (No space left on device)");
     EXPECT_TRUE(Slurp(path) == old);
     EXPECT_EQ(Entries(disk.folder.path), 1);
+}
+
+// An ext4 file system of its own on a loop device, made without extents as older disks were:
+// it cannot reserve room for a file, and root takes no share of it for itself.
+struct DiskWithoutExtents {
+    Folder folder{0, 0, 0755};
+    std::string image = folder.path + ".img";
+    std::string error;
+    explicit DiskWithoutExtents(off_t size) {
+        const std::string made =
+            "mkfs.ext4 -q -F -b 1024 -m 0 -O ^extent,^64bit,^flex_bg " + image + " >/dev/null 2>&1";
+        const std::string mounted =
+            "mount -o loop " + image + " " + folder.path + " >/dev/null 2>&1";
+        Spit(image, "");
+        if (truncate(image.c_str(), size) != 0)
+            error = "no image";
+        else if (std::system(made.c_str()) != 0)
+            error = "mkfs.ext4 could not make the disk";
+        else if (std::system(mounted.c_str()) != 0)
+            error = "no loop device may be mounted here";
+    }
+    ~DiskWithoutExtents() {
+        if (error.empty()) umount2(folder.path.c_str(), MNT_DETACH);
+        std::filesystem::remove(image);
+    }
+    // Bytes the disk still takes.
+    off_t Free() const {
+        struct statvfs status {};
+        statvfs(folder.path.c_str(), &status);
+        return off_t(status.f_bavail) * off_t(status.f_bsize);
+    }
+};
+
+// On a disk that cannot reserve room, the files that must be written in place are saved and
+// keep their owners; a file the user may not read is left as it was, and so is the old
+// project when the disk is full, each with a message that says why.
+TEST_F(AnotherUser, ADiskThatCannotReserveRoomSavesInPlaceOrKeepsTheOldProject) {
+    DiskWithoutExtents disk(4 << 20);
+    if (!disk.error.empty()) GTEST_SKIP() << disk.error;
+    {
+        Spit(disk.folder.path + "/probe", "probe");
+        const int probe = open((disk.folder.path + "/probe").c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_NE(fallocate(probe, 0, 0, 8192), 0);
+        EXPECT_EQ(errno, EOPNOTSUPP);
+        close(probe);
+        std::filesystem::remove(disk.folder.path + "/probe");
+    }
+    SavedInPlaceKeepingTheirOwners(disk.folder.path);
+
+    Folder folder(0, 0, 0755, disk.folder.path);
+    const std::string path = folder.path + "/p.viZIV";
+    Give(path, std::string(5000, 'x'), 1234, 1234, 0200);
+    Outcome outcome = SaveAsUser({1234, 1234, {}}, path);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.problem, "the file could not be written (its disk makes room for a file "
+                               "only by reading it, and the file may not be read)");
+    EXPECT_EQ(Slurp(path), std::string(5000, 'x'));
+
+    FillStore(1, 2756);
+    const std::string old = LaidOut();
+    Give(path, old, 1234, 1234, 0644);
+    FillStore(3, 7276);
+    Spit(disk.folder.path + "/filler", std::string(size_t(disk.Free() - 100'000), 'f'));
+    ASSERT_LT(disk.Free(), off_t(LaidOut().size() - old.size()));
+    outcome = SaveAsUser({1234, 1234, {}}, path);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.problem, "the file could not be written (No space left on device)");
+    EXPECT_TRUE(Slurp(path) == old);
+    EXPECT_EQ(Entries(folder.path), 1);
+}
+
+// A link another user planted in a sticky folder open to all is not followed, as a system
+// that protects such links would not follow it: the save is refused, naming the link, and
+// the user's file it points to stays as it was. The user's own links there, and the
+// folder owner's, are followed.
+TEST_F(AnotherUser, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    Folder shared(0, 0, 01777);
+    Folder home(1234, 1234, 0700);
+    const std::string notes = home.path + "/notes.txt";
+    Give(notes, "the user's notes", 1234, 1234, 0600);
+    const std::string planted = shared.path + "/evil.viZIV";
+    ASSERT_EQ(symlink(notes.c_str(), planted.c_str()), 0);
+    ASSERT_EQ(lchown(planted.c_str(), 1500, 1500), 0);
+    Outcome outcome = SaveAsUser({1234, 1234, {}}, planted);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.problem,
+              "the link " + planted +
+                  " belongs to another user of a shared folder and is not followed");
+    EXPECT_EQ(Slurp(notes), "the user's notes");
+    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+
+    for (uid_t owner : {1234u, 0u}) {
+        SCOPED_TRACE(owner);
+        const std::string file = home.path + "/p" + std::to_string(owner) + ".viZIV";
+        const std::string link = shared.path + "/own" + std::to_string(owner) + ".viZIV";
+        Give(file, "old", 1234, 1234, 0600);
+        ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+        ASSERT_EQ(lchown(link.c_str(), owner, owner), 0);
+        outcome = SaveAsUser({1234, 1234, {}}, link);
+        ASSERT_TRUE(outcome.saved) << outcome.problem;
+        EXPECT_TRUE(Slurp(file) == LaidOut());
+    }
+}
+
+// An access ACL as the system keeps it: a version, then each entry's tag, permissions and id.
+constexpr unsigned OWNER = 0x01, NAMEDUSER = 0x02, OWNINGGROUP = 0x04, MASK = 0x10, OTHERS = 0x20,
+                   NOID = 0xFFFFFFFF;
+std::string Acl(std::initializer_list<std::array<unsigned, 3>> entries) {
+    std::string bytes;
+    const auto put = [&bytes](unsigned value, int size) {
+        for (int k = 0; k < size; ++k)
+            bytes += char((value >> (8 * k)) & 0xFF);
+    };
+    put(2, 4);
+    for (const auto &entry : entries) {
+        put(entry[0], 2);
+        put(entry[1], 2);
+        put(entry[2], 4);
+    }
+    return bytes;
+}
+
+std::string AccessAclOf(const std::string &path) {
+    char acl[256];
+    const ssize_t size = lgetxattr(path.c_str(), "system.posix_acl_access", acl, sizeof acl);
+    return size < 0 ? std::string() : std::string(acl, size_t(size));
+}
+
+// A file replaced through the new one lets in whom it let in: its ACL's entries are kept, so
+// a member of its group whom the ACL keeps out still cannot read it, and a file without an
+// ACL gets none from its folder.
+TEST_F(AnotherUser, AReplacedFileKeepsWhomItsAclLetsIn) {
+    Folder folder(1234, 1234, 0755);
+    const std::string path = folder.path + "/p.viZIV";
+    Give(path, "old", 1234, 2000, 0660);
+    const std::string acl = Acl({{OWNER, 6, NOID},
+                                 {NAMEDUSER, 6, 1500},
+                                 {OWNINGGROUP, 0, NOID},
+                                 {MASK, 6, NOID},
+                                 {OTHERS, 0, NOID}});
+    if (setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "no ACL may be set here: " << std::strerror(errno);
+    const std::string carried = AccessAclOf(path);
+    struct stat before {};
+    stat(path.c_str(), &before);
+    Outcome outcome = SaveAsUser({1234, 1234, {2000}}, path);
+    ASSERT_TRUE(outcome.saved) << outcome.problem;
+    struct stat after {};
+    stat(path.c_str(), &after);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(AccessAclOf(path), carried);
+    EXPECT_EQ(Reads({1600, 1600, {2000}}, path), "Permission denied");
+    EXPECT_EQ(Reads({1500, 1500, {}}, path), "reads");
+
+    // The folder would give a new file an ACL that lets user 1500 in.
+    const std::string given = Acl({{OWNER, 7, NOID},
+                                   {NAMEDUSER, 7, 1500},
+                                   {OWNINGGROUP, 5, NOID},
+                                   {MASK, 7, NOID},
+                                   {OTHERS, 5, NOID}});
+    ASSERT_EQ(
+        setxattr(folder.path.c_str(), "system.posix_acl_default", given.data(), given.size(), 0),
+        0);
+    Give(path, "old", 1234, 1234, 0640);
+    ASSERT_EQ(removexattr(path.c_str(), "system.posix_acl_access"), 0);
+    outcome = SaveAsUser({1234, 1234, {}}, path);
+    ASSERT_TRUE(outcome.saved) << outcome.problem;
+    EXPECT_EQ(AccessAclOf(path), "");
+    EXPECT_EQ(Reads({1500, 1500, {}}, path), "Permission denied");
 }
 
 // Open says why a file could not be read, and calls only a file without bytes empty.
