@@ -11,7 +11,8 @@
 
 void EXPORTPILEDATA() {
     std::string name = EXPORTFILENAME.str();
-    WSelectFile("CSV file|*.CSV|", SelectFileSave | SelectFileAskReplace | SelectFileAnyName, name,
+    WSelectFile("CSV file|*.CSV|",
+                SelectFileSave | SelectFileAskReplace | SelectFileAnyName | SelectFileFollow, name,
                 "Save file");
     if (DialogInfo(InfoCommonExit) != CommonConfirmed) return;
     EXPORTFILENAME.set(name);

@@ -9,7 +9,8 @@
 
 void EXPORTRESULTSGRID(int DIALOG, int GRID, void (*FILL)()) {
     std::string name = EXPORTFILENAME.str();
-    WSelectFile("CSV file|*.CSV|", SelectFileSave | SelectFileAskReplace | SelectFileAnyName, name,
+    WSelectFile("CSV file|*.CSV|",
+                SelectFileSave | SelectFileAskReplace | SelectFileAnyName | SelectFileFollow, name,
                 "Save file");
     if (DialogInfo(InfoCommonExit) != CommonConfirmed) return;
     EXPORTFILENAME.set(name);

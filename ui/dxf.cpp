@@ -77,6 +77,26 @@ const char *LineTypeName(int type) {
     return type >= 0 && type < 5 ? names[type] : names[0];
 }
 
+// One character in the drawing's code page, Windows-1252, whose upper half from 0xA0 holds
+// the Latin-1 letters; any other as the \U+XXXX escape that DXF readers decode. Control
+// characters, and those beyond the escape's four digits, become "?".
+std::string DxfCharacter(char32_t c) {
+    // A caret starts a control code in DXF text; a caret and a blank is the caret.
+    if (c == U'^') return "^ ";
+    if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) return std::string(1, char(c));
+    if (c < 0x100 || c > 0xFFFF) return "?";
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\U+%04X", unsigned(c));
+    return escape;
+}
+
+std::string DxfText(const QString &shown) {
+    std::string text;
+    for (char32_t c : shown.toUcs4())
+        text += DxfCharacter(c);
+    return text;
+}
+
 class DxfOut {
     std::ofstream &out;
 
@@ -136,12 +156,7 @@ class DxfOut {
         Number(40, radius);
     }
     void Text(const Primitive &p) {
-        std::string text;
-        for (QChar c : p.text) {
-            text += c.unicode() >= 32 && c.unicode() < 127 ? char(c.unicode()) : '?';
-            // A caret starts a control code in DXF text; a caret and a blank is the caret.
-            if (c == QLatin1Char('^')) text += ' ';
-        }
+        const std::string text = DxfText(p.text);
         const int vertical = p.base == TextBase::Baseline ? 0
                              : p.base == TextBase::Bottom ? 1
                              : p.base == TextBase::Centre ? 2
@@ -316,6 +331,8 @@ bool DxfWrite(const DisplayList &list, const QString &path) {
     dxf.Group(2, "HEADER");
     dxf.Group(9, "$ACADVER");
     dxf.Group(1, "AC1009");
+    dxf.Group(9, "$DWGCODEPAGE");
+    dxf.Group(3, "ANSI_1252");
     dxf.Group(9, "$EXTMIN");
     dxf.Point(10, QPointF(0, 0));
     dxf.Group(9, "$EXTMAX");

@@ -414,10 +414,12 @@ std::string FileLine(const Step &step, const std::string &path, int n) {
     Fail(step, "no line " + std::to_string(n) + " ending CR LF");
 }
 
-// Audits a DXF file with an independent reader: no errors, and the count of distinct
-// closed four-corner frames and of open polylines of more than 50 vertices.
+// Audits a DXF file with an independent reader: no errors, the count of distinct closed
+// four-corner frames and of open polylines of more than 50 vertices, and with a TEXT, one of
+// the texts as the reader decodes them reads TEXT.
 void ExpectDxf(const Step &step) {
     const char *audit = R"py(import sys, ezdxf
+sys.stdout.reconfigure(encoding="utf-8")
 doc = ezdxf.readfile(sys.argv[1])
 errors = len(doc.audit().errors)
 frames, curves = set(), 0
@@ -428,16 +430,31 @@ for e in doc.modelspace().query("POLYLINE"):
     elif not e.is_closed and len(pts) > 50:
         curves += 1
 print(errors, len(frames), curves)
+for e in doc.modelspace().query("TEXT"):
+    print(e.dxf.text)
 )py";
-    std::ofstream("dxfaudit.py") << audit;
-    const std::string command =
-        "/usr/bin/python3 dxfaudit.py '" + step.words.at(1) + "' > dxfaudit.txt 2>&1";
+    // In the script's folder: the current one may be a folder of fixtures.
+    const std::filesystem::path work = std::getenv("TERVOX_WORKDIR");
+    std::ofstream(work / "dxfaudit.py") << audit;
+    const std::string command = "/usr/bin/python3 '" + (work / "dxfaudit.py").string() + "' '" +
+                                step.words.at(1) + "' > '" + (work / "dxfaudit.txt").string() +
+                                "' 2>&1";
     if (std::system(command.c_str()) != 0) Fail(step, "the reader refused the file");
+    std::ifstream in(work / "dxfaudit.txt");
     int errors = -1, frames = -1, curves = -1;
-    std::ifstream("dxfaudit.txt") >> errors >> frames >> curves;
+    in >> errors >> frames >> curves;
     if (errors != 0 || frames != Number(step, 2) || curves != Number(step, 3))
         Fail(step, "errors " + std::to_string(errors) + ", frames " + std::to_string(frames) +
                        ", curves " + std::to_string(curves));
+    if (step.words.size() < 5) return;
+    const std::string wanted = Rest(step, 4);
+    std::string text, texts;
+    std::getline(in, text);
+    while (std::getline(in, text)) {
+        if (text == wanted) return;
+        texts += (texts.empty() ? "" : " | ") + text;
+    }
+    Fail(step, "no text reads \"" + wanted + "\"; the texts: " + texts);
 }
 
 const DisplayList &Drawing(const Step &step) {

@@ -322,19 +322,26 @@ TEST_F(DxfTest, LogAxisNumbersNeverTouch) {
 
 } // namespace
 
-// A caret is a control code in DXF text: a unit such as m^2 must read back as written.
-TEST_F(DxfTest, UnitsWithACaretReadBackAsWritten) {
+// A caret is a control code in DXF text: a unit such as m^2 must read back as written. Names
+// outside ASCII read back whole: the code page's letters as they are, any other character
+// through the reader's decoding of its escape.
+TEST_F(DxfTest, TextsReadBackAsWritten) {
+    const std::vector<std::string> texts = {"Cv (m^2/yr)", "Müller Straße CPT-1", "Łódź Ω 5 € Ø"};
     HardcopyDevice(1, HardcopyDxf);
-    IGrHardcopy("caret.dxf");
+    IGrHardcopy("texts.dxf");
     IGrArea(0.0, 0.0, 1.0, 1.0);
-    GraphicsText(0.5, 0.5, "Cv (m^2/yr)");
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        GraphicsText(0.5, 0.2 * double(i + 1), texts[i]);
     IGrHardcopy("S");
     std::ifstream in = RunReader(R"py(import sys, ezdxf
+sys.stdout.reconfigure(encoding="utf-8")
 for e in ezdxf.readfile(sys.argv[1]).modelspace().query("TEXT"):
-    print(e.plain_text())
+    print(ezdxf.decode_dxf_unicode(e.plain_text()))
 )py",
-                                 "caret.dxf");
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, "Cv (m^2/yr)");
+                                 "texts.dxf");
+    for (const std::string &text : texts) {
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ(line, text);
+    }
 }
