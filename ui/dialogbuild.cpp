@@ -30,8 +30,14 @@ namespace {
 
 std::map<int, UiDialog> dialogs;
 
-bool IsEnter(const QKeyEvent *event) {
+bool IsEnterKey(const QKeyEvent *event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The Enter that presses a dialog's default button: with no Shift, Ctrl or Alt held, as in a Qt
+// dialog; the keypad's counts.
+bool IsEnter(const QKeyEvent *event) {
+    return IsEnterKey(event) && !(event->modifiers() & ~Qt::KeypadModifier);
 }
 
 // A dialog's own widget: lays its fields out from dialog units and reports the close box.
@@ -39,6 +45,7 @@ class DialogWidget : public QWidget {
   public:
     DialogWidget(UiDialog &dialog, QWidget *parent, Qt::WindowFlags flags)
         : QWidget(parent, flags), id(dialog.id) {}
+    bool PressDefault();
 
   protected:
     void closeEvent(QCloseEvent *event) override {
@@ -61,17 +68,16 @@ class DialogWidget : public QWidget {
   private:
     int id;
     void Arrange();
-    bool PressDefault();
 };
 
-// A push button with the focus takes Enter itself, as the default does.
+// A push button with the focus takes Enter itself, whatever is held with it, as a Qt dialog's does.
 class DialogButton : public QPushButton {
   public:
     using QPushButton::QPushButton;
 
   protected:
     void keyPressEvent(QKeyEvent *event) override {
-        if (IsEnter(event)) {
+        if (IsEnterKey(event)) {
             click();
             return;
         }
@@ -79,7 +85,8 @@ class DialogButton : public QPushButton {
     }
 };
 
-// A spin box takes its typed value on Enter and keeps the key.
+// A spin box takes its typed value on Enter, then presses its dialog's default button; with
+// none, or a modifier held, it keeps the key.
 class DialogSpin : public QSpinBox {
   public:
     using QSpinBox::QSpinBox;
@@ -87,7 +94,10 @@ class DialogSpin : public QSpinBox {
   protected:
     void keyPressEvent(QKeyEvent *event) override {
         QSpinBox::keyPressEvent(event);
-        if (IsEnter(event)) event->accept();
+        if (!IsEnterKey(event)) return;
+        event->accept();
+        auto *dialog = dynamic_cast<DialogWidget *>(parentWidget());
+        if (dialog && IsEnter(event)) dialog->PressDefault();
     }
 };
 

@@ -153,7 +153,9 @@ void PressKey(const Step &step, Qt::Key key) {
     QApplication::sendEvent(target, &press);
 }
 
-// Types text over a spin box's value key by key, as the user does, and presses Enter.
+// Types text over a spin box's value key by key, as the user does, and leaves it as Tab would,
+// which takes the value and presses no button. The keyboard focus stays, so that `enter` next
+// presses Enter in the spin box.
 void TypeInto(QSpinBox *spin, const QString &text) {
     spin->setFocus();
     spin->selectAll();
@@ -161,8 +163,8 @@ void TypeInto(QSpinBox *spin, const QString &text) {
         QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
         QApplication::sendEvent(spin, &press);
     }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(spin, &enter);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(spin, &leave);
 }
 
 void Put(const Step &step) {

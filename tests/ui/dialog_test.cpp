@@ -179,40 +179,65 @@ void Type(QWidget *field, const char *text) {
 
 } // namespace
 
-// Enter lets the field being typed in take its value, then presses the default button; a
-// focused button and a spin box keep the key, and a page without a default button takes only
-// the value. Esc closes whatever was typed.
+// Enter lets the field being typed in, a spin box too, take its value, then presses the default
+// button; a focused button keeps the key, and a page without a default button takes only the
+// value. With Shift, Ctrl or Alt held Enter takes the value and presses only a focused button;
+// the keypad's Enter counts. Esc closes whatever was typed.
 TEST_F(Dialogs, EnterPressesTheDefaultButtonAfterTheTypedValue) {
+    const Qt::Key ret = Qt::Key_Return, pad = Qt::Key_Enter;
+    const Qt::KeyboardModifiers none = Qt::NoModifier, keypad = Qt::KeypadModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    const int change = MsgFieldChange, button = MsgButton;
     const struct {
         int dialog, field; // where the keyboard focus is; 0 for the dialog itself
         const char *typed;
-        Qt::Key key;                               // Enter comes from the keypad
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
         std::vector<std::pair<int, int>> messages; // kind, and the field or button id
     } cases[] = {
         {IDD_PILEOPTION,
          IDF_FACTORSHAFT,
          "2.5",
-         Qt::Key_Return,
-         {{MsgFieldChange, IDF_FACTORSHAFT}, {MsgButton, IDF_PILEOPTIONAPPLY}}},
-        {IDD_PILEOPTION, IDF_FACTORSHAFT, "", Qt::Key_Return, {{MsgButton, IDF_PILEOPTIONAPPLY}}},
-        {IDD_FILETYPE, 0, "", Qt::Key_Enter, {{MsgButton, IDF_FILETYPENEXT}}},
-        {IDD_FILETYPE, IDF_FILETYPECSV, "", Qt::Key_Return, {{MsgButton, IDF_FILETYPENEXT}}},
-        {IDD_FILETYPE, IDF_FILETYPECANCEL, "", Qt::Key_Return, {{MsgButton, IDF_FILETYPECANCEL}}},
-        {IDD_CUSTOMDATA, IDF_CUSTOMCOUNT, "7", Qt::Key_Return, {{MsgFieldChange, IDF_CUSTOMCOUNT}}},
-        {IDD_WICKDRAIN, IDF_WICKSPACING, "3", Qt::Key_Return, {{MsgFieldChange, IDF_WICKSPACING}}},
-        {IDD_PILEOPTION, IDF_FACTORSHAFT, "3", Qt::Key_Escape, {{MsgButton, 2}}},
+         ret,
+         none,
+         {{change, IDF_FACTORSHAFT}, {button, IDF_PILEOPTIONAPPLY}}},
+        {IDD_PILEOPTION, IDF_FACTORSHAFT, "", ret, none, {{button, IDF_PILEOPTIONAPPLY}}},
+        {IDD_FILETYPE, 0, "", pad, keypad, {{button, IDF_FILETYPENEXT}}},
+        {IDD_FILETYPE, IDF_FILETYPECSV, "", ret, none, {{button, IDF_FILETYPENEXT}}},
+        {IDD_FILETYPE, IDF_FILETYPECANCEL, "", ret, none, {{button, IDF_FILETYPECANCEL}}},
+        {IDD_LOADCPTFILE,
+         IDF_STARTLINE,
+         "4",
+         ret,
+         none,
+         {{change, IDF_STARTLINE}, {button, IDF_IMPORT}}},
+        {IDD_LOADCPTFILE, IDF_STARTLINE, "", pad, keypad, {{button, IDF_IMPORT}}},
+        {IDD_CUSTOMDATA,
+         IDF_CUSTOMCOUNT,
+         "7",
+         ret,
+         none,
+         {{change, IDF_CUSTOMCOUNT}, {button, IDF_CUSTOMAPPLY}}},
+        {IDD_WICKDRAIN, IDF_WICKMAXTIME, "30", ret, none, {{change, IDF_WICKMAXTIME}}},
+        {IDD_WICKDRAIN, IDF_WICKSPACING, "3", ret, none, {{change, IDF_WICKSPACING}}},
+        {IDD_PILEOPTION, IDF_FACTORSHAFT, "2.5", ret, shift, {{change, IDF_FACTORSHAFT}}},
+        {IDD_LOADCPTFILE, IDF_STARTLINE, "4", ret, ctrl, {{change, IDF_STARTLINE}}},
+        {IDD_FILETYPE, 0, "", ret, Qt::AltModifier, {}},
+        {IDD_FILETYPE, IDF_FILETYPECANCEL, "", ret, shift, {{button, IDF_FILETYPECANCEL}}},
+        {IDD_FILETYPE, IDF_FILETYPECSV, "", pad, keypad | shift, {}},
+        {IDD_PILEOPTION, IDF_FACTORSHAFT, "3", Qt::Key_Escape, none, {{button, 2}}},
     };
     for (const auto &c : cases) {
         const std::string name = std::to_string(c.dialog) + "/" + std::to_string(c.field) + " \"" +
-                                 c.typed + "\" key " + std::to_string(c.key);
+                                 c.typed + "\" key " + std::to_string(c.key) + " held " +
+                                 std::to_string(c.held.toInt());
         WDialogLoad(c.dialog);
         WDialogSelect(c.dialog);
         WDialogShow(-1, -1, 0, ShowModeless);
         QWidget *focus = c.field ? UiCurrentField(c.field)->widget : UiDialogWidget(c.dialog);
         Pending();
         Type(focus, c.typed);
-        QKeyEvent press(QEvent::KeyPress, c.key,
-                        c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.held);
         QApplication::sendEvent(focus, &press);
         std::vector<std::pair<int, int>> seen;
         for (const auto &[kind, message] : Pending())
