@@ -27,8 +27,7 @@ bool ASKTOLEAVEOUTLINES(int n, const std::vector<int> &rows, const std::string &
     const int out = int(rows.size());
     std::string text = IntegerToString(out) + " of the " + IntegerToString(n) + " data lines " +
                        (out == 1 ? "holds" : "hold") +
-                       " a value that no point of a sounding may take, such as a marker for a "
-                       "missing value.\n" +
+                       " a value that no point of a sounding may take, or a missing value.\n" +
                        first + "\n" + Lines(rows) + "\n";
     if (IMPORTPASTLIMIT) text += IMPORTPASTLIMITTEXT() + ".\n";
     text += "\nImport the other " + Count(n - out) + " in file order, leaving out " +

@@ -1,10 +1,13 @@
 #include "app/checkimportpoints.h"
 #include "app/importunitfactor.h"
 #include "app/missingvaluemarker.h"
+#include "app/printabletext.h"
 #include "data/inputpara.h"
 #include "data/limittext.h"
 #include "data/pointlimits.h"
 #include "ui/numbers.h"
+
+#include <cmath>
 
 namespace {
 
@@ -17,16 +20,21 @@ std::string UnitText(PointValue kind) {
     return Unit(kind) == IMPORTKPA ? " kPa" : " MPa";
 }
 
-// The words for the value of row i in column kind, which no point may take or which marks a
-// missing value. The value is named as it was read, in full and in the file's unit, and so
-// are the limits: a rounded text, or one in another unit, could hide what is wrong with it.
+// The words for the value of row i in column kind, which no point may take or which is
+// missing. The value is named as it was read, in full and in the file's unit, and so are the
+// limits: a rounded text, or one in another unit, could hide what is wrong with it. Text in
+// place of a number is quoted as the file wrote it.
 std::string Refusal(int i, PointValue kind, double factor) {
     const double written = CPTDATAALL(i, IMPORTCOLUMN(kind + 1));
     const std::string unit = UnitText(kind);
     const std::string label = POINTLIMITS[kind].label;
     const std::string name = kind == POINTDEPTH ? "depth" : label.substr(0, label.find(' '));
-    const std::string at = "The " + name + " at line " + IntegerToString(IMPORTSTARTLINE + i - 1) +
-                           " is " + IDoubleToString(written) + unit;
+    const std::string is =
+        "The " + name + " at line " + IntegerToString(IMPORTSTARTLINE + i - 1) + " is ";
+    if (std::isnan(written))
+        return is + "\"" + PRINTABLETEXT(IMPORTTEXTVALUE.str()) +
+               "\", not a number: a missing value.";
+    const std::string at = is + IDoubleToString(written) + unit;
     if (POINTVALUEACCEPTED(kind, written * factor)) return at + ", a marker for a missing value.";
     if (kind == POINTDEPTH && written < 0.0)
         return at + ": depths must be zero or positive, measured downward from the surface.";
@@ -39,16 +47,19 @@ std::string Refusal(int i, PointValue kind, double factor) {
 } // namespace
 
 std::vector<int> CHECKIMPORTPOINTS(int n, std::string &first) {
+    int units[POINTVALUES];
     double factors[POINTVALUES];
-    for (int kind = POINTDEPTH; kind < POINTVALUES; ++kind)
-        factors[kind] = IMPORTUNITFACTOR(PointValue(kind), Unit(PointValue(kind)));
+    for (int kind = POINTDEPTH; kind < POINTVALUES; ++kind) {
+        units[kind] = Unit(PointValue(kind));
+        factors[kind] = IMPORTUNITFACTOR(PointValue(kind), units[kind]);
+    }
     std::vector<int> rows;
     first.clear();
     for (int i = 1; i <= n; ++i) {
         for (int kind = POINTDEPTH; kind < POINTVALUES; ++kind) {
             const double written = CPTDATAALL(i, IMPORTCOLUMN(kind + 1));
             if (POINTVALUEACCEPTED(PointValue(kind), written * factors[kind]) &&
-                !MISSINGVALUEMARKER(written))
+                !MISSINGVALUEMARKER(PointValue(kind), units[kind], written))
                 continue;
             if (rows.empty()) first = Refusal(i, PointValue(kind), factors[kind]);
             rows.push_back(i);

@@ -7,6 +7,7 @@
 #include "data/inputpara.h"
 #include "ui/numbers.h"
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -45,11 +46,33 @@ bool MoreData(std::istream &in) {
     return false;
 }
 
+// The text of value number column of a line whose separators are blanks.
+std::string ValueText(const std::string &text, int column) {
+    size_t start = 0, end = 0;
+    for (int k = 0; k < column; ++k) {
+        start = text.find_first_not_of(' ', end);
+        end = text.find(' ', start);
+    }
+    return text.substr(start, end - start);
+}
+
+// Keeps the first value of a chosen column that reads as text, for the words that leave its
+// line out; a column that is not chosen may hold text on every line.
+void KeepTextValue(const std::string &text, const double (&values)[8]) {
+    if (!IMPORTTEXTVALUE.blank()) return;
+    for (int kind = 1; kind <= 4; ++kind) {
+        if (!std::isnan(values[IMPORTCOLUMN(kind) - 1])) continue;
+        IMPORTTEXTVALUE.set(ValueText(text, IMPORTCOLUMN(kind)));
+        return;
+    }
+}
+
 } // namespace
 
 int READCPTDATAFILE() {
     IMPORTERROR = 0;
     IMPORTERRORTEXT.clear();
+    IMPORTTEXTVALUE.clear();
     IMPORTPASTLIMIT = false;
     const std::string path = IMPORTFILEPATH.str();
     std::ifstream in;
@@ -71,6 +94,7 @@ int READCPTDATAFILE() {
         IMPORTERRORTEXT.set(text);
         IMPORTERRORLINE = l;
         if (IMPORTERROR > 0) return 0;
+        KeepTextValue(text, values);
         ++n;
         for (int k = 1; k <= 8; ++k)
             CPTDATAALL(n, k) = values[k - 1];

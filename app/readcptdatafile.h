@@ -6,5 +6,6 @@ constexpr int IMPORTREADERROR = 200;
 // their count; blank lines at the end of the file are not data lines. A line that cannot be
 // read, or no data line at all, leaves IMPORTERROR > 0 with the line's number and text in
 // IMPORTERRORLINE and IMPORTERRORTEXT. IMPORTPASTLIMIT tells whether the file holds data
-// past the MAXIMPORTLINES lines read.
+// past the MAXIMPORTLINES lines read; IMPORTTEXTVALUE keeps the first text read in a chosen
+// column.
 int READCPTDATAFILE();

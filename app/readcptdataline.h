@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 // Reads the first eight values of a data line whose separators are already blanks. Value 1
-// must be a number; values 2 to 8 that are missing or text read as 0. Returns the sum of the
-// eight failure codes, 0 when the line is readable.
+// must be a number; values 2 to 8 that the line ends before read as 0, those that are text in
+// place of a number (nan, n/a, -, inf) as NaN. Returns the sum of the eight failure codes, 0 when
+// the line is readable.
 int READCPTDATALINE(const std::string &text, double (&values)[8]);

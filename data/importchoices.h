@@ -14,6 +14,9 @@ struct ImportChoices {
     // The line examined last, to its end in the file, NUL bytes and all; or the words that
     // refuse the file.
     ByteText<256> IMPORTERRORTEXT{};
+    // The first value of a chosen column read as text in place of a number, as written: the
+    // words that leave its line out quote it.
+    ByteText<256> IMPORTTEXTVALUE{};
     // The file holds more than the lines read: something past line MAXIMPORTLINES.
     bool IMPORTPASTLIMIT = false;
 };
@@ -30,4 +33,5 @@ inline constexpr int &IMPORTSTARTLINE = IMPORTCHOICES.IMPORTSTARTLINE;
 inline constexpr int &IMPORTERROR = IMPORTCHOICES.IMPORTERROR;
 inline constexpr int &IMPORTERRORLINE = IMPORTCHOICES.IMPORTERRORLINE;
 inline constexpr ByteText<256> &IMPORTERRORTEXT = IMPORTCHOICES.IMPORTERRORTEXT;
+inline constexpr ByteText<256> &IMPORTTEXTVALUE = IMPORTCHOICES.IMPORTTEXTVALUE;
 inline constexpr bool &IMPORTPASTLIMIT = IMPORTCHOICES.IMPORTPASTLIMIT;

@@ -1,6 +1,8 @@
 // The column reader of CPT text files: number grammar, separators, lines and record names.
 #include "app/blankseparators.h"
+#include "app/checkimportpoints.h"
 #include "app/cptrecordname.h"
+#include "app/importunitfactor.h"
 #include "app/initialisevariables.h"
 #include "app/nextcptfileline.h"
 #include "app/printabletext.h"
@@ -9,10 +11,12 @@
 #include "app/recordlistlabel.h"
 #include "data/inputpara.h"
 #include "data/variables.h"
+#include "ui/numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ios>
@@ -21,6 +25,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -30,13 +35,14 @@ TEST(ColumnReader, NumberGrammar) {
         int error;
         double first, second;
     };
+    const double text = std::nan("");
     const Case cases[] = {
         {"1.0 2.5 30 -4", 0, 1.0, 2.5},
         {"+1 -2.", 0, 1.0, -2.0},
         {".5 7", 0, 0.5, 7.0},
         {"1E2 1e-2", 0, 100.0, 0.01},
         {"1D2 2d+1", 0, 100.0, 20.0},
-        {"1.5 N/A 3", 0, 1.5, 0.0},
+        {"1.5 N/A 3", 0, 1.5, text},
         {"1.5", 0, 1.5, 0.0},
         {"N/A 2", 12, 0.0, 2.0},
         {"", 10, 0.0, 0.0},
@@ -52,7 +58,7 @@ TEST(ColumnReader, NumberGrammar) {
         double v[8];
         EXPECT_EQ(READCPTDATALINE(c.line, v), c.error);
         EXPECT_EQ(v[0], c.first);
-        EXPECT_EQ(v[1], c.second);
+        EXPECT_TRUE(std::isnan(c.second) ? std::isnan(v[1]) : v[1] == c.second) << v[1];
     }
 }
 
@@ -160,6 +166,74 @@ TEST_F(DataFile, UnreadableLinesNameTheirLine) {
         EXPECT_EQ(IMPORTERRORLINE, c.line);
         EXPECT_EQ(IMPORTERRORTEXT.str(), c.shown);
     }
+}
+
+// What a chosen column's text stands for, with qc, fs and u2 in one unit: a number, a value no
+// point may take, a missing-value marker, text in place of a number (quoted as written, its
+// control bytes escaped), or a line that cannot be read. Text in a column that is not chosen,
+// and a line that ends before a chosen column, leave the line as it is.
+TEST_F(DataFile, ValuesOfTheChosenColumns) {
+    INITIALISEVARIABLES();
+    constexpr int MPA = IMPORTMPA, KPA = IMPORTKPA;
+    struct Case {
+        std::string line;
+        int unit, error;
+        std::string says; // empty when the line is kept
+    };
+    const std::string x254(254, 'x');
+    const Case cases[] = {
+        {"1.5 9999 30 40", KPA, 0, ""},
+        {"1.5 +9.999E3 30 40", KPA, 0, ""},
+        {"1.5 -9999 30 40", KPA, 0, "The qc at line 1 is -9999 kPa, a marker for a missing value."},
+        {"1.5 99999 30 40", KPA, 0, "The qc at line 1 is 99999 kPa, a marker for a missing value."},
+        {"1.5 9999 30 40", MPA, 0, "The qc at line 1 is 9999 MPa: qc must lie between"},
+        {"9999 2.5 30 40", KPA, 0, "The depth at line 1 is 9999 m, a marker for a missing value."},
+        {"1.5 2.5 9999 40", KPA, 0, "The fs at line 1 is 9999 kPa, a marker for a missing value."},
+        {"1.5 2.5 30 9999", KPA, 0, "The u2 at line 1 is 9999 kPa, a marker for a missing value."},
+        {"1.5 nan 30 40", MPA, 0, "The qc at line 1 is \"nan\", not a number: a missing value."},
+        {"1.5 NaN 30 40", KPA, 0, "The qc at line 1 is \"NaN\", not a number"},
+        {"1.5 n/a 30 40", MPA, 0, "The qc at line 1 is \"n/a\", not a number"},
+        {"1.5 #N/A 30 40", MPA, 0, "The qc at line 1 is \"#N/A\", not a number"},
+        {"1.5 inf 30 40", MPA, 0, "The qc at line 1 is \"inf\", not a number"},
+        {"1.5 -Infinity 30 40", MPA, 0, "The qc at line 1 is \"-Infinity\", not a number"},
+        {"1.5 1.#INF 30 40", MPA, 0, "The qc at line 1 is \"1.#INF\", not a number"},
+        {"1.5 1e 30 40", MPA, 0, "The qc at line 1 is \"1e\", not a number"},
+        {"1.5 2.5 - 40", KPA, 0, "The fs at line 1 is \"-\", not a number"},
+        {"1.5 2.5 30 abc", KPA, 0, "The u2 at line 1 is \"abc\", not a number"},
+        {"1.5 n\x01\xFF"
+         "a 30 40",
+         MPA, 0, "The qc at line 1 is \"n\\x01\\xFFa\", not a number"},
+        {"1 " + x254 + "yz", MPA, 0, "The qc at line 1 is \"" + x254 + "\", not"},
+        {"1.5 2.5 30 40 CLAY n/a", MPA, 0, ""},
+        {"1.5 2.5", MPA, 0, ""},
+        {"1.5 1e-999 30 40", MPA, 0, ""},
+        {"1.5 1e308 30 40", MPA, 0, "The qc at line 1 is 1e+308 MPa: qc must lie between"},
+        {"1.5 1e999 30 40", MPA, ErrOverflow, ""},
+        {"1.5 1.2.3 30 40", MPA, ErrTwoPoints, ""},
+        {"nan 2.5 30 40", MPA, ErrBadCharacter, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        IMPORTQCUNIT = IMPORTFSUNIT = IMPORTU2UNIT = c.unit;
+        const int n = Read(c.line + "\n", 1);
+        ASSERT_EQ(IMPORTERROR, c.error);
+        if (c.error > 0) continue;
+        std::string first;
+        EXPECT_EQ(CHECKIMPORTPOINTS(n, first),
+                  c.says.empty() ? std::vector<int>{} : std::vector<int>{1});
+        EXPECT_EQ(first.rfind(c.says, 0), 0u) << first;
+    }
+    // The first value refused in a chosen column is the one quoted, in file order.
+    IMPORTQCUNIT = IMPORTFSUNIT = IMPORTU2UNIT = MPA;
+    std::string first;
+    ASSERT_EQ(Read("1 2 3 4 clay\n2 2 - 4 sand\n3 nan 3 4\n", 1), 3);
+    EXPECT_EQ(CHECKIMPORTPOINTS(3, first), (std::vector<int>{2, 3}));
+    EXPECT_EQ(first, "The fs at line 2 is \"-\", not a number: a missing value.");
+    IMPORTCOLUMN(1) = 5;
+    ASSERT_EQ(Read("1 2 3 4 0.5\n2 2 3 4 x\n", 1), 2);
+    EXPECT_EQ(CHECKIMPORTPOINTS(2, first), std::vector<int>{2});
+    EXPECT_EQ(first, "The depth at line 2 is \"x\", not a number: a missing value.");
+    IMPORTCOLUMN(1) = 1;
 }
 
 // Editors and loggers end a file with blank lines; only a blank line with data after it is

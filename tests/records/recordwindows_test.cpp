@@ -247,8 +247,8 @@ TEST_F(RecordWindows, ValuesNoPointMayHoldAreRefusedNamingLineAndValue) {
 }
 
 // A missing-value marker is told by the number the file wrote, before any unit factor: in
-// every chosen column and unit it marks its line, whatever its number form; numbers next to
-// it, which a point may hold, do not.
+// every chosen column and unit it marks its line, whatever its number form, but for a qc of
+// 9999 kPa, which is 9.999 MPa; numbers next to it, which a point may hold, do not.
 TEST_F(RecordWindows, MissingValueMarkersInEveryColumnAndUnit) {
     const char *markers[] = {"9999",    "-9999",      "99999",     "-99999",     "999999",
                              "-999999", "9.999e+003", "+9999.000", "-9.99999D5", "0999999"};
@@ -267,6 +267,10 @@ TEST_F(RecordWindows, MissingValueMarkersInEveryColumnAndUnit) {
                         CPTDATAALL(row, k) = k == kind + 1 && row == 2 ? values[4] : values[k - 1];
                 }
                 std::string first;
+                if (kind == POINTQC && unit == IMPORTKPA && CPTDATAALL(2, kind + 1) == 9999.0) {
+                    EXPECT_TRUE(CHECKIMPORTPOINTS(3, first).empty()) << first;
+                    continue;
+                }
                 EXPECT_EQ(CHECKIMPORTPOINTS(3, first), std::vector<int>{2});
                 EXPECT_NE(first.find(" at line 6 is " + IDoubleToString(CPTDATAALL(2, kind + 1))),
                           std::string::npos)
@@ -464,8 +468,8 @@ TEST_F(RecordWindows, NoToLeavingLinesOutAddsNothing) {
     EXPECT_EQ(CPTFILENUM, 1);
     EXPECT_EQ(IMPORTERROR, IMPORTDECLINED);
     EXPECT_EQ(CommonDialogLastMessage(),
-              "1 of the 2 data lines holds a value that no point of a sounding may take, such as "
-              "a marker for a missing value.\n"
+              "1 of the 2 data lines holds a value that no point of a sounding may take, or a "
+              "missing value.\n"
               "The qc at line 1 is -999999 MPa: qc must lie between -1000 and 1000 MPa.\n"
               "Line left out: 1.\n\n"
               "Import the other 1 line in file order, leaving out this line?");
