@@ -25,6 +25,10 @@ std::string Reason(int error) {
     return error ? std::strerror(error) : "the system gave no reason";
 }
 
+std::string NotWritten(int error) {
+    return "the file could not be written (" + Reason(error) + ")";
+}
+
 bool WriteAll(int descriptor, const char *data, size_t size) {
     while (size > 0) {
         ssize_t moved = IOsFileCalls().write(descriptor, data, size);
@@ -189,12 +193,10 @@ bool Reserve(int descriptor, const struct stat &status, bool readable, std::stri
     if (error == 0 && IOsFileCalls().fsync(descriptor) != 0) error = errno;
     if (error == 0) return true;
     static_cast<void>(ftruncate(descriptor, status.st_size));
-    problem = "the file could not be written (" +
-              (error == EBADF && !readable
-                   ? std::string("its disk makes room for a file only by reading it, and the "
-                                 "file may not be read")
-                   : Reason(error)) +
-              ")";
+    problem = error == EBADF && !readable
+                  ? "the file could not be written (its disk makes room for a file only by "
+                    "reading it, and the file may not be read)"
+                  : NotWritten(error);
     return false;
 }
 
@@ -207,7 +209,7 @@ int OpenChecked(const std::filesystem::path &target, const struct stat &checked,
     const int found = IOsFileCalls().open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC, 0);
     struct stat status {};
     if (found < 0 || fstat(found, &status) != 0) {
-        problem = "the file could not be written (" + Reason(errno) + ")";
+        problem = NotWritten(errno);
         if (found >= 0) close(found);
         return -1;
     }
@@ -228,7 +230,7 @@ int OpenChecked(const std::filesystem::path &target, const struct stat &checked,
     }
     const int error = errno;
     close(found);
-    if (descriptor < 0) problem = "the file could not be written (" + Reason(error) + ")";
+    if (descriptor < 0) problem = NotWritten(error);
     return descriptor;
 }
 
@@ -318,7 +320,7 @@ Beside SaveBeside(const std::filesystem::path &target, const std::filesystem::pa
     errno = 0;
     if (!MakeTemporary(folder, mode, temporary, descriptor)) {
         const int error = errno;
-        problem = "the file could not be written (" + Reason(error) + ")";
+        problem = NotWritten(error);
         return error == EACCES || error == EPERM ? Beside::Refused : Beside::Failed;
     }
     std::error_code ignored;
@@ -329,7 +331,7 @@ Beside SaveBeside(const std::filesystem::path &target, const std::filesystem::pa
         return Beside::Refused;
     }
     if (!WriteTemporary(descriptor, replaced)) {
-        problem = "the file could not be written (" + Reason(errno) + ")";
+        problem = NotWritten(errno);
         std::filesystem::remove(temporary, ignored);
         return Beside::Failed;
     }
