@@ -68,11 +68,13 @@ std::string Fewest(double value) {
     return closest.empty() ? text : closest;
 }
 
+} // namespace
+
 // The field's own format where it shows the value to a float's precision in nine significant
 // digits or fewer, else the fewest that read back as the value: 1e-9 is not shown as 0.0000,
 // nor 0.8f as 0.800000011920929. A field left as shown reads back exactly all the same
 // (GETRANGEFIELD).
-void PutExact(int field, double value) {
+void PUTRANGEFIELD(int field, double value) {
     WDialogPutDouble(field, value);
     std::string text;
     WDialogGetString(field, text);
@@ -85,14 +87,4 @@ void PutExact(int field, double value) {
     ShownNumber &shown = Entry(WDialogCurrent(), field);
     shown.value = value;
     shown.text.set(text);
-}
-
-} // namespace
-
-void PUTRANGEFIELD(int field, double value) {
-    PutExact(field, value);
-}
-
-void PUTRANGEFIELD(int field, float value) {
-    PutExact(field, value);
 }

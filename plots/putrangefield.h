@@ -5,4 +5,3 @@
 // back as the value or failing that as its float, in exponent form where that is shorter, so the
 // range in force is what it shows.
 void PUTRANGEFIELD(int field, double value);
-void PUTRANGEFIELD(int field, float value);
