@@ -10,6 +10,7 @@
 #include "ui/system.h"
 #include "ui/trace.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -102,8 +103,14 @@ std::string RecordText(int i) {
     return "record " + IntegerToString(i);
 }
 
+// Whether every byte from at to the end is zero: the room a save in place reserved by
+// lengthening the file, left as it was when the save was cut short before its first byte.
+bool ZerosFrom(const Bytes &b, size_t at) {
+    return std::all_of(b.data.get() + at, b.data.get() + b.size, [](char c) { return c == 0; });
+}
+
 // Checks the counts and the length of every record block against the file's size: the
-// file must end exactly where its counts say.
+// file must end where its counts say, or go on only with zeros.
 bool CheckLayout(const Bytes &b, bool current, std::string &problem) {
     if (b.size < PROJECTBLOCK) {
         problem = "the file is shorter than the project settings";
@@ -137,7 +144,7 @@ bool CheckLayout(const Bytes &b, bool current, std::string &problem) {
             return false;
         }
     }
-    if (b.size != at) {
+    if (b.size != at && !ZerosFrom(b, at)) {
         size_t extra = b.size - at;
         problem = "the file goes on for " + IntegerToString(int(extra)) +
                   (extra == 1 ? " byte" : " bytes") + " after its last record";

@@ -11,9 +11,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/magic.h>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <system_error>
 #include <unistd.h>
@@ -157,6 +160,12 @@ bool MayWrite(const std::filesystem::path &target, const struct stat &status) {
     return access(target.c_str(), W_OK) == 0;
 }
 
+// A file system mounted read-only refuses every file, whatever the file's mode says.
+bool OnReadOnlyDisk(const std::filesystem::path &target) {
+    struct statvfs status {};
+    return statvfs(target.c_str(), &status) == 0 && (status.f_flag & ST_RDONLY);
+}
+
 // Synced and closed once written; a failure of any step leaves its reason in errno.
 bool Finish(int descriptor, bool written) {
     if (written) return SyncAndClose(descriptor);
@@ -183,13 +192,31 @@ off_t ProjectLength() {
     return off_t(length);
 }
 
+// Room the file system takes for its own records when a file is written over: the new
+// places of its blocks and their checksums.
+constexpr unsigned long long COPYMARGIN = 1ULL << 20;
+
+// A copy-on-write file system writes every block written over to a new place before it lets
+// the old one go, so reserving the file's length finds no full disk there: the free room must
+// hold the whole length written.
+bool RoomToWriteOver(int descriptor, off_t length) {
+    struct statfs status {};
+    if (fstatfs(descriptor, &status) != 0 || status.f_type != BTRFS_SUPER_MAGIC) return true;
+    const unsigned long long room = static_cast<unsigned long long>(status.f_bavail) *
+                                    static_cast<unsigned long long>(status.f_bsize);
+    return room >= static_cast<unsigned long long>(length) + COPYMARGIN;
+}
+
 // Room for the whole project before the first old byte is written over, so that a full disk
 // leaves the old project as it was. Where the file system cannot reserve room, the system
-// library writes a zero into every block that may be a hole, reading it first; the sync
-// brings out a full disk that such writes would only meet on their way to it. A reservation
-// that fails part way may have lengthened the file; it is cut back.
+// library writes a zero into every block that may be a hole, reading it first, and lengthens
+// the file with zeros, which Open reads past; the sync brings out a full disk that such writes
+// would only meet on their way to it. A reservation that fails part way may have lengthened
+// the file; it is cut back.
 bool Reserve(int descriptor, const struct stat &status, bool readable, std::string &problem) {
-    int error = IOsFileCalls().allocate(descriptor, 0, ProjectLength());
+    const off_t length = ProjectLength();
+    int error = RoomToWriteOver(descriptor, length) ? IOsFileCalls().allocate(descriptor, 0, length)
+                                                    : ENOSPC;
     if (error == 0 && IOsFileCalls().fsync(descriptor) != 0) error = errno;
     if (error == 0) return true;
     static_cast<void>(ftruncate(descriptor, status.st_size));
@@ -257,10 +284,11 @@ bool WriteInPlace(const std::filesystem::path &target, const struct stat &checke
 }
 
 // The rename is kept by the folder only once the folder is synced too. A file system that
-// cannot sync a folder says so with EINVAL; that is no failure of the save.
+// cannot sync a folder says so with EINVAL, and a folder the user may write but not read
+// cannot be opened to sync it; neither is a failure of the save, whose file is whole.
 bool SyncFolder(const std::filesystem::path &folder) {
     int descriptor = IOsFileCalls().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return errno == EACCES;
     if (SyncAndClose(descriptor) || errno == EINVAL) return true;
     return false;
 }
@@ -271,6 +299,7 @@ std::string Refusal(const std::filesystem::path &target, const std::filesystem::
     // A pipe, device or socket would be swapped for a file; a folder the rename refuses.
     if (existing && !S_ISREG(existing->st_mode) && !S_ISDIR(existing->st_mode))
         return "it is not a regular file";
+    if (existing && S_ISREG(existing->st_mode) && OnReadOnlyDisk(target)) return NotWritten(EROFS);
     if (existing && S_ISREG(existing->st_mode) && !MayWrite(target, *existing))
         return "the file is read-only";
     const long limit = NameLimit(folder);

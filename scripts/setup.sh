@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           libgtest-dev libbenchmark-dev xvfb xauth python3-ezdxf fonts-dejavu-core fonts-liberation2
-          locales libxcb1-dev x11-apps x11-utils clang-format e2fsprogs mount)
+          locales libxcb1-dev x11-apps x11-utils clang-format e2fsprogs btrfs-progs mount)
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang libclang-rt-14-dev)
 fi

@@ -26,8 +26,18 @@ constexpr size_t BufferSize = 1 << 20;
 int SystemOpen(const char *path, int flags, mode_t mode) {
     return open(path, flags, mode);
 }
-constexpr OsFileCalls systemCalls = {SystemOpen, write,           fsync,     std::rename,
-                                     fchown,     posix_fallocate, fsetxattr, fremovexattr};
+
+// Room reserved without lengthening the file where the file system can, so that a save cut
+// short before its first byte leaves the file as it was. Elsewhere the system library makes
+// the room, writing zeros past the file's end.
+int ReserveRoom(int descriptor, off_t offset, off_t length) {
+    if (fallocate(descriptor, FALLOC_FL_KEEP_SIZE, offset, length) == 0) return 0;
+    if (errno != EOPNOTSUPP) return errno;
+    return posix_fallocate(descriptor, offset, length);
+}
+
+constexpr OsFileCalls systemCalls = {SystemOpen, write,       fsync,     std::rename,
+                                     fchown,     ReserveRoom, fsetxattr, fremovexattr};
 OsFileCalls fileCalls = systemCalls;
 
 RawFile *Find(int handle) {

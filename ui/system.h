@@ -42,7 +42,9 @@ struct OsFileCalls {
     int (*fsync)(int descriptor);
     int (*rename)(const char *from, const char *to);
     int (*fchown)(int descriptor, uid_t owner, gid_t group);
-    // As posix_fallocate: 0 once the bytes are reserved, else the system's reason.
+    // As posix_fallocate: 0 once the bytes are reserved, else the system's reason. The file
+    // keeps its length where the file system can reserve room; elsewhere it is lengthened
+    // with zeros.
     int (*allocate)(int descriptor, off_t offset, off_t length);
     int (*fsetxattr)(int descriptor, const char *name, const void *value, size_t size, int flags);
     int (*fremovexattr)(int descriptor, const char *name);

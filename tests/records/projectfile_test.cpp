@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -292,6 +293,10 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
     Builder many, negative, none, tooLong, negativePoints;
     const Case cases[] = {
         {"a byte after the last record", good + "x", "goes on for 1 byte after its last record"},
+        {"zeros, then a byte", good + std::string(99, '\0') + "x",
+         "goes on for 100 bytes after its last record"},
+        {"a byte, then zeros", good + "x" + std::string(99, '\0'),
+         "goes on for 100 bytes after its last record"},
         {"last point count one too small", patched(904 + 256, 1),
          "goes on for 32 bytes after its last record"},
         {"record count one too small", patched(472, 1), "after its last record"},
@@ -385,6 +390,21 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
     std::string problem;
     EXPECT_FALSE(OPENMYCPTINPUTBINARYFILE(PathOf("missing.viZIV"), problem));
     EXPECT_EQ(problem, "it cannot be read (No such file or directory)");
+}
+
+// A save in place cut short before its first byte may leave the room it reserved as zeros
+// after the old project: the project is read, whatever the zeros' length.
+TEST_F(ProjectFile, ZerosAfterTheLastRecordAreReadPast) {
+    const std::string good =
+        Builder().Project(CURRENT, 2).Record("A", 3, true, 1).Record("B", 2, true, 2).bytes;
+    for (size_t zeros : {size_t(1), size_t(4095), size_t(621684)}) {
+        SCOPED_TRACE(zeros);
+        Spit("tail.viZIV", good + std::string(zeros, '\0'));
+        INITIALISEVARIABLES();
+        std::string problem;
+        ASSERT_TRUE(OPENMYCPTINPUTBINARYFILE(PathOf("tail.viZIV"), problem)) << problem;
+        EXPECT_TRUE(LaidOut() == good);
+    }
 }
 
 TEST_F(ProjectFile, OnlyRegularFilesUpToTheLargestProjectAreRead) {
@@ -522,8 +542,16 @@ TEST_F(ProjectFile, PathsLongerThanARecordNameAreWrittenAndReadWhole) {
 // file or the target, and the other calls to fail, as a full disk, a failing one or a folder
 // that protects its files would. The first write notes the mode and owner of its file.
 std::vector<std::string> calls;
-int refuseOpen = 0, refuseTarget = 0, refuseReading = 0, failWrite = 0, failFsync = 0,
-    failRename = 0, failChown = 0, failAllocate = 0, failAcl = 0;
+int refuseOpen = 0, refuseTarget = 0, refuseReading = 0, refuseFolder = 0, failWrite = 0,
+    failFsync = 0, failRename = 0, failChown = 0, failAllocate = 0, failAcl = 0;
+// The system's own calls, which the noted ones make.
+OsFileCalls systemCalls{};
+// The call at which the process is killed, as a user's kill or a crash would end it: after a
+// reservation or a sync is made, before a write.
+const char *killAt = nullptr;
+void KillAt(const std::string &call) {
+    if (killAt && call == killAt) raise(SIGKILL);
+}
 std::string firstWrite;
 off_t reserved = -1;
 // Run as the file itself is looked up by its name, before it is opened.
@@ -537,10 +565,11 @@ int NotedOpen(const char *path, int flags, mode_t mode) {
     calls.push_back("open " + std::filesystem::path(path).filename().string());
     if ((flags & O_PATH) && onLookUp) onLookUp(path);
     const int access = flags & O_ACCMODE;
-    const int refused = (flags & O_EXCL)     ? refuseOpen
-                        : access == O_RDWR   ? (refuseTarget ? refuseTarget : refuseReading)
-                        : access == O_WRONLY ? refuseTarget
-                                             : 0;
+    const int refused = (flags & O_EXCL)        ? refuseOpen
+                        : access == O_RDWR      ? (refuseTarget ? refuseTarget : refuseReading)
+                        : access == O_WRONLY    ? refuseTarget
+                        : (flags & O_DIRECTORY) ? refuseFolder
+                                                : 0;
     if (refused) {
         errno = refused;
         return -1;
@@ -557,6 +586,7 @@ ssize_t NotedWrite(int descriptor, const void *data, size_t size) {
                       unsigned(status.st_uid), unsigned(status.st_gid));
         firstWrite = noted;
     }
+    KillAt("write " + Named(descriptor));
     if (failWrite) {
         errno = failWrite;
         return -1;
@@ -569,7 +599,9 @@ int NotedFsync(int descriptor) {
         errno = failFsync;
         return -1;
     }
-    return fsync(descriptor);
+    const int synced = fsync(descriptor);
+    KillAt("fsync " + Named(descriptor));
+    return synced;
 }
 int NotedRename(const char *from, const char *to) {
     calls.push_back("rename " + std::filesystem::path(from).filename().string() + " " +
@@ -609,7 +641,11 @@ int NotedAllocate(int descriptor, off_t offset, off_t length) {
     calls.push_back("allocate " + Named(descriptor));
     reserved = length;
     struct stat status {};
-    if (!failAllocate) return posix_fallocate(descriptor, offset, length);
+    if (!failAllocate) {
+        const int error = systemCalls.allocate(descriptor, offset, length);
+        KillAt("allocate " + Named(descriptor));
+        return error;
+    }
     if (fstat(descriptor, &status) == 0)
         static_cast<void>(ftruncate(descriptor, status.st_size + length / 2));
     return failAllocate;
@@ -618,21 +654,21 @@ int NotedAllocate(int descriptor, off_t offset, off_t length) {
 class SaveCalls : public testing::Test {
   protected:
     void SetUp() override {
-        kept = IOsFileCalls();
+        systemCalls = IOsFileCalls();
         IOsFileCalls() = {NotedOpen,   NotedWrite,    NotedFsync,     NotedRename,
                           NotedFchown, NotedAllocate, NotedFsetxattr, NotedFremovexattr};
         calls.clear();
         firstWrite.clear();
         reserved = -1;
         onLookUp = nullptr;
-        refuseOpen = refuseTarget = refuseReading = failWrite = failFsync = failRename = failChown =
-            failAllocate = failAcl = 0;
+        killAt = nullptr;
+        refuseOpen = refuseTarget = refuseReading = refuseFolder = failWrite = failFsync =
+            failRename = failChown = failAllocate = failAcl = 0;
         std::filesystem::create_directory("saves");
         CPTFILENUM = 1;
         CPTFILENAME(1).set("noted");
     }
-    void TearDown() override { IOsFileCalls() = kept; }
-    OsFileCalls kept{};
+    void TearDown() override { IOsFileCalls() = systemCalls; }
 };
 
 bool Called(const std::string &call) {
@@ -816,6 +852,7 @@ int EmulatedAllocate(int descriptor, off_t offset, off_t length) {
         if (roomLeft >= 0 && at >= status.st_size + roomLeft) return ENOSPC;
         if (pwrite(descriptor, "", 1, at) != 1) return errno;
     }
+    KillAt("allocate " + Named(descriptor));
     return 0;
 }
 
@@ -894,6 +931,92 @@ TEST_F(SaveCalls, TheRoomReservedIsTheLengthWritten) {
         std::string problem;
         ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem)) << problem;
         EXPECT_EQ(reserved, off_t(Slurp("saves/p.viZIV").size()));
+    }
+}
+
+// The save run in a child process that is killed at the call named; whether it was.
+bool SaveKilledAt(const std::string &path, const char *call) {
+    const pid_t child = fork();
+    if (child == 0) {
+        killAt = call;
+        std::string problem;
+        SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// A save in place of a larger project over a smaller one, killed at each call before its
+// first byte, leaves a file that Open reads as the old project: on a disk that reserves room,
+// the old project byte for byte. The next save writes the new project, and nothing after it.
+void KilledBeforeItsFirstByteOpensAsTheOldProject(const std::string &folder, bool reserves) {
+    const std::string path = folder + "/p.viZIV";
+    for (const char *call : {"allocate p.viZIV", "fsync p.viZIV", "write p.viZIV"}) {
+        SCOPED_TRACE(call);
+        FillStore(1, 2756);
+        const std::string old = LaidOut();
+        Spit(path, old);
+        FillStore(3, 7276);
+        Take(INPLACE[0]);
+        ASSERT_TRUE(SaveKilledAt(path, call));
+        if (reserves) {
+            EXPECT_TRUE(Slurp(path) == old);
+        }
+        INITIALISEVARIABLES();
+        std::string problem;
+        ASSERT_TRUE(OPENMYCPTINPUTBINARYFILE(PathOf(path), problem)) << problem;
+        EXPECT_TRUE(LaidOut() == old);
+
+        FillStore(3, 7276);
+        ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf(path), problem)) << problem;
+        EXPECT_TRUE(Slurp(path) == LaidOut());
+        EXPECT_EQ(Entries(folder), 1);
+    }
+}
+
+// Whether the folder's disk reserves room for a file without lengthening it.
+bool ReservesRoom(const std::string &folder) {
+    const std::string probe = folder + "/probe";
+    Spit(probe, "probe");
+    const int descriptor = open(probe.c_str(), O_WRONLY | O_CLOEXEC);
+    const bool reserves = fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, 8192) == 0;
+    close(descriptor);
+    std::filesystem::remove(probe);
+    return reserves;
+}
+
+// On the test's own disk and on one where the system library makes room.
+TEST_F(SaveCalls, ASaveInPlaceKilledBeforeItsFirstByteOpensAsTheOldProject) {
+    KilledBeforeItsFirstByteOpensAsTheOldProject("saves", ReservesRoom("saves"));
+    IOsFileCalls().allocate = EmulatedAllocate;
+    KilledBeforeItsFirstByteOpensAsTheOldProject("saves", false);
+}
+
+// A new file renamed whole into a folder that cannot be opened to sync it, one the user may
+// write but not read, is saved; a folder that fails otherwise still fails the save.
+TEST_F(SaveCalls, AFolderThatCannotBeOpenedToSyncIsNoFailedSave) {
+    struct Case {
+        int refuse;
+        bool saved;
+        const char *problem;
+    };
+    const Case cases[] = {
+        {EACCES, true, ""},
+        {EIO, false,
+         "the file was replaced, but its folder could not be synced to the disk (Input/output "
+         "error)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.refuse);
+        std::filesystem::remove("saves/p.viZIV");
+        refuseFolder = c.refuse;
+        std::string problem = "earlier";
+        EXPECT_EQ(SAVEMYCPTINPUTBINARYFILE(PathOf("saves/p.viZIV"), problem), c.saved);
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_TRUE(Slurp("saves/p.viZIV") == LaidOut());
+        EXPECT_TRUE(Called("open saves"));
     }
 }
 
@@ -1163,42 +1286,61 @@ TEST_F(AnotherUser, AFullSmallDiskLeavesTheOldProjectWhole) {
     EXPECT_EQ(Entries(disk.folder.path), 1);
 }
 
-// An ext4 file system of its own on a loop device, made without extents as older disks were:
-// it cannot reserve room for a file, and root takes no share of it for itself.
-struct DiskWithoutExtents {
+// A file system of its own on a loop device, made by the command given.
+struct LoopDisk {
     Folder folder{0, 0, 0755};
     std::string image = folder.path + ".img";
     std::string error;
-    explicit DiskWithoutExtents(off_t size) {
-        const std::string made =
-            "mkfs.ext4 -q -F -b 1024 -m 0 -O ^extent,^64bit,^flex_bg " + image + " >/dev/null 2>&1";
+    LoopDisk(off_t size, const std::string &make) {
+        const std::string made = make + " " + image + " >/dev/null 2>&1";
         const std::string mounted =
             "mount -o loop " + image + " " + folder.path + " >/dev/null 2>&1";
         Spit(image, "");
         if (truncate(image.c_str(), size) != 0)
             error = "no image";
         else if (std::system(made.c_str()) != 0)
-            error = "mkfs.ext4 could not make the disk";
+            error = make + " could not make the disk";
         else if (std::system(mounted.c_str()) != 0)
             error = "no loop device may be mounted here";
     }
-    ~DiskWithoutExtents() {
+    ~LoopDisk() {
         if (error.empty()) umount2(folder.path.c_str(), MNT_DETACH);
         std::filesystem::remove(image);
     }
-    // Bytes the disk still takes.
+    // Bytes the disk still takes, once what was written is on it.
     off_t Free() const {
+        const int descriptor = open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        syncfs(descriptor);
+        close(descriptor);
         struct statvfs status {};
         statvfs(folder.path.c_str(), &status);
         return off_t(status.f_bavail) * off_t(status.f_bsize);
     }
+    // Files of filler, until the disk takes room bytes at most.
+    void FillTo(off_t room) {
+        constexpr int PIECES = 1000;
+        for (int n = 0; n < PIECES && Free() > room; ++n) {
+            const off_t piece = std::max(Free() - room, off_t(4096));
+            Spit(folder.path + "/filler" + std::to_string(fillers++),
+                 std::string(size_t(piece), 'f'));
+        }
+    }
+    void Empty() {
+        for (; fillers > 0; --fillers)
+            std::filesystem::remove(folder.path + "/filler" + std::to_string(fillers - 1));
+    }
+    int fillers = 0;
 };
+
+// ext4 made without extents, as older disks were: it cannot reserve room for a file, and
+// root takes no share of it for itself.
+constexpr char WITHOUTEXTENTS[] = "mkfs.ext4 -q -F -b 1024 -m 0 -O ^extent,^64bit,^flex_bg";
 
 // On a disk that cannot reserve room, the files that must be written in place are saved and
 // keep their owners; a file the user may not read is left as it was, and so is the old
 // project when the disk is full, each with a message that says why.
 TEST_F(AnotherUser, ADiskThatCannotReserveRoomSavesInPlaceOrKeepsTheOldProject) {
-    DiskWithoutExtents disk(4 << 20);
+    LoopDisk disk(4 << 20, WITHOUTEXTENTS);
     if (!disk.error.empty()) GTEST_SKIP() << disk.error;
     {
         Spit(disk.folder.path + "/probe", "probe");
@@ -1230,6 +1372,95 @@ TEST_F(AnotherUser, ADiskThatCannotReserveRoomSavesInPlaceOrKeepsTheOldProject) 
     EXPECT_EQ(outcome.problem, "the file could not be written (No space left on device)");
     EXPECT_TRUE(Slurp(path) == old);
     EXPECT_EQ(Entries(folder.path), 1);
+}
+
+// In memory, which reserves room, and on a disk that cannot.
+TEST_F(AnotherUser, ASaveInPlaceKilledBeforeItsFirstByteOpensAsTheOldProjectOnEveryDisk) {
+    {
+        SmallDisk memory("size=8m,mode=0755");
+        if (memory.error) GTEST_SKIP() << "no tmpfs may be mounted here";
+        ASSERT_TRUE(ReservesRoom(memory.folder.path));
+        KilledBeforeItsFirstByteOpensAsTheOldProject(memory.folder.path, true);
+    }
+    LoopDisk disk(8 << 20, WITHOUTEXTENTS);
+    if (!disk.error.empty()) GTEST_SKIP() << disk.error;
+    Folder folder(0, 0, 0755, disk.folder.path);
+    KilledBeforeItsFirstByteOpensAsTheOldProject(folder.path, false);
+}
+
+// On a nearly full copy-on-write disk, a user's 3.5 MB project saved over in place by one of
+// 711 KB: with less free room than that, the old project stays whole and the message names
+// the full disk; with room enough, the file itself is written.
+TEST_F(AnotherUser, ANearlyFullCopyOnWriteDiskKeepsTheOldProjectWhole) {
+    LoopDisk disk(120 << 20, "mkfs.btrfs -q -f");
+    if (!disk.error.empty()) GTEST_SKIP() << disk.error;
+    Folder folder(0, 0, 0755, disk.folder.path);
+    const std::string path = folder.path + "/p.viZIV";
+    FillStore(11, 10000);
+    const std::string old = LaidOut();
+    ASSERT_EQ(old.size(), 3'524'128u);
+    Give(path, old, 1234, 1234, 0644);
+    FillStore(3, 7395);
+    ASSERT_EQ(LaidOut().size(), 711'392u);
+    struct stat before {};
+    stat(path.c_str(), &before);
+    for (off_t room : {600 << 10, 300 << 10, 150 << 10}) {
+        SCOPED_TRACE(room);
+        disk.FillTo(room);
+        ASSERT_GT(disk.Free(), room - (64 << 10));
+        const Outcome outcome = SaveAsUser({1234, 1234, {}}, path);
+        EXPECT_FALSE(outcome.saved);
+        EXPECT_EQ(outcome.problem, "the file could not be written (No space left on device)");
+        EXPECT_TRUE(Slurp(path) == old);
+    }
+    disk.Empty();
+    disk.FillTo(16 << 20);
+    ASSERT_GT(disk.Free(), (16 << 20) - (64 << 10));
+    const Outcome outcome = SaveAsUser({1234, 1234, {}}, path);
+    ASSERT_TRUE(outcome.saved) << outcome.problem;
+    EXPECT_TRUE(Slurp(path) == LaidOut());
+    struct stat after {};
+    stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Entries(folder.path), 1);
+}
+
+// A drop folder: the user may put a file in it but not list it, so it cannot be opened to
+// be synced. The new project is written and renamed whole, and that is a save.
+TEST_F(AnotherUser, AFolderTheUserMayWriteButNotReadTakesANewProject) {
+    Folder folder(0, 0, 0733);
+    const std::string path = folder.path + "/new.viZIV";
+    const Outcome outcome = SaveAsUser({1234, 1234, {}}, path);
+    ASSERT_TRUE(outcome.saved) << outcome.problem;
+    EXPECT_EQ(outcome.problem, "");
+    EXPECT_TRUE(Slurp(path) == LaidOut());
+    EXPECT_EQ(Entries(folder.path), 1);
+}
+
+// On a disk mounted read-only the reason is the disk, not the file's mode, for the user's
+// own file, a new name and root's file marked read-only.
+TEST_F(AnotherUser, ADiskMountedReadOnlyIsNamed) {
+    SmallDisk disk("size=1m,mode=0777");
+    if (disk.error) GTEST_SKIP() << "no tmpfs may be mounted here";
+    const std::string own = disk.folder.path + "/own.viZIV";
+    const std::string marked = disk.folder.path + "/marked.viZIV";
+    Give(own, "old", 1234, 1234, 0644);
+    Give(marked, "old", 0, 0, 0444);
+    ASSERT_EQ(mount("tervox", disk.folder.path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr),
+              0);
+    const std::string refused = "the file could not be written (Read-only file system)";
+    for (const std::string &path : {own, disk.folder.path + "/new.viZIV"}) {
+        SCOPED_TRACE(path);
+        const Outcome outcome = SaveAsUser({1234, 1234, {}}, path);
+        EXPECT_FALSE(outcome.saved);
+        EXPECT_EQ(outcome.problem, refused);
+    }
+    std::string problem;
+    EXPECT_FALSE(SAVEMYCPTINPUTBINARYFILE(PathOf(marked), problem));
+    EXPECT_EQ(problem, refused);
+    EXPECT_EQ(Slurp(own), "old");
+    EXPECT_EQ(Slurp(marked), "old");
+    EXPECT_EQ(Entries(disk.folder.path), 2);
 }
 
 // A link another user planted in a sticky folder open to all is not followed, as a system
