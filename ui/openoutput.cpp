@@ -16,32 +16,32 @@ std::string Reason(int error) {
     return error ? std::strerror(error) : "the system gave no reason";
 }
 
-// The last name in its folder: created when it does not exist, else opened only once it is
-// known to be a regular file, through the process's own table, which opens that same file.
+// The last name in its folder, looked at before it is opened, so that a pipe or device there
+// is never opened. It is opened as the system opens a new file, keeping the system's own
+// protection of shared folders, and checked again before it is cut: something put in its place
+// since is opened without waiting and let go unwritten.
 int OpenIn(int folder, const std::string &name, std::string &problem) {
-    const int found = openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (found < 0 && errno == ENOENT) {
-        const int made =
-            openat(folder, name.c_str(), WRITING | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-        if (made < 0) problem = Reason(errno);
-        return made;
-    }
     struct stat status {};
-    if (found < 0 || fstat(found, &status) != 0) {
-        problem = Reason(errno);
-        if (found >= 0) close(found);
-        return -1;
-    }
-    if (!S_ISREG(status.st_mode)) {
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(status.st_mode)) {
         problem = "it is not a regular file";
-        close(found);
         return -1;
     }
-    const std::string again = "/proc/self/fd/" + std::to_string(found);
-    const int descriptor = open(again.c_str(), WRITING | O_TRUNC);
-    const int error = errno;
-    close(found);
-    if (descriptor < 0) problem = Reason(error);
+    const int descriptor = openat(folder, name.c_str(), WRITING | O_CREAT | O_NOFOLLOW, 0666);
+    if (descriptor < 0) {
+        problem = Reason(errno);
+        return -1;
+    }
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        problem = "it is not a regular file";
+        close(descriptor);
+        return -1;
+    }
+    if (ftruncate(descriptor, 0) != 0) {
+        problem = Reason(errno);
+        close(descriptor);
+        return -1;
+    }
     return descriptor;
 }
 

@@ -33,8 +33,8 @@ struct FollowedPath {
 // path as it was given, so that the caller's own open meets that reason.
 std::string IOsFollowLinks(const std::string &path, FollowedPath &followed);
 // Creates the file, or truncates it when it is a regular file, for writing; only the path's
-// links IOsFollowLinks allows are followed, and nothing but a regular file is opened, so that
-// a pipe or device never holds the program up. The descriptor, or -1 and why.
+// links IOsFollowLinks allows are followed, nothing but a regular file is written, and a pipe
+// or device never holds the program up. The descriptor, or -1 and why.
 int IOsOpenOutput(const std::string &path, std::string &problem);
 // The bytes as the whole of the file, through IOsOpenOutput; false when any step fails.
 bool IOsWriteOutput(const std::string &path, const std::string &bytes);
