@@ -96,35 +96,15 @@ bool SyncAndClose(int descriptor) {
     return synced && closed;
 }
 
-// A link in a sticky folder that others may write is followed only when it belongs to the
-// user or to the folder's owner, as a system that protects such links follows it on open:
-// another user may have planted it there to send the save onto one of the user's own files.
-bool MayFollow(const std::filesystem::path &link) {
-    struct stat linked {};
-    struct stat folder {};
-    const std::filesystem::path parent = link.parent_path().empty() ? "." : link.parent_path();
-    if (lstat(link.c_str(), &linked) != 0 || stat(parent.c_str(), &folder) != 0) return false;
-    if (!(folder.st_mode & S_ISVTX) || !(folder.st_mode & S_IWOTH)) return true;
-    return linked.st_uid == geteuid() || linked.st_uid == folder.st_uid;
-}
-
-// The file that a save replaces: the path itself, or the file its chain of symbolic links
-// ends at, so that saving through a link writes the link's target and keeps the link. Why
-// the chain may not be followed; empty when it may.
+// The file that a save replaces: the path with every symbolic link along it followed, so that
+// saving through a link writes the link's target and keeps the link. Why the path may not be
+// followed; empty when it may.
 std::string SaveTarget(const std::string &path, std::filesystem::path &target) {
-    constexpr int MAXLINKS = 40;
-    target = path;
-    for (int hop = 0; hop < MAXLINKS; ++hop) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(target, ec)) return std::string();
-        if (!MayFollow(target))
-            return "the link " + target.lexically_normal().string() +
-                   " belongs to another user of a shared folder and is not followed";
-        std::filesystem::path next = std::filesystem::read_symlink(target, ec);
-        if (ec) break;
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    return "its symbolic link cannot be followed";
+    FollowedPath followed;
+    const std::string refusal = IOsFollowLinks(path, followed);
+    if (followed.folder >= 0) close(followed.folder);
+    target = followed.path;
+    return refusal;
 }
 
 // The longest file name the target's folder takes; 0 when the folder cannot tell.

@@ -1,6 +1,7 @@
 #include "ui/displaylist.h"
 #include "ui/internal.h"
 #include "ui/output.h"
+#include "ui/system.h"
 
 #include <QFont>
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -98,11 +98,13 @@ std::string DxfText(const QString &shown) {
 }
 
 class DxfOut {
-    std::ofstream &out;
+    std::string &out;
 
   public:
-    DxfOut(std::ofstream &stream, double width, double height) : out(stream), w(width), h(height) {}
-    void Group(int code, const std::string &value) { out << code << "\r\n" << value << "\r\n"; }
+    DxfOut(std::string &text, double width, double height) : out(text), w(width), h(height) {}
+    void Group(int code, const std::string &value) {
+        out += std::to_string(code) + "\r\n" + value + "\r\n";
+    }
     void Group(int code, int value) { Group(code, std::to_string(value)); }
     void Number(int code, double value) {
         char buffer[64];
@@ -324,8 +326,7 @@ bool HardcopyFailed() {
 }
 
 bool DxfWrite(const DisplayList &list, const QString &path) {
-    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    std::string out;
     DxfOut dxf(out, list.size.width(), list.size.height());
     dxf.Group(0, "SECTION");
     dxf.Group(2, "HEADER");
@@ -345,8 +346,7 @@ bool DxfWrite(const DisplayList &list, const QString &path) {
         WriteEntity(dxf, p);
     dxf.Group(0, "ENDSEC");
     dxf.Group(0, "EOF");
-    out.flush();
-    return bool(out);
+    return IOsWriteOutput(path.toStdString(), out);
 }
 
 void HardcopyDevice(int, int chosen) {

@@ -3,6 +3,7 @@
 #include "ui/grid.h"
 #include "ui/internal.h"
 #include "ui/numbers.h"
+#include "ui/system.h"
 #include "ui/uistate.h"
 #include "ui/wholenumber.h"
 
@@ -17,9 +18,9 @@
 #include <QTableView>
 #include <QTimer>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <limits>
+#include <sstream>
 
 namespace {
 
@@ -620,8 +621,7 @@ void WGridGetCellCheckBox(int fieldId, int column, int row, int &state) {
 bool WGridSave(int fieldId, const std::string &path, int) {
     GridModel *model = Model(fieldId);
     if (!model) return false;
-    std::ofstream out(path, std::ios::binary);
-    if (!out) return false;
+    std::ostringstream out;
     size_t n = model->columns.size();
     for (size_t c = 0; c < n; ++c)
         out << (c ? "," : "") << Quoted(model->columns[c].heading);
@@ -637,5 +637,5 @@ bool WGridSave(int fieldId, const std::string &path, int) {
         }
         out << "\r\n";
     }
-    return bool(out.flush());
+    return IOsWriteOutput(path, out.str());
 }

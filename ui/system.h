@@ -19,6 +19,26 @@ int IOsOpenDocument(const std::string &path);
 // The path last passed to IOsOpenDocument.
 std::string IOsLastDocument();
 
+// Where a path leads once every symbolic link along it is followed, folder links included.
+// A link in a sticky folder that others may write is followed only when it belongs to the user
+// or to the folder's owner, as a system that protects such links follows it: another user may
+// have planted it to send a write onto one of the user's own files.
+struct FollowedPath {
+    std::string path; // the last name's path with no link left in it
+    int folder = -1;  // the last name's folder (an O_PATH descriptor the caller closes)
+    std::string name; // the last name, not a link; it may not exist
+};
+// Why the path may not be followed; empty when it may. A look-up that ends before the last
+// name for any other reason leaves folder -1, errno the system's reason, and the rest of the
+// path as it was given, so that the caller's own open meets that reason.
+std::string IOsFollowLinks(const std::string &path, FollowedPath &followed);
+// Creates the file, or truncates it when it is a regular file, for writing; only the path's
+// links IOsFollowLinks allows are followed, nothing but a regular file is written, and a pipe
+// or device never holds the program up. The descriptor, or -1 and why.
+int IOsOpenOutput(const std::string &path, std::string &problem);
+// The bytes as the whole of the file, through IOsOpenOutput; false when any step fails.
+bool IOsWriteOutput(const std::string &path, const std::string &bytes);
+
 // Raw binary files. Modes of IFileOpen.
 constexpr int FileReadOnly = 0;
 constexpr int FileCreate = 1; // replaces an existing file

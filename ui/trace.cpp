@@ -1,10 +1,12 @@
 #include "ui/trace.h"
 #include "ui/internal.h"
 #include "ui/numbers.h"
+#include "ui/system.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -18,9 +20,15 @@ std::FILE *TraceFile() {
     traceTried = true;
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::current_path(ec);
+    // A name that cannot be opened safely, such as a link or pipe another user planted in a
+    // shared folder, is passed over without a word: the trace is no reason to stop.
     for (const char *name : {"debug", "debug.txt", "debug.dat"}) {
-        traceFile = std::fopen((dir / name).c_str(), "wb");
+        std::string refused;
+        const int descriptor = IOsOpenOutput((dir / name).string(), refused);
+        if (descriptor < 0) continue;
+        traceFile = fdopen(descriptor, "wb");
         if (traceFile) break;
+        close(descriptor);
     }
     return traceFile;
 }

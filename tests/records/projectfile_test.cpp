@@ -1496,6 +1496,31 @@ TEST_F(AnotherUser, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     }
 }
 
+// Every link of the path is judged, not only the last name: a folder link planted in a shared
+// folder, alone or behind a link of the user's own, is not followed to the user's project.
+TEST_F(AnotherUser, AFolderLinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    Folder shared(0, 0, 01777);
+    Folder home(1234, 1234, 0700);
+    const std::string project = home.path + "/p.viZIV";
+    Give(project, "the user's project", 1234, 1234, 0600);
+    const std::string planted = shared.path + "/dirlink";
+    ASSERT_EQ(symlink(home.path.c_str(), planted.c_str()), 0);
+    ASSERT_EQ(lchown(planted.c_str(), 1500, 1500), 0);
+    const std::string own = shared.path + "/mine";
+    ASSERT_EQ(symlink("dirlink/p.viZIV", own.c_str()), 0);
+    ASSERT_EQ(lchown(own.c_str(), 1234, 1234), 0);
+    for (const std::string &path : {planted + "/p.viZIV", own}) {
+        SCOPED_TRACE(path);
+        const Outcome outcome = SaveAsUser({1234, 1234, {}}, path);
+        EXPECT_FALSE(outcome.saved);
+        EXPECT_EQ(outcome.problem,
+                  "the link " + planted +
+                      " belongs to another user of a shared folder and is not followed");
+        EXPECT_EQ(Slurp(project), "the user's project");
+    }
+    EXPECT_EQ(Entries(home.path), 1);
+}
+
 // An access ACL as the system keeps it: a version, then each entry's tag, permissions and id.
 constexpr unsigned OWNER = 0x01, NAMEDUSER = 0x02, OWNINGGROUP = 0x04, MASK = 0x10, OTHERS = 0x20,
                    NOID = 0xFFFFFFFF;

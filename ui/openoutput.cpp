@@ -1,0 +1,61 @@
+// Every file the program writes for the user, other than the project, is made here.
+#include "ui/system.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Never waits on a pipe or takes a terminal, should one be put in the file's place.
+constexpr int WRITING = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+std::string Reason(int error) {
+    return error ? std::strerror(error) : "the system gave no reason";
+}
+
+// The last name in its folder, looked at before it is opened, so that a pipe or device there
+// is never opened. It is opened as the system opens a new file, keeping the system's own
+// protection of shared folders, and checked again before it is cut: something put in its place
+// since is opened without waiting and let go unwritten.
+int OpenIn(int folder, const std::string &name, std::string &problem) {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(status.st_mode)) {
+        problem = "it is not a regular file";
+        return -1;
+    }
+    const int descriptor = openat(folder, name.c_str(), WRITING | O_CREAT | O_NOFOLLOW, 0666);
+    if (descriptor < 0) {
+        problem = Reason(errno);
+        return -1;
+    }
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        problem = "it is not a regular file";
+        close(descriptor);
+        return -1;
+    }
+    if (ftruncate(descriptor, 0) != 0) {
+        problem = Reason(errno);
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+} // namespace
+
+int IOsOpenOutput(const std::string &path, std::string &problem) {
+    FollowedPath followed;
+    problem = IOsFollowLinks(path, followed);
+    if (!problem.empty()) return -1;
+    if (followed.folder < 0) {
+        problem = Reason(errno);
+        return -1;
+    }
+    const int descriptor = OpenIn(followed.folder, followed.name, problem);
+    close(followed.folder);
+    return descriptor;
+}
