@@ -23,7 +23,7 @@ std::string UnitText(PointValue kind) {
 // The words for the value of row i in column kind, which no point may take or which is
 // missing. The value is named as it was read, in full and in the file's unit, and so are the
 // limits: a rounded text, or one in another unit, could hide what is wrong with it. Text in
-// place of a number is quoted as the file wrote it.
+// place of a number is quoted as the file wrote it; an empty field is called empty.
 std::string Refusal(int i, PointValue kind, double factor) {
     const double written = CPTDATAALL(i, IMPORTCOLUMN(kind + 1));
     const std::string unit = UnitText(kind);
@@ -31,6 +31,7 @@ std::string Refusal(int i, PointValue kind, double factor) {
     const std::string name = kind == POINTDEPTH ? "depth" : label.substr(0, label.find(' '));
     const std::string is =
         "The " + name + " at line " + IntegerToString(IMPORTSTARTLINE + i - 1) + " is ";
+    if (std::isnan(written) && IMPORTEMPTYVALUE) return is + "empty: a missing value.";
     if (std::isnan(written))
         return is + "\"" + PRINTABLETEXT(IMPORTTEXTVALUE.str()) +
                "\", not a number: a missing value.";

@@ -1,5 +1,6 @@
 #include "app/loadmaingui.h"
 #include "app/resultscaptions.h"
+#include "app/showrecentfiles.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/menu.h"
@@ -37,4 +38,6 @@ void LOADMAINGUI() {
     WindowMakeCurrent(0);
     WMenu(0);
     WMenu(IDM_WORKING);
+    // The template's items read "empty"; they open the paths held for them.
+    SHOWRECENTFILES();
 }

@@ -1,5 +1,6 @@
 #include "app/readcptdatafile.h"
 #include "app/blankseparators.h"
+#include "app/cptdatafields.h"
 #include "app/importlimittext.h"
 #include "app/nextcptfileline.h"
 #include "app/opencpttextfile.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,23 +48,18 @@ bool MoreData(std::istream &in) {
     return false;
 }
 
-// The text of value number column of a line whose separators are blanks.
-std::string ValueText(const std::string &text, int column) {
-    size_t start = 0, end = 0;
-    for (int k = 0; k < column; ++k) {
-        start = text.find_first_not_of(' ', end);
-        end = text.find(' ', start);
-    }
-    return text.substr(start, end - start);
-}
-
-// Keeps the first value of a chosen column that reads as text, for the words that leave its
-// line out; a column that is not chosen may hold text on every line.
-void KeepTextValue(const std::string &text, const double (&values)[8]) {
-    if (!IMPORTTEXTVALUE.blank()) return;
+// Keeps the first missing value of a chosen column, text as written or that it is empty, for
+// the words that leave its line out; a column that is not chosen may miss a value on every
+// line.
+void KeepMissingValue(const std::string &line, const double (&values)[8]) {
+    if (!IMPORTTEXTVALUE.blank() || IMPORTEMPTYVALUE) return;
     for (int kind = 1; kind <= 4; ++kind) {
-        if (!std::isnan(values[IMPORTCOLUMN(kind) - 1])) continue;
-        IMPORTTEXTVALUE.set(ValueText(text, IMPORTCOLUMN(kind)));
+        const size_t column = size_t(IMPORTCOLUMN(kind) - 1);
+        if (!std::isnan(values[column])) continue;
+        const std::vector<std::string> fields = CPTDATAFIELDS(line);
+        if (column >= fields.size()) return;
+        IMPORTTEXTVALUE.set(fields[column]);
+        IMPORTEMPTYVALUE = fields[column].empty();
         return;
     }
 }
@@ -73,6 +70,7 @@ int READCPTDATAFILE() {
     IMPORTERROR = 0;
     IMPORTERRORTEXT.clear();
     IMPORTTEXTVALUE.clear();
+    IMPORTEMPTYVALUE = false;
     IMPORTPASTLIMIT = false;
     const std::string path = IMPORTFILEPATH.str();
     std::ifstream in;
@@ -90,11 +88,11 @@ int READCPTDATAFILE() {
         }
         if (blank > 0) return BlankLine(blank);
         double values[8];
-        IMPORTERROR = READCPTDATALINE(text, values);
+        IMPORTERROR = READCPTDATALINE(line, values);
         IMPORTERRORTEXT.set(text);
         IMPORTERRORLINE = l;
         if (IMPORTERROR > 0) return 0;
-        KeepTextValue(text, values);
+        KeepMissingValue(line, values);
         ++n;
         for (int k = 1; k <= 8; ++k)
             CPTDATAALL(n, k) = values[k - 1];

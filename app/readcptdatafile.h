@@ -7,5 +7,5 @@ constexpr int IMPORTREADERROR = 200;
 // read, or no data line at all, leaves IMPORTERROR > 0 with the line's number and text in
 // IMPORTERRORLINE and IMPORTERRORTEXT. IMPORTPASTLIMIT tells whether the file holds data
 // past the MAXIMPORTLINES lines read; IMPORTTEXTVALUE keeps the first text read in a chosen
-// column.
+// column, IMPORTEMPTYVALUE whether that first missing value was an empty field.
 int READCPTDATAFILE();

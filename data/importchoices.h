@@ -17,6 +17,8 @@ struct ImportChoices {
     // The first value of a chosen column read as text in place of a number, as written: the
     // words that leave its line out quote it.
     ByteText<256> IMPORTTEXTVALUE{};
+    // That first missing value was an empty field: nothing between two separators.
+    bool IMPORTEMPTYVALUE = false;
     // The file holds more than the lines read: something past line MAXIMPORTLINES.
     bool IMPORTPASTLIMIT = false;
 };
@@ -34,4 +36,5 @@ inline constexpr int &IMPORTERROR = IMPORTCHOICES.IMPORTERROR;
 inline constexpr int &IMPORTERRORLINE = IMPORTCHOICES.IMPORTERRORLINE;
 inline constexpr ByteText<256> &IMPORTERRORTEXT = IMPORTCHOICES.IMPORTERRORTEXT;
 inline constexpr ByteText<256> &IMPORTTEXTVALUE = IMPORTCHOICES.IMPORTTEXTVALUE;
+inline constexpr bool &IMPORTEMPTYVALUE = IMPORTCHOICES.IMPORTEMPTYVALUE;
 inline constexpr bool &IMPORTPASTLIMIT = IMPORTCHOICES.IMPORTPASTLIMIT;

@@ -3,18 +3,16 @@
 #include "multiplot/drawmultiplot.h"
 #include "multiplot/gathermultiplotdata.h"
 #include "multiplot/linenummax.h"
-#include "multiplot/multiplotkeyname.h"
 #include "multiplot/multiplotparameter.h"
 #include "multiplot/putmultiplotrange.h"
+#include "multiplot/putmultiplotrecords.h"
 #include "multiplot/showmultiplotrecordstyle.h"
 #include "plotdata/plotcaptions.h"
 #include "plotdata/seriesextremes.h"
 #include "plotdata/widenflatrange.h"
-#include "plots/panelrecordname.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
-#include "ui/grid.h"
 
 #include <numeric>
 #include <string>
@@ -41,23 +39,6 @@ void FillParameters() {
     WDialogPutMenu(IDF_MULTIPARAMETER, PLOTCAPTIONS(MULTIPLOTCOUNT, plotId), 1);
 }
 
-void FillRecords() {
-    WGridRows(IDF_MULTIGRID, CPTFILENUM);
-    WGridColourLines(IDF_MULTIGRID, GraphicsRGB(246, 246, 246));
-    WGridLabelColumn(IDF_MULTIGRID, 0, "No");
-    std::vector<std::string> names;
-    for (int k = 1; k <= CPTFILENUM; ++k) {
-        WGridPutCellString(IDF_MULTIGRID, 1, k, PANELRECORDNAME(k));
-        WGridLabelRow(IDF_MULTIGRID, k, std::to_string(k));
-        WGridPutCellCheckBox(IDF_MULTIGRID, 2, k, CPTPLOTSELECT(k));
-        names.push_back(MULTIPLOTKEYNAME(k));
-    }
-    WDialogPutMenu(IDF_MULTIRECORD, names, 1);
-    const int white = GraphicsRGB(255, 255, 255);
-    WGridColourColumn(IDF_MULTIGRID, 1, -1, white);
-    WGridColourColumn(IDF_MULTIGRID, 2, -1, white);
-}
-
 } // namespace
 
 void LOADCPTMULTIPLEPLOT() {
@@ -68,7 +49,7 @@ void LOADCPTMULTIPLEPLOT() {
     WDialogLoad(IDD_MULTIPLOT);
     WDialogSelect(IDD_MULTIPLOT);
     FillParameters();
-    FillRecords();
+    PUTMULTIPLOTRECORDS(1);
     SHOWMULTIPLOTRECORDSTYLE();
 
     std::vector<int> records(static_cast<size_t>(CPTFILENUM));

@@ -74,6 +74,50 @@ TEST(ColumnReader, SeparatorsBecomeBlanks) {
     EXPECT_EQ(a[3], -4.0);
 }
 
+// A comma or a semicolon parts two values once: nothing between two of them, or after the last,
+// is an empty value, and the values after it keep their columns. Blanks and tabs part values
+// however many there are, and separators before the first value are passed over.
+TEST(ColumnReader, EmptyFieldsKeepTheirColumns) {
+    const double e = std::nan("");
+    struct Case {
+        const char *line;
+        int error;
+        std::vector<double> values; // the first ones; the rest of the eight read 0
+    };
+    const Case cases[] = {
+        {"0.04,1.6,,0.006,2", 0, {0.04, 1.6, e, 0.006, 2}},
+        {"0.08;1.8;;0.008;3", 0, {0.08, 1.8, e, 0.008, 3}},
+        {"1,2,3,", 0, {1, 2, 3, e, 0}},
+        {"1;2;3;  ", 0, {1, 2, 3, e, 0}},
+        {"1;;", 0, {1, e, e, 0}},
+        {"1; ;3", 0, {1, e, 3}},
+        {"1,\t,3", 0, {1, e, 3}},
+        {"1 , 2 ,, 4", 0, {1, 2, e, 4}},
+        {"1, 2 ;3\t, 4", 0, {1, 2, 3, 4}},
+        {",,1,2", 0, {1, 2, 0}},
+        {" ; ;\t1;2", 0, {1, 2, 0}},
+        {"1\t\t2    3\t", 0, {1, 2, 3, 0}},
+        {"  1  2  3", 0, {1, 2, 3, 0}},
+        {"1,,,,,,,,,9", 0, {1, e, e, e, e, e, e, e}},
+        {"1,2,3,4,5,6,7,8,", 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"1,nan,,inf", 0, {1, e, e, e, 0}},
+        {"1,,1e400", 4, {1, e, 0}},
+        {"1.2.3,,4", 11, {0, e, 4}},
+        {",,,", 10, {0, 0}},
+        {"", 10, {0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        double v[8];
+        EXPECT_EQ(READCPTDATALINE(c.line, v), c.error);
+        for (size_t k = 0; k < 8; ++k) {
+            const double want = k < c.values.size() ? c.values[k] : 0.0;
+            EXPECT_TRUE(std::isnan(want) ? std::isnan(v[k]) : v[k] == want)
+                << "value " << k + 1 << " " << v[k];
+        }
+    }
+}
+
 TEST(ColumnReader, RecordNamesAndListLabels) {
     EXPECT_EQ(CPTRECORDNAME("C:\\data\\CPT01.txt"), "CPT01");
     EXPECT_EQ(CPTRECORDNAME("C:\\data\\a.jpeg"), "a.");
@@ -234,6 +278,39 @@ TEST_F(DataFile, ValuesOfTheChosenColumns) {
     EXPECT_EQ(CHECKIMPORTPOINTS(2, first), std::vector<int>{2});
     EXPECT_EQ(first, "The depth at line 2 is \"x\", not a number: a missing value.");
     IMPORTCOLUMN(1) = 1;
+}
+
+// An empty field in a chosen column is a missing value, named as empty; one in a column not
+// chosen changes nothing. A file cut short after a separator ends in an empty field.
+TEST_F(DataFile, EmptyFieldsOfTheChosenColumnsAreMissingValues) {
+    INITIALISEVARIABLES();
+    IMPORTQCUNIT = IMPORTFSUNIT = IMPORTU2UNIT = IMPORTMPA;
+    std::string first;
+    ASSERT_EQ(Read("depth,qc,fs,u2,n\n0.02,1.5,0.005,0.001,1\n0.04,1.6,,0.006,2\n"
+                   "0.06;1.7;0.007;0.007;\n0.08;1.8;;0.008;3\n0.1,1.9,0.009,",
+                   2),
+              5);
+    EXPECT_EQ(CHECKIMPORTPOINTS(5, first), (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(first, "The fs at line 3 is empty: a missing value.");
+    EXPECT_EQ(CPTDATAALL(2, 4), 0.006);
+    EXPECT_EQ(CPTDATAALL(2, 5), 2.0);
+    EXPECT_EQ(CPTDATAALL(3, 4), 0.007);
+    EXPECT_TRUE(std::isnan(CPTDATAALL(5, 4)));
+
+    // Text before an empty field is quoted; an empty field before text is called empty.
+    ASSERT_EQ(Read("1,2,x,4\n2,2,,4\n", 1), 2);
+    CHECKIMPORTPOINTS(2, first);
+    EXPECT_EQ(first, "The fs at line 1 is \"x\", not a number: a missing value.");
+    ASSERT_EQ(Read("1,,3,4\n2,y,3,4\n", 1), 2);
+    CHECKIMPORTPOINTS(2, first);
+    EXPECT_EQ(first, "The qc at line 1 is empty: a missing value.");
+
+    // The same file with fs taken from column 5: its empty fields are in no chosen column.
+    IMPORTCOLUMN(3) = 5;
+    ASSERT_EQ(Read("1;2;;4;30\n2;2;;4;31\n", 1), 2);
+    EXPECT_EQ(CHECKIMPORTPOINTS(2, first), std::vector<int>{});
+    EXPECT_EQ(CPTDATAALL(2, 5), 31.0);
+    IMPORTCOLUMN(3) = 3;
 }
 
 // Editors and loggers end a file with blank lines; only a blank line with data after it is

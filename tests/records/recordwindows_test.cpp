@@ -723,7 +723,8 @@ TEST_F(RecordWindows, RecentFilesMenuShowsEveryStoredEntry) {
     EXPECT_EQ(RECENTFILES(3).str(), "/p/three.viZIV");
     WindowMakeCurrent(0);
     EXPECT_EQ(WMenuGetString(IDC_RECENT1), "&1 /p/one.viZIV");
-    EXPECT_EQ(WMenuGetString(IDC_RECENT2), "&2 ");
+    // An entry without a path opens nothing and reads as the template names it.
+    EXPECT_EQ(WMenuGetString(IDC_RECENT2), "empty");
     EXPECT_EQ(WMenuGetString(IDC_RECENT3), "&3 /p/three.viZIV");
     EXPECT_TRUE(WMenuGetState(IDC_RECENT1, MenuChecked));
     EXPECT_FALSE(WMenuGetState(IDC_RECENT3, MenuChecked));

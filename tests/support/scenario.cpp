@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -287,6 +288,28 @@ std::string MenuBarTitles(QWidget *window) {
     for (QAction *action : bar ? bar->actions() : QList<QAction *>())
         titles += (titles.empty() ? "" : "|") + action->text().toStdString();
     return titles;
+}
+
+// open-menu WINDOW TITLES: pops up the menu of the window's menu bar titled by the first of
+// TITLES (joined by |), and in it the submenu of each further title beside its item, as the
+// mouse would open them, for a picture of the screen.
+void OpenMenu(const Step &step) {
+    auto *frame = dynamic_cast<QMainWindow *>(Window(step, step.words.at(1)));
+    QMenuBar *bar = frame ? dynamic_cast<QMenuBar *>(frame->menuWidget()) : nullptr;
+    if (!bar) Fail(step, "no menu bar");
+    QMenu *open = nullptr;
+    for (const QString &title : QString::fromStdString(Rest(step, 2)).split('|')) {
+        const QList<QAction *> actions = open ? open->actions() : bar->actions();
+        QAction *item = nullptr;
+        for (QAction *action : actions)
+            if (action->text() == title && action->menu()) item = action;
+        if (!item) Fail(step, "no menu " + title.toStdString());
+        const QPoint at = open ? open->mapToGlobal(open->actionGeometry(item).topRight())
+                               : bar->mapToGlobal(bar->actionGeometry(item).bottomLeft());
+        if (open) open->setActiveAction(item);
+        open = item->menu();
+        open->popup(at);
+    }
 }
 
 int TreeCount(QTreeWidget *tree) {
@@ -644,6 +667,13 @@ void Expectations(const Step &step) {
         Expect(step, WDialogFieldText(dialogId, id), Rest(step, 3));
     } else if (word == "expect-cell") {
         Expect(step, CellText(step), Rest(step, 5));
+    } else if (word == "expect-rows") {
+        Field(step, Number(step, 1), Number(step, 2));
+        int before = WDialogCurrent();
+        WDialogSelect(Number(step, 1));
+        int rows = WGridRowCount(Number(step, 2));
+        WDialogSelect(before);
+        if (rows != Number(step, 3)) Fail(step, "holds " + std::to_string(rows) + " rows");
     } else if (word == "expect-title") {
         // A page hosted in a tool window gives the window's title.
         Expect(step, Window(step, step.words.at(1))->window()->windowTitle().toStdString(),
@@ -760,6 +790,10 @@ void Feed() {
             return;
         }
         if (word == "run") continue;
+        if (word == "open-menu") {
+            OpenMenu(step);
+            return;
+        }
         if (word == "escape" || word == "enter") {
             PressKey(step, word == "escape" ? Qt::Key_Escape : Qt::Key_Return);
             return;

@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+#include <vector>
+// The first eight values of a data line as written, each without its separators. Blanks and
+// tabs part values however many there are; a comma or a semicolon parts them once, so nothing
+// but blanks between two of them, or after the last, is an empty value that keeps the later
+// values in their columns. Separators before the first value are passed over.
+std::vector<std::string> CPTDATAFIELDS(const std::string &line);
