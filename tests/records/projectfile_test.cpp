@@ -1,4 +1,5 @@
 // The project file against bytes laid out by hand, and the files the reader refuses.
+#include "../support/asuser.h"
 #include "app/initialisevariables.h"
 #include "app/openmycptinputbinaryfile.h"
 #include "app/projectfileblocks.h"
@@ -19,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <grp.h>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -1083,44 +1083,12 @@ TEST_F(ProjectFile, OnlyARegularFileIsReplaced) {
     EXPECT_EQ(Entries("special"), 3);
 }
 
-// Another user's ids, taken by a child process so that the system, not the program, decides
-// what the save may do; only root may take them. The child reports the save's result.
-struct User {
-    uid_t uid;
-    gid_t gid;
-    std::vector<gid_t> groups;
-};
+// The save's result, as the child that took another user's ids reports it.
 struct Outcome {
     bool saved = false;
     std::string problem;
     std::string firstWrite;
 };
-
-// What the step said, run in a child process that has taken the user's ids; empty when the
-// ids could not be taken.
-std::string AsUser(const User &user, const std::function<std::string()> &step) {
-    int channel[2];
-    if (pipe(channel) != 0) return std::string();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        if (setgroups(user.groups.size(), user.groups.data()) == 0 &&
-            setresgid(user.gid, user.gid, user.gid) == 0 &&
-            setresuid(user.uid, user.uid, user.uid) == 0) {
-            const std::string said = step();
-            static_cast<void>(write(channel[1], said.data(), said.size()));
-        }
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string said;
-    char buffer[256];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, size_t(n));
-    close(channel[0]);
-    waitpid(child, nullptr, 0);
-    return said;
-}
 
 Outcome SaveAsUser(const User &user, const std::string &path) {
     const std::string said = AsUser(user, [&path] {

@@ -1,22 +1,20 @@
 // The one way output files are made, tried by a real second user against links and special
 // files another user put in a shared folder. The system's own protection of such folders may
 // be on or off: the routine never lets the system follow a link, so the outcome is the same.
+#include "../support/asuser.h"
 #include "ui/system.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <grp.h>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -31,32 +29,12 @@ std::string Slurp(const fs::path &path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// What the step said, run as USER in a child process, which the alarm ends should the step
-// wait on something; empty when the ids could not be taken or the child was ended.
+// What the step said, run as USER with the usual umask, so that a new file's mode is known.
 std::string AsUser(const std::function<std::string()> &step) {
-    int channel[2];
-    if (pipe(channel) != 0) return std::string();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        alarm(10);
+    return ::AsUser({USER, USER, {}}, [&step] {
         umask(022);
-        if (setgroups(0, nullptr) == 0 && setresgid(USER, USER, USER) == 0 &&
-            setresuid(USER, USER, USER) == 0) {
-            const std::string said = step();
-            static_cast<void>(write(channel[1], said.data(), said.size()));
-        }
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string said;
-    char buffer[256];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, size_t(n));
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? said : std::string("ended by signal ") + strsignal(WTERMSIG(status));
+        return step();
+    });
 }
 
 // A folder of the given owner and mode under /tmp, removed with everything in it.
