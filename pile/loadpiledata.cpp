@@ -62,7 +62,8 @@ int ColumnCount() {
 void LOADPILEDATA() {
     const int record = SELECTEDRECORD();
     const std::string name = record <= CPTFILENUM ? PANELRECORDNAME(record) : std::string();
-    WDialogLoad(IDD_PILERESULTS, IDD_PILETOOL);
+    // A table already shown is refilled in place.
+    if (!WDialogVisible(IDD_PILERESULTS)) WDialogLoad(IDD_PILERESULTS, IDD_PILETOOL);
     WDialogSelect(IDD_PILERESULTS);
     WDialogTitle("Pile Capacity Analysis Results - " + name);
     const int rows = std::clamp(CPTLINE, 0, MAXPOINTS);

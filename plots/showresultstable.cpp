@@ -3,7 +3,7 @@
 
 void SHOWRESULTSTABLE(int DIALOG, int OWNER, int GRID, std::span<const ResultsColumn> COLUMNS,
                       int SHADED, const std::string &TITLE) {
-    WDialogLoad(DIALOG, OWNER);
+    if (!WDialogVisible(DIALOG)) WDialogLoad(DIALOG, OWNER);
     WDialogSelect(DIALOG);
     if (!TITLE.empty()) WDialogTitle(TITLE);
     FILLRESULTSGRID(GRID, COLUMNS, SHADED);

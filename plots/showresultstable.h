@@ -4,7 +4,8 @@
 #include <span>
 #include <string>
 
-// Loads DIALOG afresh as a dialog of the tool page OWNER, fills its grid GRID with COLUMNS for
+// Loads DIALOG afresh as a dialog of the tool page OWNER (a table already shown is refilled in
+// place), fills its grid GRID with COLUMNS for
 // points 1..CPTLINE (row headings in "(I4)"), shades the first SHADED columns as inputs, titles the
 // dialog TITLE unless it is empty, and shows it without blocking.
 void SHOWRESULTSTABLE(int DIALOG, int OWNER, int GRID, std::span<const ResultsColumn> COLUMNS,

@@ -795,6 +795,11 @@ void Feed() {
             bool saved = WGridSave(Number(step, 2), Rest(step, 3), 2);
             WDialogSelect(before);
             if (!saved) Fail(step, "cannot save the grid");
+        } else if (word == "copy-file") {
+            std::error_code ec;
+            std::filesystem::copy_file(step.words.at(1), step.words.at(2),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+            if (ec) Fail(step, "cannot copy: " + ec.message());
         } else if (word == "cell") {
             TypeCell(step);
         } else if (word == "shot") {

@@ -1,0 +1,51 @@
+#include "liquefaction/updateliquefactionrecord.h"
+#include "data/variables.h"
+#include "engine/calculatecptdata.h"
+#include "liquefaction/calculatemaxminxliquefactiondata.h"
+#include "liquefaction/calculatemaxminxstaticliquefactiondata.h"
+#include "liquefaction/displayliquefactioncptdata.h"
+#include "liquefaction/displaystaticliquefactioncptdata.h"
+#include "liquefaction/liquefactiontooltitles.h"
+#include "liquefaction/plotcptliquefactionresults.h"
+#include "liquefaction/plotcptstaticliquefactionresults.h"
+#include "liquefaction/readliquefactionpage.h"
+#include "liquefaction/saveliquefactionpage.h"
+#include "plots/retitletoolwindow.h"
+#include "resources/resourceids.h"
+#include "ui/dialog.h"
+
+#include <array>
+
+namespace {
+
+std::array<double, 7> Settings() {
+    return {MAGNITUDE,  AMAX,      DEFAULTIC,    double(LIQUEANALYSISOPTION),
+            FILLHEIGHT, FILLGAMMA, LIQUECUTDEPTH};
+}
+
+// The loader has just run the engine with the settings in force.
+void Cyclic() {
+    LiquefactionPage page;
+    if (READLIQUEFACTIONPAGE(page).empty()) {
+        const std::array<double, 7> before = Settings();
+        SAVELIQUEFACTIONPAGE(page);
+        if (Settings() != before) CALCULATECPTDATA();
+    }
+    CALCULATEMAXMINXLIQUEFACTIONDATA(LIQUEFACTIONPLOTTYPE);
+    PLOTCPTLIQUEFACTIONRESULTS();
+}
+
+void Flow() {
+    WDialogSelect(IDD_FLOWTOOL);
+    CALCULATEMAXMINXSTATICLIQUEFACTIONDATA(STATICLIQUEFACTIONPLOTTYPE);
+    PLOTCPTSTATICLIQUEFACTIONRESULTS();
+}
+
+} // namespace
+
+void UPDATELIQUEFACTIONRECORD() {
+    if (RETITLETOOLWINDOW(CYCLICTOOLTITLE, IDD_CYCLICTOOL)) Cyclic();
+    if (RETITLETOOLWINDOW(FLOWTOOLTITLE, IDD_FLOWTOOL)) Flow();
+    if (WDialogVisible(IDD_CYCLICRESULTS)) DISPLAYLIQUEFACTIONCPTDATA();
+    if (WDialogVisible(IDD_FLOWRESULTS)) DISPLAYSTATICLIQUEFACTIONCPTDATA();
+}
