@@ -15,6 +15,7 @@
 #include "ui/dialog.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -23,10 +24,23 @@ std::array<double, 7> Settings() {
             FILLHEIGHT, FILLGAMMA, LIQUECUTDEPTH};
 }
 
+// A field that still shows a setting as it was put there stands for the setting itself, so
+// that a switch never rounds a setting to the digits its field shows.
+void KeepShownSettings(LiquefactionPage &page) {
+    for (int i = 0; i < LIQUEFACTIONINPUTS; ++i) {
+        const SettingField &input = LIQUEFACTIONLIMITS[i];
+        std::string text;
+        WDialogGetString(input.limits.field, text);
+        if (text == WDialogDoubleText(input.limits.field, *input.setting))
+            page.value[i] = *input.setting;
+    }
+}
+
 // The loader has just run the engine with the settings in force.
 void Cyclic() {
     LiquefactionPage page;
     if (READLIQUEFACTIONPAGE(page).empty()) {
+        KeepShownSettings(page);
         const std::array<double, 7> before = Settings();
         SAVELIQUEFACTIONPAGE(page);
         if (Settings() != before) CALCULATECPTDATA();
