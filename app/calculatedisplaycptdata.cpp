@@ -1,4 +1,5 @@
 #include "app/calculatedisplaycptdata.h"
+#include "app/updateopenwindows.h"
 #include "data/variables.h"
 #include "engine/calculatecptdata.h"
 #include "engine/calculatedepthticks.h"
@@ -12,4 +13,5 @@ void CALCULATEDISPLAYCPTDATA(int K) {
     DISPLAYGENERALCPTDATA();
     CALCULATEMAXMINXDATA(PLOTTYPE);
     CALCULATEDEPTHTICKS();
+    UPDATEOPENWINDOWS();
 }

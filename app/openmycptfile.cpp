@@ -6,8 +6,11 @@
 #include "app/projectfiledigest.h"
 #include "app/putrecordlist.h"
 #include "app/setrecordcontrolstates.h"
+#include "liquefaction/displayliquefactioninputs.h"
 #include "plots/plotcptdatatab1.h"
+#include "resources/resourceids.h"
 #include "ui/commondialog.h"
+#include "ui/window.h"
 
 #include <string>
 
@@ -23,6 +26,8 @@ bool OPENMYCPTFILE(const PathName &INPUTFILENAME0) {
     LOADMAINGUI();
     PUTRECORDLIST(CPTFILENUM);
     SETRECORDCONTROLSTATES();
+    // An open cyclic tool recalculates from its page: the page shows the project's settings.
+    if (WindowOfDialog(IDD_CYCLICTOOL)) DISPLAYLIQUEFACTIONINPUTS();
     CALCULATEDISPLAYCPTDATA(CPTFILENUM);
     LOADCPTOPTIONDIALOG();
     PLOTCPTDATATAB1();

@@ -5,6 +5,7 @@
 #include "liquefaction/liquefactionroutes.h"
 #include "liquefaction/loadliquefactiontool.h"
 #include "liquefaction/loadstaticliquefactiontool.h"
+#include "liquefaction/updateliquefactionrecord.h"
 #include "plotdata/liquefactionranges.h"
 #include "plots/copygraphicsfield.h"
 #include "plots/exportresultsgrid.h"
@@ -33,4 +34,5 @@ constexpr MenuCommand commands[] = {
 
 } // namespace
 
-constinit const WindowRecord LIQUEFACTIONWINDOW = {LIQUEFACTIONROUTES, commands};
+constinit const WindowRecord LIQUEFACTIONWINDOW = {LIQUEFACTIONROUTES, commands,
+                                                   UPDATELIQUEFACTIONRECORD};

@@ -62,7 +62,9 @@ int ColumnCount() {
 void LOADPILEDATA() {
     const int record = SELECTEDRECORD();
     const std::string name = record <= CPTFILENUM ? PANELRECORDNAME(record) : std::string();
-    WDialogLoad(IDD_PILERESULTS, IDD_PILETOOL);
+    // A table already shown is refilled where it stands.
+    const bool shown = WDialogVisible(IDD_PILERESULTS);
+    if (!shown) WDialogLoad(IDD_PILERESULTS, IDD_PILETOOL);
     WDialogSelect(IDD_PILERESULTS);
     WDialogTitle("Pile Capacity Analysis Results - " + name);
     const int rows = std::clamp(CPTLINE, 0, MAXPOINTS);
@@ -82,5 +84,5 @@ void LOADPILEDATA() {
             WGridPutCellDouble(IDF_PILERESULTSGRID, c, i, columns[c - 1].value(i),
                                columns[c - 1].format);
     }
-    WDialogShow(-1, -1, 0, ShowSemiModeless);
+    if (!shown) WDialogShow(-1, -1, 0, ShowSemiModeless);
 }

@@ -8,6 +8,7 @@
 #include "pile/loadpscurvedialog.h"
 #include "pile/pileplotranges.h"
 #include "pile/pileroutes.h"
+#include "pile/updatepilerecord.h"
 #include "plots/copygraphicsfield.h"
 #include "resources/resourceids.h"
 
@@ -27,4 +28,4 @@ constexpr MenuCommand commands[] = {
 
 } // namespace
 
-constinit const WindowRecord PILEWINDOW = {PILEROUTES, commands};
+constinit const WindowRecord PILEWINDOW = {PILEROUTES, commands, UPDATEPILERECORD};

@@ -3,9 +3,11 @@
 
 void SHOWRESULTSTABLE(int DIALOG, int OWNER, int GRID, std::span<const ResultsColumn> COLUMNS,
                       int SHADED, const std::string &TITLE) {
-    WDialogLoad(DIALOG, OWNER);
+    // A table already shown is refilled where it stands.
+    const bool shown = WDialogVisible(DIALOG);
+    if (!shown) WDialogLoad(DIALOG, OWNER);
     WDialogSelect(DIALOG);
     if (!TITLE.empty()) WDialogTitle(TITLE);
     FILLRESULTSGRID(GRID, COLUMNS, SHADED);
-    WDialogShow(-1, -1, 0, ShowSemiModeless);
+    if (!shown) WDialogShow(-1, -1, 0, ShowSemiModeless);
 }

@@ -3,6 +3,7 @@
 #include "resources/resourceids.h"
 #include "sbtnchart/sbtnroutes.h"
 #include "sbtnchart/showsbtnplot.h"
+#include "sbtnchart/updatesbtnrecord.h"
 
 namespace {
 
@@ -13,4 +14,4 @@ constexpr MenuCommand commands[] = {
 
 } // namespace
 
-constinit const WindowRecord SBTNWINDOW = {SBTNROUTES, commands};
+constinit const WindowRecord SBTNWINDOW = {SBTNROUTES, commands, UPDATESBTNRECORD};

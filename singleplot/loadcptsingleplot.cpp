@@ -60,7 +60,7 @@ void FillTable(const std::vector<float> &X, const std::vector<float> &Y, int COD
 
 } // namespace
 
-void LOADCPTSINGLEPLOT(int &CODE) {
+void LOADCPTSINGLEPLOT(int &CODE, bool FOLLOW) {
     const int K = SELECTEDRECORD();
     if (K < 1 || K > CPTFILENUM) return;
     // A column's plot id that is no code, such as Ks's 60, opens as its code.
@@ -76,16 +76,19 @@ void LOADCPTSINGLEPLOT(int &CODE) {
     WDialogSelect(IDD_SINGLEPLOT);
     WDialogTitle(RECORDTITLE(CPTPLOTMENU()[static_cast<size_t>(CODE - 1)], K));
 
+    // A range the user applied (the unblanked drawing of Apply) outlives a change of record.
+    const bool automatic = !FOLLOW || SINGLEPLOTBLANKED != 0;
     std::vector<float> X1DATA, YDATA;
     SINGLEPLOTSERIES(PLOTID, true, X1DATA, YDATA);
-    AutomaticRange(X1DATA, PLOTID);
+    if (automatic) AutomaticRange(X1DATA, PLOTID);
     PUTRANGEFIELD(IDF_SINGLEMIN, SINGLEPLOTXMIN);
     PUTRANGEFIELD(IDF_SINGLEMAX, SINGLEPLOTXMAX);
     WDialogColour(IDF_SINGLECOLOUR, SINGLEPLOTCOLOR);
     WDialogPutInteger(IDF_SINGLETHICKNESS, SINGLEPLOTLINETHK);
     FillTable(X1DATA, YDATA, CODE, PLOTID);
 
-    SINGLEPLOTBLANKED = 1;
+    if (!automatic) SINGLEPLOTSERIES(PLOTID, false, X1DATA, YDATA);
+    SINGLEPLOTBLANKED = automatic ? 1 : 0;
     DRAWSINGLEPLOT(X1DATA, YDATA, PLOTID);
-    WDialogShow(-1, -1, 0, ShowSemiModeless);
+    if (!FOLLOW) WDialogShow(-1, -1, 0, ShowSemiModeless);
 }

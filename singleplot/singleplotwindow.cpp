@@ -5,6 +5,7 @@
 #include "singleplot/loadcolumnsingleplot.h"
 #include "singleplot/loadcptsingleplot.h"
 #include "singleplot/singleplotroutes.h"
+#include "singleplot/updatesingleplotrecord.h"
 
 #include <array>
 #include <utility>
@@ -30,4 +31,5 @@ constexpr auto commands = MakeCommands(std::make_index_sequence<VIEWS>());
 
 } // namespace
 
-constinit const WindowRecord SINGLEPLOTWINDOW = {SINGLEPLOTROUTES, commands};
+constinit const WindowRecord SINGLEPLOTWINDOW = {SINGLEPLOTROUTES, commands,
+                                                 UPDATESINGLEPLOTRECORD};

@@ -182,18 +182,32 @@ void WDialogGetInteger(int fieldId, int &value) {
         value = WHOLENUMBER(edit->text().toStdString(), number) ? int(number) : int(MissingValue);
 }
 
+namespace {
+
+std::string DoubleText(const UiField &field, double value, const std::string &format) {
+    std::string fmt = !format.empty() ? format : field.tmpl->format ? field.tmpl->format : "";
+    std::string text =
+        fmt.empty() ? IDoubleToString(value, "(G14.6)") : IDoubleToString(value, fmt);
+    return QString::fromStdString(text).trimmed().toStdString();
+}
+
+} // namespace
+
 void WDialogPutDouble(int fieldId, double value, const std::string &format) {
     UiField *field = UiCurrentField(fieldId);
     auto *edit = Widget<QLineEdit>(fieldId);
     if (!field || !edit) return;
-    std::string fmt = !format.empty() ? format : field->tmpl->format ? field->tmpl->format : "";
-    std::string text =
-        fmt.empty() ? IDoubleToString(value, "(G14.6)") : IDoubleToString(value, fmt);
+    const std::string text = DoubleText(*field, value, format);
     UiSilent++;
-    edit->setText(QString::fromStdString(text).trimmed());
+    edit->setText(QString::fromStdString(text));
     ShowFromStart(edit);
     edit->setModified(false);
     UiSilent--;
+}
+
+std::string WDialogDoubleText(int fieldId, double value) {
+    UiField *field = UiCurrentField(fieldId);
+    return field ? DoubleText(*field, value, std::string()) : std::string();
 }
 
 void WDialogGetDouble(int fieldId, double &value) {

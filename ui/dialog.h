@@ -41,6 +41,8 @@ void WDialogPutInteger(int field, int value);
 void WDialogGetInteger(int field, int &value);
 void WDialogPutDouble(int field, double value, const std::string &format = "");
 void WDialogGetDouble(int field, double &value);
+// The text WDialogPutDouble shows for value in the field (the template's format), as trimmed.
+std::string WDialogDoubleText(int field, double value);
 // What a number field accepts: a finite number from minimum to maximum. The maximum may be
 // left open (infinite) above a refused minimum; both open accept any finite number.
 struct FieldLimits {

@@ -38,12 +38,14 @@ struct MenuCommand {
 };
 using MenuCommandTable = std::span<const MenuCommand>;
 
-// Everything a window hands the main program: its routes and its commands. A window has no
-// reset of its own: its state lives in the state structs. The routes are referred to, so that
-// a record is a constant however its table is defined.
+// Everything a window hands the main program: its routes, its commands and, for a window that
+// shows a record's results, what it does when the current record changes (refresh itself when
+// open). A window has no reset of its own: its state lives in the state structs. The routes
+// are referred to, so that a record is a constant however its table is defined.
 struct WindowRecord {
     const RouteTable &routes;
     MenuCommandTable commands;
+    void (*follow)() = nullptr;
 };
 
 // A route whose routine needs nothing of the message.

@@ -18,6 +18,7 @@
 #include "wickdrain/wickdrainresults.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -268,11 +269,17 @@ void Click(const Step &step) {
     std::string how = step.words.size() > 5 ? step.words[5] : "left";
     Usable(step, field.widget);
     Qt::MouseButton button = how == "right" ? Qt::RightButton : Qt::LeftButton;
-    Mouse(field.widget, QEvent::MouseButtonPress, button, at);
-    Mouse(field.widget, QEvent::MouseButtonRelease, button, at);
+    // A list or grid takes the mouse in the viewport that shows its items.
+    QWidget *target = field.widget;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(target)) {
+        target = area->viewport();
+        at = target->mapFrom(field.widget, at);
+    }
+    Mouse(target, QEvent::MouseButtonPress, button, at);
+    Mouse(target, QEvent::MouseButtonRelease, button, at);
     if (how == "double") {
-        Mouse(field.widget, QEvent::MouseButtonDblClick, button, at);
-        Mouse(field.widget, QEvent::MouseButtonRelease, button, at);
+        Mouse(target, QEvent::MouseButtonDblClick, button, at);
+        Mouse(target, QEvent::MouseButtonRelease, button, at);
     }
 }
 
@@ -829,6 +836,11 @@ void Feed() {
             bool saved = WGridSave(Number(step, 2), Rest(step, 3), 2);
             WDialogSelect(before);
             if (!saved) Fail(step, "cannot save the grid");
+        } else if (word == "copy-file") {
+            std::error_code ec;
+            std::filesystem::copy_file(step.words.at(1), step.words.at(2),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+            if (ec) Fail(step, "cannot copy: " + ec.message());
         } else if (word == "cell") {
             TypeCell(step);
         } else if (word == "shot") {
