@@ -5,14 +5,13 @@
 #include "liquefaction/calculatemaxminxstaticliquefactiondata.h"
 #include "liquefaction/displayliquefactioncptdata.h"
 #include "liquefaction/displaystaticliquefactioncptdata.h"
-#include "liquefaction/liquefactiontooltitles.h"
 #include "liquefaction/plotcptliquefactionresults.h"
 #include "liquefaction/plotcptstaticliquefactionresults.h"
 #include "liquefaction/readliquefactionpage.h"
 #include "liquefaction/saveliquefactionpage.h"
-#include "plots/retitletoolwindow.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
+#include "ui/window.h"
 
 #include <array>
 #include <string>
@@ -58,8 +57,9 @@ void Flow() {
 } // namespace
 
 void UPDATELIQUEFACTIONRECORD() {
-    if (RETITLETOOLWINDOW(CYCLICTOOLTITLE, IDD_CYCLICTOOL)) Cyclic();
-    if (RETITLETOOLWINDOW(FLOWTOOLTITLE, IDD_FLOWTOOL)) Flow();
+    // Drawing a page titles its window with the record.
+    if (WindowOfDialog(IDD_CYCLICTOOL)) Cyclic();
+    if (WindowOfDialog(IDD_FLOWTOOL)) Flow();
     if (WDialogVisible(IDD_CYCLICRESULTS)) DISPLAYLIQUEFACTIONCPTDATA();
     if (WDialogVisible(IDD_FLOWRESULTS)) DISPLAYSTATICLIQUEFACTIONCPTDATA();
 }

@@ -4,10 +4,9 @@
 #include "pile/displaypscurve.h"
 #include "pile/loadpiledata.h"
 #include "pile/pilestate.h"
-#include "pile/piletooltitle.h"
-#include "plots/retitletoolwindow.h"
 #include "resources/resourceids.h"
 #include "ui/dialog.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -26,7 +25,8 @@ void SettlementCurve() {
 } // namespace
 
 void UPDATEPILERECORD() {
-    if (!RETITLETOOLWINDOW(PILETOOLTITLE, IDD_PILETOOL)) return;
+    // Drawing the page titles the window with the record.
+    if (!WindowOfDialog(IDD_PILETOOL)) return;
     PilePage page;
     if (!READPILEPAGE(page).empty()) page = PILERUNPAGE;
     CALCULATEPILERESULTS(page);

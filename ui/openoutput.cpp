@@ -2,6 +2,7 @@
 #include "ui/system.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -58,4 +59,13 @@ int IOsOpenOutput(const std::string &path, std::string &problem) {
     const int descriptor = OpenIn(followed.folder, followed.name, problem);
     close(followed.folder);
     return descriptor;
+}
+
+std::FILE *IOsCreateOutput(const std::string &path) {
+    std::string refused;
+    const int descriptor = IOsOpenOutput(path, refused);
+    if (descriptor < 0) return nullptr;
+    std::FILE *file = fdopen(descriptor, "wb");
+    if (!file) close(descriptor);
+    return file;
 }

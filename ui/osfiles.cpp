@@ -73,15 +73,6 @@ int Write(int handle, const void *data, int count, int &moved) {
     return -1;
 }
 
-std::FILE *Create(const std::string &path) {
-    std::string refused;
-    const int descriptor = IOsOpenOutput(path, refused);
-    if (descriptor < 0) return nullptr;
-    std::FILE *file = fdopen(descriptor, "wb");
-    if (!file) close(descriptor);
-    return file;
-}
-
 } // namespace
 
 std::string IOsFullPathname(const std::string &name) {
@@ -94,7 +85,7 @@ std::string IOsFullPathname(const std::string &name) {
 int IFileOpen(const std::string &path, int mode, int &handle) {
     handle = -1;
     if (mode != FileReadOnly && mode != FileCreate) return -1;
-    std::FILE *file = mode == FileCreate ? Create(path) : std::fopen(path.c_str(), "rb");
+    std::FILE *file = mode == FileCreate ? IOsCreateOutput(path) : std::fopen(path.c_str(), "rb");
     if (!file) return -1;
     handle = NewHandle();
     RawFile &raw = files[handle];

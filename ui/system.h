@@ -1,5 +1,6 @@
 #pragma once
 // Toolkit layer: system calls (registry, paths, documents, raw binary files).
+#include <cstdio>
 #include <string>
 #include <sys/types.h>
 
@@ -36,6 +37,8 @@ std::string IOsFollowLinks(const std::string &path, FollowedPath &followed);
 // links IOsFollowLinks allows are followed, nothing but a regular file is written, and a pipe
 // or device never holds the program up. The descriptor, or -1 and why.
 int IOsOpenOutput(const std::string &path, std::string &problem);
+// The same as a stream of the C library; null when it cannot be opened so.
+std::FILE *IOsCreateOutput(const std::string &path);
 // The bytes as the whole of the file, through IOsOpenOutput; false when any step fails.
 bool IOsWriteOutput(const std::string &path, const std::string &bytes);
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -23,12 +22,8 @@ std::FILE *TraceFile() {
     // A name that cannot be opened safely, such as a link or pipe another user planted in a
     // shared folder, is passed over without a word: the trace is no reason to stop.
     for (const char *name : {"debug", "debug.txt", "debug.dat"}) {
-        std::string refused;
-        const int descriptor = IOsOpenOutput((dir / name).string(), refused);
-        if (descriptor < 0) continue;
-        traceFile = fdopen(descriptor, "wb");
+        traceFile = IOsCreateOutput((dir / name).string());
         if (traceFile) break;
-        close(descriptor);
     }
     return traceFile;
 }
