@@ -5,6 +5,7 @@
 #include "app/nextcptfileline.h"
 #include "app/opencpttextfile.h"
 #include "app/readcptdataline.h"
+#include "app/separatorsendlines.h"
 #include "data/inputpara.h"
 #include "ui/numbers.h"
 
@@ -51,12 +52,12 @@ bool MoreData(std::istream &in) {
 // Keeps the first missing value of a chosen column, text as written or that it is empty, for
 // the words that leave its line out; a column that is not chosen may miss a value on every
 // line.
-void KeepMissingValue(const std::string &line, const double (&values)[8]) {
+void KeepMissingValue(const std::string &line, bool ended, const double (&values)[8]) {
     if (!IMPORTTEXTVALUE.blank() || IMPORTEMPTYVALUE) return;
     for (int kind = 1; kind <= 4; ++kind) {
         const size_t column = size_t(IMPORTCOLUMN(kind) - 1);
         if (!std::isnan(values[column])) continue;
-        const std::vector<std::string> fields = CPTDATAFIELDS(line);
+        const std::vector<std::string> fields = CPTDATAFIELDS(line, ended);
         if (column >= fields.size()) return;
         IMPORTTEXTVALUE.set(fields[column]);
         IMPORTEMPTYVALUE = fields[column].empty();
@@ -76,6 +77,7 @@ int READCPTDATAFILE() {
     std::ifstream in;
     std::string problem = OPENCPTTEXTFILE(path, in);
     if (!problem.empty()) return Unreadable(0, "cannot be read: " + problem);
+    const bool ended = SEPARATORSENDLINES(path);
     // Blank lines at the end of a file are no data lines; one followed by data is unreadable.
     int n = 0, l = 1, blank = 0;
     std::string line;
@@ -88,11 +90,11 @@ int READCPTDATAFILE() {
         }
         if (blank > 0) return BlankLine(blank);
         double values[8];
-        IMPORTERROR = READCPTDATALINE(line, values);
+        IMPORTERROR = READCPTDATALINE(line, ended, values);
         IMPORTERRORTEXT.set(text);
         IMPORTERRORLINE = l;
         if (IMPORTERROR > 0) return 0;
-        KeepMissingValue(line, values);
+        KeepMissingValue(line, ended, values);
         ++n;
         for (int k = 1; k <= 8; ++k)
             CPTDATAALL(n, k) = values[k - 1];

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-int READCPTDATALINE(const std::string &line, double (&values)[8]) {
-    const std::vector<std::string> fields = CPTDATAFIELDS(line);
+int READCPTDATALINE(const std::string &line, bool ended, double (&values)[8]) {
+    const std::vector<std::string> fields = CPTDATAFIELDS(line, ended);
     constexpr double missing = std::numeric_limits<double>::quiet_NaN();
     int sum = 0;
     for (size_t k = 0; k < 8; ++k) {

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <ios>
 #include <istream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -56,7 +57,7 @@ TEST(ColumnReader, NumberGrammar) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
         double v[8];
-        EXPECT_EQ(READCPTDATALINE(c.line, v), c.error);
+        EXPECT_EQ(READCPTDATALINE(c.line, false, v), c.error);
         EXPECT_EQ(v[0], c.first);
         EXPECT_TRUE(std::isnan(c.second) ? std::isnan(v[1]) : v[1] == c.second) << v[1];
     }
@@ -67,8 +68,8 @@ TEST(ColumnReader, SeparatorsBecomeBlanks) {
     EXPECT_EQ(BLANKSEPARATORS("1,5;;\t  "), "1 5");
     EXPECT_EQ(BLANKSEPARATORS(""), "");
     double a[8], b[8];
-    READCPTDATALINE(BLANKSEPARATORS("1.0;2.5;30;-4"), a);
-    READCPTDATALINE(BLANKSEPARATORS("1.0, 2.5,\t30 -4"), b);
+    READCPTDATALINE(BLANKSEPARATORS("1.0;2.5;30;-4"), false, a);
+    READCPTDATALINE(BLANKSEPARATORS("1.0, 2.5,\t30 -4"), false, b);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(a[k], b[k]);
     EXPECT_EQ(a[3], -4.0);
@@ -106,14 +107,24 @@ TEST(ColumnReader, EmptyFieldsKeepTheirColumns) {
         {",,,", 10, {0, 0}},
         {"", 10, {0, 0}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.line);
-        double v[8];
-        EXPECT_EQ(READCPTDATALINE(c.line, v), c.error);
-        for (size_t k = 0; k < 8; ++k) {
-            const double want = k < c.values.size() ? c.values[k] : 0.0;
-            EXPECT_TRUE(std::isnan(want) ? std::isnan(v[k]) : v[k] == want)
-                << "value " << k + 1 << " " << v[k];
+    // In a file whose every data line ends with a separator, that last separator ends the
+    // line's last value and opens no empty one.
+    const Case ended[] = {
+        {"1,2,3,", 0, {1, 2, 3, 0}},  {"1;2;3;  ", 0, {1, 2, 3, 0}},
+        {"1;;", 0, {1, e, 0}},        {"1 , 2 ,, 4 ;", 0, {1, 2, e, 4, 0}},
+        {",,1,2,", 0, {1, 2, 0}},     {"1,2,3,4,5,6,7,8,9,", 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"1\t2\t3", 0, {1, 2, 3, 0}},
+    };
+    for (const bool end : {false, true}) {
+        for (const Case &c : end ? std::span<const Case>(ended) : std::span<const Case>(cases)) {
+            SCOPED_TRACE(c.line);
+            double v[8];
+            EXPECT_EQ(READCPTDATALINE(c.line, end, v), c.error);
+            for (size_t k = 0; k < 8; ++k) {
+                const double want = k < c.values.size() ? c.values[k] : 0.0;
+                EXPECT_TRUE(std::isnan(want) ? std::isnan(v[k]) : v[k] == want)
+                    << "value " << k + 1 << " " << v[k];
+            }
         }
     }
 }
@@ -311,6 +322,44 @@ TEST_F(DataFile, EmptyFieldsOfTheChosenColumnsAreMissingValues) {
     EXPECT_EQ(CHECKIMPORTPOINTS(2, first), std::vector<int>{});
     EXPECT_EQ(CPTDATAALL(2, 5), 31.0);
     IMPORTCOLUMN(3) = 3;
+}
+
+// Loggers and GEF files end every value with its separator, the last one too. A comma or a
+// semicolon that ends every data line therefore ends the last value: a file of depth, qc and
+// fs alone reads u2 from column 4 as 0, as it does without that separator. Where only some
+// lines end with one, it leaves an empty last value, which is missing.
+TEST_F(DataFile, ASeparatorEndingEveryDataLineEndsItsLastValue) {
+    INITIALISEVARIABLES();
+    IMPORTQCUNIT = IMPORTFSUNIT = IMPORTU2UNIT = IMPORTMPA;
+    struct Case {
+        const char *what;
+        std::string text;
+        int start;
+        std::vector<int> refused;
+    };
+    const Case cases[] = {
+        {"semicolons, CR LF and a blank last line",
+         "#COLUMN= 3\r\n#EOH=\r\n0.02;1.5;0.010;\r\n0.04;1.6;0.011;\r\n\r\n",
+         3,
+         {}},
+        {"commas with blanks after", "d,qc,fs\n0.02, 1.5, 0.010,  \n0.04,1.6,0.011,\t\n", 2, {}},
+        {"one line without", "0.02;1.5;0.010;\n0.04;1.6;0.011\n0.06;1.7;0.012;\n", 1, {1, 3}},
+        {"an empty value before the last separator", "0.02;1.5;;\n0.04;1.6;0.011;\n", 1, {1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int n = Read(c.text, c.start);
+        ASSERT_EQ(IMPORTERROR, 0);
+        std::string first;
+        EXPECT_EQ(CHECKIMPORTPOINTS(n, first), c.refused) << first;
+    }
+    ASSERT_EQ(Read(cases[0].text, cases[0].start), 2);
+    EXPECT_EQ(CPTDATAALL(2, 3), 0.011);
+    EXPECT_EQ(CPTDATAALL(2, 4), 0.0);
+    std::string first;
+    ASSERT_EQ(Read(cases[2].text, 1), 3);
+    CHECKIMPORTPOINTS(3, first);
+    EXPECT_EQ(first, "The u2 at line 1 is empty: a missing value.");
 }
 
 // Editors and loggers end a file with blank lines; only a blank line with data after it is

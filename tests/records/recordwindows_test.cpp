@@ -262,7 +262,8 @@ TEST_F(RecordWindows, MissingValueMarkersInEveryColumnAndUnit) {
                 for (int row = 1; row <= 3; ++row) {
                     double values[8];
                     const std::string text = "1.5 2.5 30 40";
-                    ASSERT_EQ(READCPTDATALINE(row == 2 ? text + " " + marker : text, values), 0);
+                    ASSERT_EQ(READCPTDATALINE(row == 2 ? text + " " + marker : text, false, values),
+                              0);
                     for (int k = 1; k <= 4; ++k)
                         CPTDATAALL(row, k) = k == kind + 1 && row == 2 ? values[4] : values[k - 1];
                 }
@@ -282,7 +283,7 @@ TEST_F(RecordWindows, MissingValueMarkersInEveryColumnAndUnit) {
         for (const char *value : near) {
             SCOPED_TRACE(std::to_string(kind) + " " + value);
             double values[8];
-            ASSERT_EQ(READCPTDATALINE(std::string("1.5 2.5 30 40 ") + value, values), 0);
+            ASSERT_EQ(READCPTDATALINE(std::string("1.5 2.5 30 40 ") + value, false, values), 0);
             for (int k = 1; k <= 4; ++k)
                 CPTDATAALL(1, k) = k == kind + 1 ? values[4] : values[k - 1];
             std::string first;
