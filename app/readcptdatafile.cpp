@@ -9,6 +9,7 @@
 #include "data/inputpara.h"
 #include "ui/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -77,22 +78,27 @@ int READCPTDATAFILE() {
     std::ifstream in;
     std::string problem = OPENCPTTEXTFILE(path, in);
     if (!problem.empty()) return Unreadable(0, "cannot be read: " + problem);
-    const bool ended = SEPARATORSENDLINES(path);
+    // The file is read once; whether a separator ends every data line is a matter of them all.
+    std::vector<std::string> lines;
+    int l = 1;
+    for (std::string line; l <= MAXIMPORTLINES && NEXTCPTFILELINE(in, line, problem); ++l)
+        lines.push_back(line);
+    const int first = std::max(IMPORTSTARTLINE, 1);
+    const bool ended = SEPARATORSENDLINES(lines, first);
     // Blank lines at the end of a file are no data lines; one followed by data is unreadable.
-    int n = 0, l = 1, blank = 0;
-    std::string line;
-    for (; l <= MAXIMPORTLINES && NEXTCPTFILELINE(in, line, problem); ++l) {
-        if (l < IMPORTSTARTLINE) continue;
+    int n = 0, blank = 0;
+    for (int m = first; m < l; ++m) {
+        const std::string &line = lines[size_t(m - 1)];
         std::string text = BLANKSEPARATORS(line);
         if (text.empty()) {
-            if (blank == 0) blank = l;
+            if (blank == 0) blank = m;
             continue;
         }
         if (blank > 0) return BlankLine(blank);
         double values[8];
         IMPORTERROR = READCPTDATALINE(line, ended, values);
         IMPORTERRORTEXT.set(text);
-        IMPORTERRORLINE = l;
+        IMPORTERRORLINE = m;
         if (IMPORTERROR > 0) return 0;
         KeepMissingValue(line, ended, values);
         ++n;
