@@ -14,6 +14,7 @@ bool Parting(char c) {
 
 std::vector<std::string> CPTDATAFIELDS(const std::string &line, bool ended) {
     std::vector<std::string> fields;
+    fields.reserve(FIELDS);
     size_t i = line.find_first_not_of(SEPARATORS);
     while (i != std::string::npos && fields.size() < FIELDS) {
         const size_t end = line.find_first_of(SEPARATORS, i);
