@@ -1,4 +1,5 @@
 #include "pile/updatepilerecord.h"
+#include "data/variables.h"
 #include "pile/calculatepileresults.h"
 #include "pile/calculatepscurve.h"
 #include "pile/displaypscurve.h"
@@ -10,11 +11,16 @@
 
 namespace {
 
-// A curve of the record before must not stay under the pile tool of this one.
+// A curve of the record before must not stay under the pile tool of this one. Only a curve the
+// user asks for lowers the pile length to a record's last depth: a look at a shallower record
+// leaves the length the user set.
 void SettlementCurve() {
     if (!WDialogVisible(IDD_PSCURVE)) return;
+    const double length = PILELENGTH;
     PsCurve curve;
-    if (CALCULATEPSCURVE(curve).empty()) {
+    const bool drawn = CALCULATEPSCURVE(curve).empty();
+    PILELENGTH = length;
+    if (drawn) {
         DISPLAYPSCURVE(curve);
         return;
     }

@@ -42,6 +42,8 @@ constexpr int OptFitColumns = 1024;
 constexpr int OptNoRowLabels = 2048;
 // Grids: text columns widen to their longest cell; the grid scrolls sideways.
 constexpr int OptFitText = 4096;
+// Combos: the closed box shortens an item too long for it in its middle, as the plot key does.
+constexpr int OptShortenItems = 8192;
 
 enum GridColumnKind { ColumnText, ColumnDouble, ColumnInteger, ColumnCheckBox };
 

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <cmath>
@@ -87,6 +89,25 @@ class DialogButton : public QPushButton {
 
 // A spin box takes its typed value on Enter, then presses its dialog's default button; with
 // none, or a modifier held, it keeps the key.
+// A closed combo that shortens its current item in the middle where the box is too narrow,
+// rather than cut its end off.
+class ShorteningCombo : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect room = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, this);
+        option.currentText = UiShortenMiddle(fontMetrics(), option.currentText, room.width() - 2);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
 class DialogSpin : public QSpinBox {
   public:
     using QSpinBox::QSpinBox;
@@ -198,7 +219,8 @@ QWidget *CreateTab(UiDialog &dialog, UiField &field, QWidget *parent) {
 QWidget *CreateChoice(UiDialog &dialog, UiField &field, QWidget *parent) {
     int dialogId = dialog.id, fieldId = field.id;
     if (field.kind == KindComboBox) {
-        auto *combo = new QComboBox(parent);
+        auto *combo = field.tmpl->options & OptShortenItems ? new ShorteningCombo(parent)
+                                                            : new QComboBox(parent);
         QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
                          [dialogId, fieldId](int) { UiPostField(dialogId, fieldId); });
         return combo;

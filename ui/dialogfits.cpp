@@ -1,5 +1,6 @@
 // Whether the texts of a dialog fit their controls, measured with the font and the style
 // that paint them.
+#include "ui/internal.h"
 #include "ui/uistate.h"
 
 #include <QAbstractButton>
@@ -99,8 +100,10 @@ void CheckCombo(const Cut &cut, const QComboBox *combo) {
             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
             .adjusted(1, 0, -1, 0);
     const QFontMetrics &metrics = combo->fontMetrics();
+    const bool shortens = cut.field.tmpl && (cut.field.tmpl->options & OptShortenItems);
     for (int i = 0; i < combo->count(); ++i) {
-        const QString text = combo->itemText(i).trimmed();
+        const QString text = shortens ? UiShortenMiddle(metrics, combo->itemText(i), room.width())
+                                      : combo->itemText(i).trimmed();
         cut.Check(text, QSize(metrics.horizontalAdvance(text), metrics.height()), room.size());
     }
 }

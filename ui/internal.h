@@ -1,6 +1,7 @@
 #pragma once
 // Shared between the files of the toolkit layer only; the program never includes it.
 #include <QColor>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRectF>
 #include <QWidget>
@@ -45,6 +46,10 @@ void UiResetNumbers();
 void UiResetTrace();
 void UiResetFiles();
 void UiResetDocuments();
+
+// TEXT, without its surrounding blanks, shortened in its middle to "..." so that it takes no
+// more than WIDTH pixels in the font (shortenmiddle.cpp).
+QString UiShortenMiddle(const QFontMetrics &metrics, const QString &text, int width);
 
 // Packed colours are red + 256 green + 65536 blue.
 inline QColor UiColour(int packed) {
