@@ -87,8 +87,6 @@ class DialogButton : public QPushButton {
     }
 };
 
-// A spin box takes its typed value on Enter, then presses its dialog's default button; with
-// none, or a modifier held, it keeps the key.
 // A closed combo that shortens its current item in the middle where the box is too narrow,
 // rather than cut its end off.
 class ShorteningCombo : public QComboBox {
@@ -108,6 +106,8 @@ class ShorteningCombo : public QComboBox {
     }
 };
 
+// A spin box takes its typed value on Enter, then presses its dialog's default button; with
+// none, or a modifier held, it keeps the key.
 class DialogSpin : public QSpinBox {
   public:
     using QSpinBox::QSpinBox;

@@ -185,20 +185,9 @@ void DisplayListFitText(Primitive &p, double room, double least, double fieldHei
     p.charHeight = std::max(std::min(least, p.charHeight), pixels / fieldHeight);
     DisplayListKeepLegible(p, fieldHeight);
     if (DisplayListTextWidth(p, p.text, fieldHeight) <= room) return;
-    const auto shortened = [&p](qsizetype kept) {
-        const qsizetype tail = (kept + 1) / 2;
-        return p.text.left(kept - tail).trimmed() + QStringLiteral("...") +
-               p.text.right(tail).trimmed();
-    };
-    qsizetype low = 0, high = p.text.size() - 1;
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (DisplayListTextWidth(p, shortened(mid), fieldHeight) <= room)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    p.text = shortened(low);
+    p.text = UiShortenMiddle(p.text, room, [&p, fieldHeight](const QString &shown) {
+        return DisplayListTextWidth(p, shown, fieldHeight);
+    });
 }
 
 DisplayList *DisplayListNew() {

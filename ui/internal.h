@@ -47,9 +47,12 @@ void UiResetTrace();
 void UiResetFiles();
 void UiResetDocuments();
 
-// TEXT, without its surrounding blanks, shortened in its middle to "..." so that it takes no
-// more than WIDTH pixels in the font (shortenmiddle.cpp).
-QString UiShortenMiddle(const QFontMetrics &metrics, const QString &text, int width);
+// TEXT shortened in its middle to "..." so that WIDTH measures it no wider than ROOM; the head
+// and tail share what is kept, the tail the odd character (shortenmiddle.cpp).
+QString UiShortenMiddle(const QString &text, double room,
+                        const std::function<double(const QString &)> &width);
+// The same for TEXT without its surrounding blanks in the font, ROOM in pixels.
+QString UiShortenMiddle(const QFontMetrics &metrics, const QString &text, int room);
 
 // Packed colours are red + 256 green + 65536 blue.
 inline QColor UiColour(int packed) {

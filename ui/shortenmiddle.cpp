@@ -1,21 +1,28 @@
 #include "ui/internal.h"
 
-QString UiShortenMiddle(const QFontMetrics &metrics, const QString &text, int width) {
-    const QString whole = text.trimmed();
-    if (metrics.horizontalAdvance(whole) <= width) return whole;
-    // Head and tail share what is kept, the tail the odd character, as the plot key shortens.
-    const auto shortened = [&whole](qsizetype kept) {
+#include <QFontMetrics>
+
+QString UiShortenMiddle(const QString &text, double room,
+                        const std::function<double(const QString &)> &width) {
+    if (width(text) <= room) return text;
+    const auto shortened = [&text](qsizetype kept) {
         const qsizetype tail = (kept + 1) / 2;
-        return whole.left(kept - tail).trimmed() + QStringLiteral("...") +
-               whole.right(tail).trimmed();
+        return text.left(kept - tail).trimmed() + QStringLiteral("...") +
+               text.right(tail).trimmed();
     };
-    qsizetype low = 0, high = whole.size() - 1;
+    qsizetype low = 0, high = text.size() - 1;
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(shortened(mid)) <= width)
+        if (width(shortened(mid)) <= room)
             low = mid;
         else
             high = mid - 1;
     }
     return shortened(low);
+}
+
+QString UiShortenMiddle(const QFontMetrics &metrics, const QString &text, int room) {
+    return UiShortenMiddle(text.trimmed(), room, [&metrics](const QString &shown) {
+        return double(metrics.horizontalAdvance(shown));
+    });
 }
