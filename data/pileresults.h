@@ -3,7 +3,9 @@
 #include "data/recordstore.h"
 
 struct PileResults {
-    RealPoints CPTQCA{}, CPTPILEFS{}, CPTPILEFB{}, CPTPILETOTALFS{}, CPTPILETOTALFB{},
+    // CPTPILEKCA is the kc each fb was computed with, from qca: the engine's CPTPILEKC, from qc,
+    // is written again by every engine run.
+    RealPoints CPTQCA{}, CPTPILEKCA{}, CPTPILEFS{}, CPTPILEFB{}, CPTPILETOTALFS{}, CPTPILETOTALFB{},
         CPTPILEFSULS{}, CPTPILEFBULS{}, CPTPILEULS{}, CPTPILEFACTORED{}, CPTPILEPARTIAL{},
         CPTPILEOVERALL{}, CPTPILEQA{}, CPTPILEQSFACTORED{}, CPTPILEQBFACTORED{};
     Array1<double, 50> PILEVTOP{}, PILEVDISP{};
@@ -13,6 +15,7 @@ struct PileResults {
 extern PileResults PILERESULTS;
 
 inline constexpr RealPoints &CPTQCA = PILERESULTS.CPTQCA;
+inline constexpr RealPoints &CPTPILEKCA = PILERESULTS.CPTPILEKCA;
 inline constexpr RealPoints &CPTPILEFS = PILERESULTS.CPTPILEFS;
 inline constexpr RealPoints &CPTPILEFB = PILERESULTS.CPTPILEFB;
 inline constexpr RealPoints &CPTPILETOTALFS = PILERESULTS.CPTPILETOTALFS;

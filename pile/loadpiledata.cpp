@@ -34,7 +34,7 @@ const Column columns[15] = {
     {44, nullptr, [](int i) { return CPTQCA(i); }, F102},
     {11, nullptr, [](int i) { return CPTIC(i); }, F102},
     {45, nullptr, [](int i) { return CPTPILEALPHA(i); }, F102},
-    {46, nullptr, [](int i) { return CPTPILEKC(i); }, F102},
+    {46, nullptr, [](int i) { return CPTPILEKCA(i); }, F102},
     {47, nullptr, [](int i) { return CPTPILEFS(i); }, F102},
     {48, nullptr, [](int i) { return CPTPILEFB(i); }, F102},
     {49, nullptr, [](int i) { return CPTPILEFSULS(i); }, F134},

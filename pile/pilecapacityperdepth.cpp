@@ -12,12 +12,12 @@ namespace {
 void UnitResistances(int n) {
     for (int i = 1; i <= n; ++i) {
         CPTQCA(i) = CPTQCA0(i);
-        GETCPTPILEKC(PILEKCGROUP, CPTIC(i), CPTQCA0(i), CPTPILEKC(i));
+        GETCPTPILEKC(PILEKCGROUP, CPTIC(i), CPTQCA0(i), CPTPILEKCA(i));
         double fsmax = 0.0;
         GETCPTPILEALPHA(PILECATEGORY, CPTIC(i), CPTQC0(i), CPTPILEALPHA(i), fsmax);
         const double fs = CPTQC0(i) * 1000.0 / CPTPILEALPHA(i);
         CPTPILEFS(i) = fs < fsmax ? fs : fsmax;
-        CPTPILEFB(i) = CPTPILEKC(i) * CPTQCA0(i) * 1000.0;
+        CPTPILEFB(i) = CPTPILEKCA(i) * CPTQCA0(i) * 1000.0;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "plotdata/calculateprofileranges.h"
 #include "data/variables.h"
-#include "plotdata/calculatecptplotdata.h"
 #include "plotdata/calculateuserxscale.h"
 #include "plotdata/plotcatalogue.h"
 #include "plotdata/seriesextremes.h"
@@ -13,7 +12,7 @@ void CALCULATEPROFILERANGES(const ProfileRanges &RANGES, const Array1<int, 5> &T
     for (int s = 1; s <= 5; ++s) {
         const int id = TYPEID(s);
         std::vector<float> series(std::clamp(CPTLINE, 0, MAXPOINTS));
-        CALCULATECPTPLOTDATA(series, CPTLINE, id);
+        RANGES.series(series, CPTLINE, id);
         float low = 0.0f, high = 0.0f;
         SERIESEXTREMES(series, low, high);
         CALCULATEUSERXSCALE(id, high, ticks);

@@ -14,6 +14,7 @@ enum PlotId : int {
     PlotQtncs = 30,
     PlotCrr = 42,
     PlotFos = 43,
+    PlotPileKc = 46,
     PlotPl = 55,
     PlotLpi = 56,
 };

@@ -1,6 +1,5 @@
 #include "plots/drawprofilepage.h"
 #include "data/variables.h"
-#include "plotdata/calculatecptplotdata.h"
 #include "plotdata/calculateprofileranges.h"
 #include "plotdata/snapprofileranges.h"
 #include "plots/depthonaxis.h"
@@ -42,7 +41,7 @@ void DRAWPROFILEPAGE(const ProfilePage &PAGE, ProfileRange RANGE) {
     SetRanges(PAGE, RANGE);
     for (int s = 1; s <= 5; ++s) {
         const int id = PAGE.plotIds(s);
-        CALCULATECPTPLOTDATA(x, n, id);
+        PAGE.ranges.series(x, n, id);
         PAGE.clip(x, PAGE.ranges.xmin(s), PAGE.ranges.xmax(s), id);
         DRAWPROFILEPANEL(PAGE, x.data(), y.data(), n, id, s);
     }

@@ -32,10 +32,14 @@ class PileCapacity : public ::testing::Test {
 } // namespace
 
 TEST_F(PileCapacity, FivePointFixture) {
+    // The engine's kc, from qc, is the main page's and stays so.
+    for (int i = 1; i <= 5; ++i)
+        CPTPILEKC(i) = 0.5;
     PILECAPACITYPERDEPTH(D, PERIMETER, AREA);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_DOUBLE_EQ(CPTQCA(i), 10.0);
-        EXPECT_DOUBLE_EQ(CPTPILEKC(i), 0.4);
+        EXPECT_DOUBLE_EQ(CPTPILEKCA(i), 0.4);
+        EXPECT_DOUBLE_EQ(CPTPILEKC(i), 0.5);
         EXPECT_DOUBLE_EQ(CPTPILEALPHA(i), 100.0);
         EXPECT_DOUBLE_EQ(CPTPILEFS(i), 80.0);
         EXPECT_DOUBLE_EQ(CPTPILEFB(i), 4000.0);
@@ -111,7 +115,7 @@ TEST_F(PileCapacity, NotANumber) {
     CPTIC(4) = NaN;
     PILECAPACITYPERDEPTH(0.0, PERIMETER, AREA);
     EXPECT_DOUBLE_EQ(CPTPILEALPHA(3), 150.0);
-    EXPECT_DOUBLE_EQ(CPTPILEKC(3), 0.3);
+    EXPECT_DOUBLE_EQ(CPTPILEKCA(3), 0.3);
     EXPECT_DOUBLE_EQ(CPTPILEFS(3), 120.0);
     EXPECT_TRUE(std::isnan(CPTPILEFB(3)));
     EXPECT_TRUE(std::isnan(CPTPILEFBULS(3)));

@@ -41,7 +41,9 @@ void Record() {
         CPTPILEPARTIAL(i) = 0.125 * i;
         CPTPILEOVERALL(i) = 0.11 * i;
         CPTPILEQA(i) = 0.11 * i;
-        CPTPILEKC(i) = 0.456;
+        // The table shows the kc of the capacity run, not the engine's.
+        CPTPILEKCA(i) = 0.456;
+        CPTPILEKC(i) = 0.5;
     }
 }
 
