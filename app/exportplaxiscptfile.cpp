@@ -20,5 +20,6 @@ void EXPORTPLAXISCPTFILE() {
                 "Export to Plaxis CPT File");
     if (DialogInfo(InfoCommonExit) != CommonConfirmed) return;
     EXPORTFILENAME.set(name);
-    if (!SAVEASPLAXISCPTFILE(name)) REPORTUNWRITTENFILE(name);
+    std::string problem;
+    if (!SAVEASPLAXISCPTFILE(name, problem)) REPORTUNWRITTENFILE(name, problem);
 }

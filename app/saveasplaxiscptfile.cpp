@@ -48,12 +48,11 @@ std::string FileText(int k) {
 
 } // namespace
 
-bool SAVEASPLAXISCPTFILE(const std::string &path) {
+bool SAVEASPLAXISCPTFILE(const std::string &path, std::string &problem) {
     int k = SELECTEDRECORD();
-    if (k < 1 || k > CPTFILENUM) return false;
-    std::string text = FileText(k);
-    int handle = -1, moved = 0;
-    if (IFileOpen(path, FileCreate, handle) != 0) return false;
-    bool written = IFileWriteChar(handle, text.data(), int(text.size()), moved) == 0;
-    return FileClose(handle) == 0 && written;
+    if (k < 1 || k > CPTFILENUM) {
+        problem = "no record is selected";
+        return false;
+    }
+    return IOsWriteOutput(path, FileText(k), problem);
 }

@@ -273,12 +273,25 @@ bool SyncFolder(const std::filesystem::path &folder) {
     return false;
 }
 
+// Why the existing file may not take the project in its folder; empty when it may. In a
+// shared folder the replace beside would fail and the write in place would leave the user's
+// project in another user's file, or write it through a link to another of the user's files.
+std::string SharedRefusal(const std::filesystem::path &folder, const struct stat &existing) {
+    struct stat holder {};
+    if (stat(folder.c_str(), &holder) != 0) return NotWritten(errno);
+    return IOsSharedFileRefusal(holder, existing);
+}
+
 // Why the target may not be saved; empty when it may.
 std::string Refusal(const std::filesystem::path &target, const std::filesystem::path &folder,
                     const struct stat *existing) {
     // A pipe, device or socket would be swapped for a file; a folder the rename refuses.
     if (existing && !S_ISREG(existing->st_mode) && !S_ISDIR(existing->st_mode))
         return "it is not a regular file";
+    if (existing && S_ISREG(existing->st_mode)) {
+        const std::string shared = SharedRefusal(folder, *existing);
+        if (!shared.empty()) return shared;
+    }
     if (existing && S_ISREG(existing->st_mode) && OnReadOnlyDisk(target)) return NotWritten(EROFS);
     if (existing && S_ISREG(existing->st_mode) && !MayWrite(target, *existing))
         return "the file is read-only";

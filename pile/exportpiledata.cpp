@@ -18,5 +18,6 @@ void EXPORTPILEDATA() {
     EXPORTFILENAME.set(name);
     LOADPILEDATA();
     WDialogSelect(IDD_PILERESULTS);
-    if (!WGridSave(IDF_PILERESULTSGRID, name, 2)) REPORTUNWRITTENFILE(name);
+    std::string problem;
+    if (!WGridSave(IDF_PILERESULTSGRID, name, 2, problem)) REPORTUNWRITTENFILE(name, problem);
 }

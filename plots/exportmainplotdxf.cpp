@@ -2,7 +2,9 @@
 #include "plots/exportdxf.h"
 #include "plots/repaintplotcptdatatab1.h"
 #include "plots/reportunwrittenfile.h"
-#include "ui/graphics.h"
+#include "ui/output.h"
+
+#include <string>
 
 namespace {
 
@@ -12,5 +14,6 @@ constexpr const char *NAME = "export_default.dxf";
 
 void EXPORTMAINPLOTDXF() {
     EXPORTDXF(NAME, REPAINTPLOTCPTDATATAB1);
-    if (GraphicsInfo(InfoHardcopyFailed) != 0) REPORTUNWRITTENFILE(NAME);
+    const std::string problem = HardcopyProblem();
+    if (!problem.empty()) REPORTUNWRITTENFILE(NAME, problem);
 }

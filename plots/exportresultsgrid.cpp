@@ -16,5 +16,6 @@ void EXPORTRESULTSGRID(int DIALOG, int GRID, void (*FILL)()) {
     EXPORTFILENAME.set(name);
     if (FILL) FILL();
     WDialogSelect(DIALOG);
-    if (!WGridSave(GRID, name, 2)) REPORTUNWRITTENFILE(name);
+    std::string problem;
+    if (!WGridSave(GRID, name, 2, problem)) REPORTUNWRITTENFILE(name, problem);
 }

@@ -1,4 +1,5 @@
 #include "plots/printgraphicsfield.h"
+#include "plots/reportunwrittenfile.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
 #include "ui/graphics.h"
@@ -10,5 +11,6 @@ void PRINTGRAPHICSFIELD(int dialogId, int fieldId, const std::string &title) {
     WDialogSelect(dialogId);
     IGrSelect(GraphicsDialogField, fieldId);
     IGrArea(0.01, 0.01, 0.99, 0.99);
-    IGrPrintImage(title);
+    std::string file, problem;
+    if (!IGrPrintImage(title, file, problem)) REPORTUNWRITTENFILE(file, problem);
 }

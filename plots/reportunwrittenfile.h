@@ -1,5 +1,5 @@
 #pragma once
 #include <string>
 
-// Tells the user that the file NAME could not be written.
-void REPORTUNWRITTENFILE(const std::string &NAME);
+// Tells the user that the file NAME could not be written, and why.
+void REPORTUNWRITTENFILE(const std::string &NAME, const std::string &PROBLEM);

@@ -3,7 +3,9 @@
 #include "plots/exportdxf.h"
 #include "plots/reportunwrittenfile.h"
 #include "singleplot/loadcptsingleplot.h"
-#include "ui/graphics.h"
+#include "ui/output.h"
+
+#include <string>
 
 namespace {
 
@@ -13,5 +15,6 @@ constexpr const char *NAME = "ExportSingle_default.dxf";
 
 void EXPORTSINGLEPLOTDXF() {
     EXPORTDXF(NAME, [] { LOADCPTSINGLEPLOT(SINGLEPLOTTYPE); });
-    if (GraphicsInfo(InfoHardcopyFailed) != 0) REPORTUNWRITTENFILE(NAME);
+    const std::string problem = HardcopyProblem();
+    if (!problem.empty()) REPORTUNWRITTENFILE(NAME, problem);
 }

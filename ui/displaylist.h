@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <string>
 #include <vector>
 
 enum class PrimKind { Line, Polyline, Polygon, Rectangle, Circle, Marker, Text, Clear };
@@ -98,6 +99,5 @@ int GraphicsCurrentLineWidth();
 Primitive GraphicsTextTemplate();
 // Hard copy capture (dxf.cpp).
 DisplayList *HardcopyCapture();
-// False when the file could not be written.
-bool DxfWrite(const DisplayList &list, const QString &path);
-bool HardcopyFailed();
+// Written as it is made; false, with the problem, when the file could not be written.
+bool DxfWrite(const DisplayList &list, const QString &path, std::string &problem);

@@ -17,7 +17,7 @@ namespace {
 int device = HardcopyDxf;
 std::unique_ptr<DisplayList> capture;
 std::string capturePath;
-bool failed = false;
+std::string hardcopyProblem; // why the last capture was not written
 
 // Approximate colours of the DXF colour index, for the nearest match.
 std::array<std::array<int, 3>, 256> AciTable() {
@@ -321,11 +321,16 @@ DisplayList *HardcopyCapture() {
     return capture.get();
 }
 
-bool HardcopyFailed() {
-    return failed;
+std::string HardcopyProblem() {
+    return hardcopyProblem;
 }
 
-bool DxfWrite(const DisplayList &list, const QString &path) {
+bool DxfWrite(const DisplayList &list, const QString &path, std::string &problem) {
+    OutputStream file;
+    if (!IOsOutputOpen(file, path.toStdString())) {
+        problem = file.problem;
+        return false;
+    }
     std::string out;
     DxfOut dxf(out, list.size.width(), list.size.height());
     dxf.Group(0, "SECTION");
@@ -342,11 +347,18 @@ bool DxfWrite(const DisplayList &list, const QString &path) {
     Tables(dxf);
     dxf.Group(0, "SECTION");
     dxf.Group(2, "ENTITIES");
-    for (const Primitive &p : list.items)
+    // Each entity goes on to the file as it is made.
+    for (const Primitive &p : list.items) {
         WriteEntity(dxf, p);
+        IOsOutputPut(file, out);
+        out.clear();
+    }
     dxf.Group(0, "ENDSEC");
     dxf.Group(0, "EOF");
-    return IOsWriteOutput(path.toStdString(), out);
+    IOsOutputPut(file, out);
+    IOsOutputClose(file);
+    problem = file.problem;
+    return problem.empty();
 }
 
 void HardcopyDevice(int, int chosen) {
@@ -360,7 +372,7 @@ void IGrHardcopy(std::string_view command) {
     if (text == "S" || text == "s") {
         if (!capture) return;
         capture->size = GraphicsSelectedSize();
-        failed = !DxfWrite(*capture, QString::fromStdString(capturePath));
+        DxfWrite(*capture, QString::fromStdString(capturePath), hardcopyProblem);
         capture.reset();
         return;
     }
@@ -373,5 +385,5 @@ void UiResetHardcopy() {
     device = HardcopyDxf;
     capture.reset();
     capturePath.clear();
-    failed = false;
+    hardcopyProblem.clear();
 }

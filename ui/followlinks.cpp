@@ -42,11 +42,11 @@ std::string WorkingFolder() {
     return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
 }
 
-// The link may be followed unless another user put it in a sticky folder that others may write.
+// The link may be followed unless another user put it in a shared folder.
 bool MayFollow(int folder, const struct stat &link) {
     struct stat holder {};
     if (fstat(folder, &holder) != 0) return false;
-    if (!(holder.st_mode & S_ISVTX) || !(holder.st_mode & S_IWOTH)) return true;
+    if (!IOsSharedFolder(holder)) return true;
     return link.st_uid == geteuid() || link.st_uid == holder.st_uid;
 }
 

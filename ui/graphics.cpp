@@ -245,7 +245,6 @@ void GraphicsTextAttribute(int item, int value) {
 }
 
 int GraphicsInfo(int code) {
-    if (code == InfoHardcopyFailed) return HardcopyFailed() ? 1 : 0;
     if (code != InfoTextAttribute3) return 0;
     auto it = state.attributes.find(3);
     return it == state.attributes.end() ? 0 : it->second;

@@ -16,8 +16,6 @@ constexpr int FillHollow = 0;
 constexpr int FillSolid = 4;
 // GraphicsInfo code: the value of text attribute 3.
 constexpr int InfoTextAttribute3 = 103;
-// GraphicsInfo code: 1 when the last DXF hard copy could not write its file, else 0.
-constexpr int InfoHardcopyFailed = 104;
 
 void IGrSelect(int kind, int fieldId);
 // Drawing area within the field, as fractions: x from the left, y from the bottom. Resets the

@@ -20,7 +20,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <sstream>
 
 namespace {
 
@@ -378,12 +377,30 @@ void LabelCorner(QTableView *view, const QString &heading) {
     corner->update();
 }
 
-std::string Quoted(const QString &text) {
-    std::string s = text.toStdString();
-    std::string out = "\"";
-    for (char ch : s)
-        out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return out + "\"";
+void AddQuoted(std::string &line, const QString &text) {
+    const QByteArray bytes = text.toUtf8();
+    line += '"';
+    for (char ch : bytes) {
+        if (ch == '"') line += '"';
+        line += ch;
+    }
+    line += '"';
+}
+
+// One line of the CSV file: each cell as the grid shows it, a text between quotes.
+void AddRow(std::string &line, const GridModel &model, int row) {
+    for (size_t c = 0; c < model.columns.size(); ++c) {
+        if (c) line += ',';
+        const GridModel::Column &column = model.columns[c];
+        const size_t at = model.Cell(int(c) + 1, row);
+        if (column.kind == GridCheckBox)
+            line += model.checks[at] ? '1' : '0';
+        else if (column.kind == GridText)
+            AddQuoted(line, model.Shown(at));
+        else
+            line += model.Shown(at).toStdString();
+    }
+    line += "\r\n";
 }
 
 } // namespace
@@ -618,24 +635,28 @@ void WGridGetCellCheckBox(int fieldId, int column, int row, int &state) {
     if (model && model->Valid(column, row)) state = model->checks[model->Cell(column, row)] ? 1 : 0;
 }
 
-bool WGridSave(int fieldId, const std::string &path, int) {
+bool WGridSave(int fieldId, const std::string &path, int, std::string &problem) {
     GridModel *model = Model(fieldId);
-    if (!model) return false;
-    std::ostringstream out;
-    size_t n = model->columns.size();
-    for (size_t c = 0; c < n; ++c)
-        out << (c ? "," : "") << Quoted(model->columns[c].heading);
-    out << "\r\n";
-    for (int r = 1; r <= model->rows; ++r) {
-        for (size_t c = 0; c < n; ++c) {
-            const GridModel::Column &column = model->columns[c];
-            size_t at = model->Cell(int(c) + 1, r);
-            std::string cell = column.kind == GridCheckBox ? (model->checks[at] ? "1" : "0")
-                               : column.kind == GridText   ? Quoted(model->Shown(at))
-                                                           : model->Shown(at).toStdString();
-            out << (c ? "," : "") << cell;
-        }
-        out << "\r\n";
+    if (!model) {
+        problem = "there is no table to write";
+        return false;
     }
-    return IOsWriteOutput(path, out.str());
+    OutputStream file;
+    std::string line;
+    if (IOsOutputOpen(file, path)) {
+        for (size_t c = 0; c < model->columns.size(); ++c) {
+            if (c) line += ',';
+            AddQuoted(line, model->columns[c].heading);
+        }
+        line += "\r\n";
+        IOsOutputPut(file, line);
+        for (int r = 1; r <= model->rows && file.problem.empty(); ++r) {
+            line.clear();
+            AddRow(line, *model, r);
+            IOsOutputPut(file, line);
+        }
+        IOsOutputClose(file);
+    }
+    problem = file.problem;
+    return problem.empty();
 }

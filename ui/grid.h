@@ -33,5 +33,6 @@ std::string WGridReadCellDouble(int field, int column, int row, const FieldLimit
                                 double &value);
 void WGridGetCellString(int field, int column, int row, std::string &text);
 void WGridGetCellCheckBox(int field, int column, int row, int &state);
-// Option 2: CSV with the headings as the first line. Returns false when it cannot write.
-bool WGridSave(int field, const std::string &path, int option);
+// Option 2: CSV with the headings as the first line, written as it is made. False, with the
+// problem, when the file cannot be written.
+bool WGridSave(int field, const std::string &path, int option, std::string &problem);

@@ -17,24 +17,35 @@ std::string Reason(int error) {
     return error ? std::strerror(error) : "the system gave no reason";
 }
 
+// Why the file found in the folder may not be written; empty when it may.
+std::string Unwritable(const struct stat &folder, const struct stat &file) {
+    if (!S_ISREG(file.st_mode)) return "it is not a regular file";
+    return IOsSharedFileRefusal(folder, file);
+}
+
 // The last name in its folder, looked at before it is opened, so that a pipe or device there
-// is never opened. It is opened as the system opens a new file, keeping the system's own
-// protection of shared folders, and checked again before it is cut: something put in its place
-// since is opened without waiting and let go unwritten.
+// is never opened and a file that may not be written is refused with its reason. It is opened
+// as the system opens a new file, keeping the system's own protection of shared folders, and
+// checked again before it is cut: something put in its place since is opened without waiting
+// and let go unwritten.
 int OpenIn(int folder, const std::string &name, std::string &problem) {
-    struct stat status {};
-    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        !S_ISREG(status.st_mode)) {
-        problem = "it is not a regular file";
+    struct stat holder {};
+    if (fstat(folder, &holder) != 0) {
+        problem = Reason(errno);
         return -1;
+    }
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        problem = Unwritable(holder, status);
+        if (!problem.empty()) return -1;
     }
     const int descriptor = openat(folder, name.c_str(), WRITING | O_CREAT | O_NOFOLLOW, 0666);
     if (descriptor < 0) {
         problem = Reason(errno);
         return -1;
     }
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        problem = "it is not a regular file";
+    problem = fstat(descriptor, &status) != 0 ? Reason(errno) : Unwritable(holder, status);
+    if (!problem.empty()) {
         close(descriptor);
         return -1;
     }

@@ -3,9 +3,12 @@
 #include "ui/internal.h"
 #include "ui/kit.h"
 #include "ui/printsetup.h"
+#include "ui/system.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIODevice>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <memory>
 
@@ -26,6 +29,59 @@ QSize AreaSize() {
                  std::max(1, int(field.height() * area.height() + 0.5)));
 }
 
+// Qt's PDF writer hands its bytes to an output file as it makes them.
+class OutputDevice : public QIODevice {
+  public:
+    explicit OutputDevice(OutputStream &output) : file(output) { open(QIODevice::WriteOnly); }
+
+  protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override {
+        IOsOutputPut(file, std::string_view(data, size_t(size)));
+        return file.problem.empty() ? size : -1;
+    }
+
+  private:
+    OutputStream &file;
+};
+
+// The area fitted on the page keeping its shape; false when the device cannot be painted.
+bool PrintPage(QPaintDevice &device, const DisplayList &list) {
+    const QSize size = AreaSize();
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const QRectF page = painter.viewport();
+    const QSizeF fitted = QSizeF(size).scaled(page.size(), Qt::KeepAspectRatio);
+    const QRectF area(page.left() + (page.width() - fitted.width()) / 2.0, page.top(),
+                      fitted.width(), fitted.height());
+    DisplayListPaintArea(painter, list, area, GraphicsAreaRect());
+    return painter.end();
+}
+
+// The printer's page as a PDF file, made the way the program makes every output file.
+bool PrintToFile(const QPrinter &printer, const DisplayList &list, const std::string &path,
+                 std::string &problem) {
+    OutputStream file;
+    if (!IOsOutputOpen(file, path)) {
+        problem = file.problem;
+        return false;
+    }
+    {
+        OutputDevice device(file);
+        QPdfWriter writer(&device);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        if (!PrintPage(writer, list) && file.problem.empty())
+            file.problem = "the page could not be drawn";
+    }
+    IOsOutputClose(file);
+    problem = file.problem;
+    return problem.empty();
+}
+
 } // namespace
 
 void IGrSaveImage(std::string_view name) {
@@ -44,9 +100,9 @@ bool WPrintImageOptions() {
     return UiPrintSetup(Printer());
 }
 
-void IGrPrintImage(std::string_view title) {
+bool IGrPrintImage(std::string_view title, std::string &file, std::string &problem) {
     const DisplayList *list = GraphicsSelectedList();
-    if (!list) return;
+    if (!list) return true;
     QPrinter &printer = Printer();
     printer.setDocName(QString::fromUtf8(title.data(), qsizetype(title.size())).trimmed());
     if (printer.outputFormat() == QPrinter::NativeFormat &&
@@ -54,16 +110,12 @@ void IGrPrintImage(std::string_view title) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QStringLiteral("print.pdf"));
     }
-    const QSize size = AreaSize();
-    QPainter painter;
-    if (!painter.begin(&printer)) return;
-    // Fit the area on the page keeping its shape.
-    const QRectF page = painter.viewport();
-    const QSizeF fitted = QSizeF(size).scaled(page.size(), Qt::KeepAspectRatio);
-    const QRectF device(page.left() + (page.width() - fitted.width()) / 2.0, page.top(),
-                        fitted.width(), fitted.height());
-    DisplayListPaintArea(painter, *list, device, GraphicsAreaRect());
-    painter.end();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        file = printer.outputFileName().toStdString();
+        return PrintToFile(printer, *list, file, problem);
+    }
+    PrintPage(printer, *list);
+    return true;
 }
 
 void UiResetPrinter() {

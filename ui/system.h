@@ -2,6 +2,8 @@
 // Toolkit layer: system calls (registry, paths, documents, raw binary files).
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // Registry values are strings under keys such as "HKEY_CURRENT_USER\Software\ZRM\TERVOX".
@@ -20,10 +22,19 @@ int IOsOpenDocument(const std::string &path);
 // The path last passed to IOsOpenDocument.
 std::string IOsLastDocument();
 
+// A folder other users share: sticky, and others or its group may write it. Another user may
+// put a link or a file there under a name the program writes, but may not remove the user's.
+bool IOsSharedFolder(const struct stat &folder);
+// Why the program may not write into the existing file of that folder; empty when it may. In a
+// shared folder only the user's own file with no other link is written: another user's file
+// would keep the user's data where that user reads and changes it, and a hard link another user
+// made would carry the write to one of the user's files elsewhere.
+std::string IOsSharedFileRefusal(const struct stat &folder, const struct stat &file);
+
 // Where a path leads once every symbolic link along it is followed, folder links included.
-// A link in a sticky folder that others may write is followed only when it belongs to the user
-// or to the folder's owner, as a system that protects such links follows it: another user may
-// have planted it to send a write onto one of the user's own files.
+// A link in a shared folder is followed only when it belongs to the user or to the folder's
+// owner, as a system that protects such links follows it: another user may have planted it to
+// send a write onto one of the user's own files.
 struct FollowedPath {
     std::string path; // the last name's path with no link left in it
     int folder = -1;  // the last name's folder (an O_PATH descriptor the caller closes)
@@ -34,13 +45,32 @@ struct FollowedPath {
 // path as it was given, so that the caller's own open meets that reason.
 std::string IOsFollowLinks(const std::string &path, FollowedPath &followed);
 // Creates the file, or truncates it when it is a regular file, for writing; only the path's
-// links IOsFollowLinks allows are followed, nothing but a regular file is written, and a pipe
-// or device never holds the program up. The descriptor, or -1 and why.
+// links IOsFollowLinks allows are followed, nothing but a regular file is written, nor an
+// existing file IOsSharedFileRefusal refuses, and a pipe or device never holds the program up.
+// The descriptor, or -1 and why.
 int IOsOpenOutput(const std::string &path, std::string &problem);
 // The same as a stream of the C library; null when it cannot be opened so.
 std::FILE *IOsCreateOutput(const std::string &path);
-// The bytes as the whole of the file, through IOsOpenOutput; false when any step fails.
-bool IOsWriteOutput(const std::string &path, const std::string &bytes);
+
+// A file made through IOsOpenOutput and written as its bytes come: they are held and handed to
+// the system in large pieces, so that the whole file is never held at once.
+struct OutputStream {
+    int descriptor = -1;
+    std::string held;
+    std::string problem; // why the file is not written; empty while it is
+    OutputStream() = default;
+    OutputStream(const OutputStream &) = delete;
+    OutputStream &operator=(const OutputStream &) = delete;
+    ~OutputStream();
+};
+// Opens the file; false, with the problem, when it cannot be.
+bool IOsOutputOpen(OutputStream &file, const std::string &path);
+// Adds the bytes; the first failed write is kept in problem and nothing more is written.
+void IOsOutputPut(OutputStream &file, std::string_view bytes);
+// Writes what is held and closes the file; false, with the problem, when any step failed.
+bool IOsOutputClose(OutputStream &file);
+// The bytes as the whole of the file; false, with the problem, when any step fails.
+bool IOsWriteOutput(const std::string &path, std::string_view bytes, std::string &problem);
 
 // Raw binary files. Modes of IFileOpen.
 constexpr int FileReadOnly = 0;

@@ -19,8 +19,9 @@ std::FILE *TraceFile() {
     traceTried = true;
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::current_path(ec);
-    // A name that cannot be opened safely, such as a link or pipe another user planted in a
-    // shared folder, is passed over without a word: the trace is no reason to stop.
+    // A name that cannot be opened safely, such as a link, pipe or file another user put in a
+    // shared folder, or a hard link there, is passed over without a word: the trace is no
+    // reason to stop.
     for (const char *name : {"debug", "debug.txt", "debug.dat"}) {
         traceFile = IOsCreateOutput((dir / name).string());
         if (traceFile) break;

@@ -71,13 +71,15 @@ TEST_F(ResultsGrid, ExportWritesHeadingsOnlyForAnEmptyRecordAndNamesAFileItCanno
     const std::string bad = (std::filesystem::current_path() / "no-such-folder" / "x.csv").string();
     CommonDialogQueueFile(bad);
     EXPORTGENERALCPTDATA();
-    EXPECT_EQ(CommonDialogLastMessage(), "The file " + bad + " could not be written.");
+    EXPECT_EQ(CommonDialogLastMessage(),
+              "The file " + bad + " could not be written (No such file or directory).");
 }
 
 TEST_F(ResultsGrid, DxfExportNamesItsFileWhenItCannotWriteIt) {
     std::filesystem::create_directory("export_default.dxf");
     EXPORTMAINPLOTDXF();
-    EXPECT_EQ(CommonDialogLastMessage(), "The file export_default.dxf could not be written.");
+    EXPECT_EQ(CommonDialogLastMessage(),
+              "The file export_default.dxf could not be written (it is not a regular file).");
     std::filesystem::remove("export_default.dxf");
     EXPORTMAINPLOTDXF();
     EXPECT_TRUE(std::filesystem::is_regular_file("export_default.dxf"));

@@ -63,7 +63,8 @@ TEST(ResultsGridBits, EveryCellAndCsvLineIsUnchanged) {
                 cells[c - 1] = BitsHash(text + "\n", cells[c - 1]);
             }
         }
-        ASSERT_TRUE(WGridSave(IDF_GENERALGRID, path, 2));
+        std::string problem;
+        ASSERT_TRUE(WGridSave(IDF_GENERALGRID, path, 2, problem)) << problem;
         csv = BitsHash(FileBytes(path), csv);
     }
     for (int c = 0; c < 35; ++c)

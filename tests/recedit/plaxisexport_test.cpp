@@ -24,13 +24,14 @@ class PlaxisExport : public testing::Test {
 TEST_F(PlaxisExport, WorkedExampleByteForByteAndRecordKept) {
     int k = AddRecord("CPT01", {{0.02, 1.234, 56.7, -3.0}});
     SURFACELEVELALL(k) = 12.5;
+    std::string problem;
     const std::string want =
         HEAD + " 12.50\r\n" + CREATED + "CPT01\r\n" + COLUMNS + " 0.02\t1.234\t0.057\t0.000\r\n";
-    ASSERT_TRUE(SAVEASPLAXISCPTFILE("cpt01.CPT"));
+    ASSERT_TRUE(SAVEASPLAXISCPTFILE("cpt01.CPT", problem)) << problem;
     EXPECT_EQ(ReadFile("cpt01.CPT"), want);
     // Negative values go into the file as 0 only; a second export gives the same file.
     EXPECT_EQ(CPTFUALL(1, k), -3.0);
-    ASSERT_TRUE(SAVEASPLAXISCPTFILE("cpt01.CPT"));
+    ASSERT_TRUE(SAVEASPLAXISCPTFILE("cpt01.CPT", problem)) << problem;
     EXPECT_EQ(ReadFile("cpt01.CPT"), want);
 }
 
@@ -71,7 +72,8 @@ TEST_F(PlaxisExport, NumbersAndLongNames) {
         SCOPED_TRACE(c.what);
         int k = AddRecord(c.name, c.points);
         SURFACELEVELALL(k) = c.surface;
-        ASSERT_TRUE(SAVEASPLAXISCPTFILE("case.CPT"));
+        std::string problem;
+        ASSERT_TRUE(SAVEASPLAXISCPTFILE("case.CPT", problem)) << problem;
         std::string file = ReadFile("case.CPT");
         EXPECT_EQ(file, HEAD + c.tail);
         for (size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)

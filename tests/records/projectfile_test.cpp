@@ -1189,7 +1189,6 @@ void SavedInPlaceKeepingTheirOwners(const std::filesystem::path &parent) {
          0660,
          {1234, 1234, {2000}}},
         {"root's file open to all in a folder open to all", 0777, 0, 0, 0, 0666, {1234, 1234, {}}},
-        {"a group's file in a sticky folder", 01777, 0, 1500, 2000, 0660, {1234, 1234, {2000}}},
         {"the user's own file in a folder it may not write",
          0755,
          0,
@@ -1487,6 +1486,71 @@ TEST_F(AnotherUser, AFolderLinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
         EXPECT_EQ(Slurp(project), "the user's project");
     }
     EXPECT_EQ(Entries(home.path), 1);
+}
+
+// In a shared folder, sticky and open to others or to its group, the project goes only into the
+// user's own file with no other link: another user's file, one a group member may change, and a
+// hard link to one of the user's files are refused and left as they were, the write in place
+// included, and a link a group member planted is not followed.
+TEST_F(AnotherUser, OnlyTheUsersOwnFileOfASharedFolderTakesTheProject) {
+    Folder home(1234, 1234, 0700);
+    const std::string mine = home.path + "/mine.viZIV";
+    Give(mine, "the user's project", 1234, 1234, 0600);
+    struct Case {
+        const char *what;
+        mode_t folderMode;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool hardLink;
+        std::string problem;
+    };
+    const std::string theirs = "it belongs to another user of a shared folder";
+    const Case cases[] = {
+        {"another user's file open to all", 01777, 1500, 1500, 0666, false, theirs},
+        {"a group's file in a sticky folder", 01777, 1500, 2000, 0660, false, theirs},
+        {"a member's file in a sticky group folder", 01770, 1500, 2000, 0666, false, theirs},
+        {"a hard link to the user's file", 01777, 1234, 1234, 0600, true, "it has other links"},
+        {"a hard link in a sticky group folder", 01770, 1234, 1234, 0600, true,
+         "it has other links"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder(0, 2000, c.folderMode);
+        const std::string path = folder.path + "/p.viZIV";
+        if (c.hardLink)
+            ASSERT_EQ(link(mine.c_str(), path.c_str()), 0);
+        else
+            Give(path, "theirs", c.owner, c.group, c.mode);
+        const Outcome outcome = SaveAsUser({1234, 1234, {2000}}, path);
+        EXPECT_FALSE(outcome.saved);
+        EXPECT_EQ(outcome.problem, c.problem);
+        EXPECT_EQ(Slurp(path), c.hardLink ? "the user's project" : "theirs");
+        EXPECT_EQ(Slurp(mine), "the user's project");
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, c.owner);
+        EXPECT_EQ(Entries(folder.path), 1);
+    }
+
+    Folder group(0, 2000, 01770);
+    const std::string planted = group.path + "/p.viZIV";
+    ASSERT_EQ(symlink(mine.c_str(), planted.c_str()), 0);
+    ASSERT_EQ(lchown(planted.c_str(), 1500, 2000), 0);
+    const Outcome outcome = SaveAsUser({1234, 1234, {2000}}, planted);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.problem,
+              "the link " + planted +
+                  " belongs to another user of a shared folder and is not followed");
+    EXPECT_EQ(Slurp(mine), "the user's project");
+    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+
+    // The user's own file there is saved.
+    const std::string own = group.path + "/own.viZIV";
+    Give(own, "old", 1234, 1234, 0600);
+    const Outcome saved = SaveAsUser({1234, 1234, {2000}}, own);
+    ASSERT_TRUE(saved.saved) << saved.problem;
+    EXPECT_TRUE(Slurp(own) == LaidOut());
 }
 
 // An access ACL as the system keeps it: a version, then each entry's tag, permissions and id.

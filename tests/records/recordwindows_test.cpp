@@ -350,7 +350,8 @@ std::string WithoutLines(const std::string &text, const std::vector<int> &lines)
 
 std::string ResultsGridCsv(const std::string &path) {
     WDialogSelect(IDD_GENERALRESULTS);
-    EXPECT_TRUE(WGridSave(IDF_GENERALGRID, path, 2));
+    std::string problem;
+    EXPECT_TRUE(WGridSave(IDF_GENERALGRID, path, 2, problem)) << problem;
     return Bytes(path);
 }
 

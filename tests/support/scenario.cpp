@@ -833,9 +833,10 @@ void Feed() {
         } else if (word == "save-grid") {
             int before = WDialogCurrent();
             WDialogSelect(Number(step, 1));
-            bool saved = WGridSave(Number(step, 2), Rest(step, 3), 2);
+            std::string problem;
+            bool saved = WGridSave(Number(step, 2), Rest(step, 3), 2, problem);
             WDialogSelect(before);
-            if (!saved) Fail(step, "cannot save the grid");
+            if (!saved) Fail(step, "cannot save the grid (" + problem + ")");
         } else if (word == "copy-file") {
             std::error_code ec;
             std::filesystem::copy_file(step.words.at(1), step.words.at(2),

@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -59,7 +61,9 @@ TEST_F(OutputTest, SaveImageCropsToTheArea) {
 TEST_F(OutputTest, PrintWritesAPdfPage) {
     CommonDialogsScripted(true);
     ASSERT_TRUE(WPrintImageOptions());
-    IGrPrintImage("Pile Settlement Curve Plot");
+    std::string file, problem;
+    ASSERT_TRUE(IGrPrintImage("Pile Settlement Curve Plot", file, problem)) << problem;
+    EXPECT_EQ(file, std::filesystem::absolute("print.pdf").string());
     QFile pdf("print.pdf");
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr uid_t USER = 1234;
 constexpr uid_t OTHER = 1500;
+constexpr gid_t GROUP = 2000;
 
 std::string Slurp(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
@@ -166,18 +168,95 @@ TEST_F(OutputFile, FollowsOnlyLinksTheUserMayTrustAndOpensOnlyRegularFiles) {
                   fs::perms::others_read);
 }
 
-// The whole-file writer the exports use refuses as the opening does, and writes otherwise.
-TEST_F(OutputFile, WholeFileWriterRefusesAPlantedLink) {
+// In a shared folder, sticky and open to others or to its group, an existing file is written
+// only when it is the user's own with no other link; elsewhere another user's file the user may
+// write is written, keeping its owner.
+TEST_F(OutputFile, WritesAnExistingFileOfASharedFolderOnlyWhenItIsTheUsersAlone) {
+    Folder home(USER, 0700), shared(0, 01777), group(0, 01770), plain(0, 02775), wide(0, 0777);
+    ASSERT_EQ(chown(group.path.c_str(), 0, GROUP), 0);
+    ASSERT_EQ(chown(plain.path.c_str(), 0, GROUP), 0);
+    const std::string mine = home.path + "/mine.csv";
+    Give(mine, "the user's results", USER);
+    const auto theirs = [](const std::string &path, gid_t gid) {
+        Give(path, "theirs", OTHER);
+        ASSERT_EQ(chown(path.c_str(), OTHER, gid), 0);
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    };
+    theirs(shared.path + "/theirs.csv", OTHER);
+    theirs(group.path + "/theirs.csv", GROUP);
+    theirs(plain.path + "/theirs.csv", GROUP);
+    theirs(wide.path + "/theirs.csv", OTHER);
+    ASSERT_EQ(link(mine.c_str(), (shared.path + "/hard.csv").c_str()), 0);
+    ASSERT_EQ(link(mine.c_str(), (group.path + "/hard.csv").c_str()), 0);
+    Give(shared.path + "/own.csv", "old", USER);
+    Link(mine, group.path + "/planted.csv", OTHER);
+
+    const std::string belongs = "it belongs to another user of a shared folder";
+    struct Case {
+        std::string path;
+        std::string problem; // empty when written
+    };
+    const Case cases[] = {
+        {shared.path + "/theirs.csv", belongs},
+        {group.path + "/theirs.csv", belongs},
+        {shared.path + "/hard.csv", "it has other links"},
+        {group.path + "/hard.csv", "it has other links"},
+        {group.path + "/planted.csv", Refused(group.path + "/planted.csv")},
+        {shared.path + "/own.csv", ""},
+        {plain.path + "/theirs.csv", ""},
+        {wide.path + "/theirs.csv", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        struct stat before {};
+        ASSERT_EQ(lstat(c.path.c_str(), &before), 0);
+        const std::string said = ::AsUser({USER, USER, {GROUP}}, [&c] {
+            std::string problem;
+            return IOsWriteOutput(c.path, "written", problem) ? std::string("written") : problem;
+        });
+        EXPECT_EQ(said, c.problem.empty() ? "written" : c.problem);
+        struct stat after {};
+        ASSERT_EQ(lstat(c.path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (!c.problem.empty()) {
+            EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+            EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        }
+        if (c.problem.empty()) {
+            EXPECT_EQ(Slurp(c.path), "written");
+        }
+    }
+    EXPECT_EQ(Slurp(mine), "the user's results");
+    EXPECT_EQ(Slurp(shared.path + "/theirs.csv"), "theirs");
+    EXPECT_EQ(Slurp(group.path + "/theirs.csv"), "theirs");
+}
+
+// The writer the exports use says why it refused or failed: the planted link by its name, a
+// pipe as no regular file, and a disk that fills while the file is written as it is made.
+TEST_F(OutputFile, TheWriterSaysWhyAFileIsNotWritten) {
     Folder home(USER, 0700), shared(0, 01777);
     const std::string notes = home.path + "/notes.txt";
     Give(notes, "the user's notes", USER);
     Link(notes, shared.path + "/results.csv", OTHER);
+    Pipe(shared.path + "/pipe.csv", OTHER);
+    Folder disk(0, 0755);
+    const bool mounted = mount("tervox", disk.path.c_str(), "tmpfs", 0, "size=64k,mode=0777") == 0;
     const std::string said = AsUser([&] {
-        const bool planted = IOsWriteOutput(shared.path + "/results.csv", "a,b\r\n");
-        const bool own = IOsWriteOutput(home.path + "/results.csv", "a,b\r\n");
-        return std::string(planted ? "1" : "0") + (own ? "1" : "0");
+        std::string lines, problem;
+        for (const std::string &path :
+             {shared.path + "/results.csv", shared.path + "/pipe.csv", home.path + "/results.csv"})
+            lines += (IOsWriteOutput(path, "a,b\r\n", problem) ? "written" : problem) + "\n";
+        OutputStream file;
+        if (!mounted || !IOsOutputOpen(file, disk.path + "/full.csv")) return lines + file.problem;
+        for (int row = 0; row < 10'000; ++row)
+            IOsOutputPut(file, "1.00,2.00,3.00,4.00\r\n");
+        return lines + (IOsOutputClose(file) ? "written" : file.problem);
     });
-    EXPECT_EQ(said, "01");
+    if (mounted) umount2(disk.path.c_str(), MNT_DETACH);
+    EXPECT_EQ(said, Refused(shared.path + "/results.csv") +
+                        "\nit is not a regular file\nwritten\n" +
+                        (mounted ? "No space left on device" : ""));
     EXPECT_EQ(Slurp(notes), "the user's notes");
     EXPECT_EQ(Slurp(home.path + "/results.csv"), "a,b\r\n");
 }
