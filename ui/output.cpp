@@ -16,11 +16,6 @@ namespace {
 
 std::unique_ptr<QPrinter> sharedPrinter;
 
-QPrinter &Printer() {
-    if (!sharedPrinter) sharedPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *sharedPrinter;
-}
-
 // Pixel size of the current area of the selected field.
 QSize AreaSize() {
     const QSize field = GraphicsSelectedSize();
@@ -58,6 +53,23 @@ bool PrintPage(QPaintDevice &device, const DisplayList &list) {
     return painter.end();
 }
 
+int Gray(int packed) {
+    const QColor colour = UiColour(packed);
+    const int gray = qGray(colour.red(), colour.green(), colour.blue());
+    return gray + 256 * gray + 65536 * gray;
+}
+
+// The PDF writer has no colour mode of its own: a grayscale print is drawn in grays.
+DisplayList InGrays(const DisplayList &list) {
+    DisplayList grays = list;
+    for (Primitive &p : grays.items) {
+        p.colour = Gray(p.colour);
+        for (int &colour : p.colours)
+            colour = Gray(colour);
+    }
+    return grays;
+}
+
 // The printer's page as a PDF file, made the way the program makes every output file.
 bool PrintToFile(const QPrinter &printer, const DisplayList &list, const std::string &path,
                  std::string &problem) {
@@ -74,7 +86,8 @@ bool PrintToFile(const QPrinter &printer, const DisplayList &list, const std::st
         writer.setPageLayout(printer.pageLayout());
         writer.setTitle(printer.docName());
         writer.setCreator(printer.creator());
-        if (!PrintPage(writer, list) && file.problem.empty())
+        const bool gray = printer.colorMode() == QPrinter::GrayScale;
+        if (!PrintPage(writer, gray ? InGrays(list) : list) && file.problem.empty())
             file.problem = "the page could not be drawn";
     }
     IOsOutputClose(file);
@@ -83,6 +96,11 @@ bool PrintToFile(const QPrinter &printer, const DisplayList &list, const std::st
 }
 
 } // namespace
+
+QPrinter &UiPrinter() {
+    if (!sharedPrinter) sharedPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *sharedPrinter;
+}
 
 void IGrSaveImage(std::string_view name) {
     const DisplayList *list = GraphicsSelectedList();
@@ -97,13 +115,13 @@ void IGrSaveImage(std::string_view name) {
 }
 
 bool WPrintImageOptions() {
-    return UiPrintSetup(Printer());
+    return UiPrintSetup(UiPrinter());
 }
 
 bool IGrPrintImage(std::string_view title, std::string &file, std::string &problem) {
     const DisplayList *list = GraphicsSelectedList();
     if (!list) return true;
-    QPrinter &printer = Printer();
+    QPrinter &printer = UiPrinter();
     printer.setDocName(QString::fromUtf8(title.data(), qsizetype(title.size())).trimmed());
     if (printer.outputFormat() == QPrinter::NativeFormat &&
         QPrinterInfo::availablePrinters().isEmpty()) {

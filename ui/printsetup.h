@@ -5,3 +5,5 @@
 // Shows the print set-up for printer; true when confirmed. Sets CommonDialogInfo(InfoSetupExit).
 // Scripted runs confirm at once and print to "print.pdf" in the current directory.
 bool UiPrintSetup(QPrinter &printer);
+// The one printer of the run, whose set-up every print takes.
+QPrinter &UiPrinter();

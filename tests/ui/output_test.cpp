@@ -3,15 +3,18 @@
 #include "ui/graphics.h"
 #include "ui/kit.h"
 #include "ui/output.h"
+#include "ui/printsetup.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +78,64 @@ TEST_F(OutputTest, PrintWritesAPdfPage) {
         title += char(c.unicode() & 255);
     }
     EXPECT_TRUE(bytes.contains(title));
+    CommonDialogsScripted(false);
+}
+
+// The page's colours as the PDF sets them ("r g b scn" and "r g b SCN"), from its streams.
+std::vector<std::array<double, 3>> PdfColours(const QByteArray &pdf) {
+    std::vector<std::array<double, 3>> colours;
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at)) {
+        // Only the page's drawing: compressed, and not a font.
+        const qsizetype open = pdf.lastIndexOf("<<", at);
+        const QByteArray head = pdf.mid(open, at - open);
+        at += 7;
+        const qsizetype end = pdf.indexOf("endstream", at);
+        if (end < 0) break;
+        if (!head.contains("/FlateDecode") || head.contains("/Length1")) {
+            at = end + 9;
+            continue;
+        }
+        QByteArray packed = pdf.mid(at, end - at);
+        // qUncompress takes the zlib data after its expected size.
+        packed.prepend(QByteArray("\x00\x10\x00\x00", 4));
+        const QList<QByteArray> words = qUncompress(packed).simplified().split(' ');
+        for (qsizetype w = 3; w < words.size(); ++w) {
+            if (words[w] != "scn" && words[w] != "SCN") continue;
+            std::array<double, 3> colour{};
+            bool numbers = true;
+            for (int k = 0; k < 3; ++k) {
+                bool number = false;
+                colour[size_t(k)] = words[w - 3 + k].toDouble(&number);
+                numbers = numbers && number;
+            }
+            if (numbers) colours.push_back(colour);
+        }
+        at = end + 9;
+    }
+    return colours;
+}
+
+bool AllGray(const std::vector<std::array<double, 3>> &colours) {
+    for (const auto &c : colours)
+        if (c[0] != c[1] || c[1] != c[2]) return false;
+    return true;
+}
+
+// A print to a file in grayscale, as the print dialog may set it, is drawn in grays.
+TEST_F(OutputTest, GrayscalePrintToAFileIsGray) {
+    CommonDialogsScripted(true);
+    ASSERT_TRUE(WPrintImageOptions());
+    std::string file, problem;
+    for (const bool gray : {false, true}) {
+        UiPrinter().setColorMode(gray ? QPrinter::GrayScale : QPrinter::Color);
+        ASSERT_TRUE(IGrPrintImage("Pile Settlement Curve Plot", file, problem)) << problem;
+        QFile pdf("print.pdf");
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        const std::vector<std::array<double, 3>> colours = PdfColours(pdf.readAll());
+        ASSERT_FALSE(colours.empty());
+        EXPECT_EQ(AllGray(colours), gray);
+    }
+    UiPrinter().setColorMode(QPrinter::Color);
     CommonDialogsScripted(false);
 }
 
