@@ -13,6 +13,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -41,29 +42,82 @@ int PastTheEnd(int lines) {
     return Unreadable(IMPORTSTARTLINE, "ends at line " + IntegerToString(lines) + start);
 }
 
-// Whether the file goes on with a line that holds something; blank lines and a read error
-// past the lines read say nothing about the data.
+// What a line holds besides blanks and tabs.
+enum class Holds { NOTHING, SEPARATORS, VALUES };
+
+Holds LineHolds(std::string_view line) {
+    Holds holds = Holds::NOTHING;
+    for (const char c : line) {
+        if (c == ' ' || c == '\t') continue;
+        if (c != ',' && c != ';') return Holds::VALUES;
+        holds = Holds::SEPARATORS;
+    }
+    return holds;
+}
+
+// Whether the file goes on with a line that holds a value; blank lines, lines of separators
+// alone and a read error past the lines read say nothing about the data.
 bool MoreData(std::istream &in) {
     std::string line, problem;
     while (NEXTCPTFILELINE(in, line, problem))
-        if (!BLANKSEPARATORS(line).empty()) return true;
+        if (LineHolds(line) == Holds::VALUES) return true;
     return false;
+}
+
+// Up to MAXIMPORTLINES lines of the file, line 1 first, as parts of the one text that holds
+// them all.
+std::vector<std::string_view> ReadLines(std::istream &in, std::string &text, std::string &problem) {
+    std::vector<size_t> ends;
+    std::string line;
+    while (ends.size() < size_t(MAXIMPORTLINES) && NEXTCPTFILELINE(in, line, problem)) {
+        text += line;
+        ends.push_back(text.size());
+    }
+    std::vector<std::string_view> lines;
+    lines.reserve(ends.size());
+    size_t start = 0;
+    for (const size_t end : ends) {
+        lines.push_back(std::string_view(text).substr(start, end - start));
+        start = end;
+    }
+    return lines;
 }
 
 // Keeps the first missing value of a chosen column, text as written or that it is empty, for
 // the words that leave its line out; a column that is not chosen may miss a value on every
 // line.
-void KeepMissingValue(const std::string &line, bool ended, const double (&values)[8]) {
+void KeepMissingValue(std::string_view line, bool ended, const double (&values)[8]) {
     if (!IMPORTTEXTVALUE.blank() || IMPORTEMPTYVALUE) return;
     for (int kind = 1; kind <= 4; ++kind) {
-        const size_t column = size_t(IMPORTCOLUMN(kind) - 1);
+        const int column = IMPORTCOLUMN(kind) - 1;
         if (!std::isnan(values[column])) continue;
-        const std::vector<std::string> fields = CPTDATAFIELDS(line, ended);
-        if (column >= fields.size()) return;
+        std::string_view fields[8];
+        if (column >= CPTDATAFIELDS(line, ended, fields)) return;
         IMPORTTEXTVALUE.set(fields[column]);
         IMPORTEMPTYVALUE = fields[column].empty();
         return;
     }
+}
+
+// Reads lines from to to as data lines after the n read so far; false at one that cannot be
+// read, which IMPORTERROR, IMPORTERRORLINE and IMPORTERRORTEXT then name.
+bool ReadDataLines(const std::vector<std::string_view> &lines, int from, int to, bool ended,
+                   int &n) {
+    for (int m = from; m <= to; ++m) {
+        const std::string_view line = lines[size_t(m - 1)];
+        double values[8];
+        IMPORTERROR = READCPTDATALINE(line, ended, values);
+        IMPORTERRORLINE = m;
+        if (IMPORTERROR > 0) {
+            IMPORTERRORTEXT.set(BLANKSEPARATORS(line));
+            return false;
+        }
+        KeepMissingValue(line, ended, values);
+        ++n;
+        for (int k = 1; k <= 8; ++k)
+            CPTDATAALL(n, k) = values[k - 1];
+    }
+    return true;
 }
 
 } // namespace
@@ -79,39 +133,34 @@ int READCPTDATAFILE() {
     std::string problem = OPENCPTTEXTFILE(path, in);
     if (!problem.empty()) return Unreadable(0, "cannot be read: " + problem);
     // The file is read once; whether a separator ends every data line is a matter of them all.
-    std::vector<std::string> lines;
-    int l = 1;
-    for (std::string line; l <= MAXIMPORTLINES && NEXTCPTFILELINE(in, line, problem); ++l)
-        lines.push_back(line);
+    std::string text;
+    const std::vector<std::string_view> lines = ReadLines(in, text, problem);
+    const int l = int(lines.size()) + 1;
     const int first = std::max(IMPORTSTARTLINE, 1);
     const bool ended = SEPARATORSENDLINES(lines, first);
-    // Blank lines at the end of a file are no data lines; one followed by data is unreadable.
-    int n = 0, blank = 0;
+    // Blank lines and lines of separators alone at the end of a file are no data lines. Before
+    // data, a blank line cannot be read, and one of separators alone is one of empty fields.
+    int n = 0, gap = 0, blank = 0;
     for (int m = first; m < l; ++m) {
-        const std::string &line = lines[size_t(m - 1)];
-        std::string text = BLANKSEPARATORS(line);
-        if (text.empty()) {
-            if (blank == 0) blank = m;
+        const Holds holds = LineHolds(lines[size_t(m - 1)]);
+        if (holds != Holds::VALUES) {
+            if (gap == 0) gap = m;
+            if (blank == 0 && holds == Holds::NOTHING) blank = m;
             continue;
         }
         if (blank > 0) return BlankLine(blank);
-        double values[8];
-        IMPORTERROR = READCPTDATALINE(line, ended, values);
-        IMPORTERRORTEXT.set(text);
-        IMPORTERRORLINE = m;
-        if (IMPORTERROR > 0) return 0;
-        KeepMissingValue(line, ended, values);
-        ++n;
-        for (int k = 1; k <= 8; ++k)
-            CPTDATAALL(n, k) = values[k - 1];
+        if (!ReadDataLines(lines, gap > 0 ? gap : m, m, ended, n)) return 0;
+        gap = 0;
     }
     if (in.bad())
         return Unreadable(l, "cannot be read at line " + IntegerToString(l) + ": " + problem);
     if (l == 1) return Unreadable(0, "is empty");
     IMPORTPASTLIMIT = l > MAXIMPORTLINES && MoreData(in);
     if (IMPORTPASTLIMIT && blank > 0) return BlankLine(blank);
+    if (IMPORTPASTLIMIT && gap > 0 && !ReadDataLines(lines, gap, l - 1, ended, n)) return 0;
     if (IMPORTSTARTLINE >= l) return PastTheEnd(l - 1);
     // Blank lines alone from the start line on fail as the first of them.
     if (n == 0) return BlankLine(IMPORTSTARTLINE);
+    IMPORTERRORTEXT.set(BLANKSEPARATORS(lines[size_t(IMPORTERRORLINE - 1)]));
     return n;
 }
