@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <system_error>
 
 namespace {
 
@@ -64,23 +66,30 @@ bool MoreData(std::istream &in) {
     return false;
 }
 
-// Up to MAXIMPORTLINES lines of the file, line 1 first, as parts of the one text that holds
-// them all.
-std::vector<std::string_view> ReadLines(std::istream &in, std::string &text, std::string &problem) {
-    std::vector<size_t> ends;
+// Up to MAXIMPORTLINES lines of the file into one text, each ended by a line feed, which no
+// line holds; returns how many.
+int ReadLines(const std::string &path, std::istream &in, std::string &text, std::string &problem) {
+    // Room for the whole file at once: a line is no longer than it was in the file with its end.
+    constexpr std::uintmax_t most = std::uintmax_t(MAXIMPORTLINES) * 258;
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(path, failed);
+    if (!failed) text.reserve(size_t(std::min(size + 1, most)));
+    int lines = 0;
     std::string line;
-    while (ends.size() < size_t(MAXIMPORTLINES) && NEXTCPTFILELINE(in, line, problem)) {
+    while (lines < MAXIMPORTLINES && NEXTCPTFILELINE(in, line, problem)) {
         text += line;
-        ends.push_back(text.size());
-    }
-    std::vector<std::string_view> lines;
-    lines.reserve(ends.size());
-    size_t start = 0;
-    for (const size_t end : ends) {
-        lines.push_back(std::string_view(text).substr(start, end - start));
-        start = end;
+        text += '\n';
+        ++lines;
     }
     return lines;
+}
+
+// The line that starts at start of the lines read; start moves on to the next.
+std::string_view NextLine(std::string_view lines, size_t &start) {
+    const size_t end = lines.find('\n', start);
+    const std::string_view line = lines.substr(start, end - start);
+    start = end + 1;
+    return line;
 }
 
 // Keeps the first missing value of a chosen column, text as written or that it is empty, for
@@ -99,12 +108,12 @@ void KeepMissingValue(std::string_view line, bool ended, const double (&values)[
     }
 }
 
-// Reads lines from to to as data lines after the n read so far; false at one that cannot be
-// read, which IMPORTERROR, IMPORTERRORLINE and IMPORTERRORTEXT then name.
-bool ReadDataLines(const std::vector<std::string_view> &lines, int from, int to, bool ended,
-                   int &n) {
+// Reads the lines from line from, which starts at start of the lines read, to line to as data
+// lines after the n read so far; false at one that cannot be read, which IMPORTERROR,
+// IMPORTERRORLINE and IMPORTERRORTEXT then name.
+bool ReadDataLines(std::string_view lines, size_t start, int from, int to, bool ended, int &n) {
     for (int m = from; m <= to; ++m) {
-        const std::string_view line = lines[size_t(m - 1)];
+        const std::string_view line = NextLine(lines, start);
         double values[8];
         IMPORTERROR = READCPTDATALINE(line, ended, values);
         IMPORTERRORLINE = m;
@@ -134,33 +143,40 @@ int READCPTDATAFILE() {
     if (!problem.empty()) return Unreadable(0, "cannot be read: " + problem);
     // The file is read once; whether a separator ends every data line is a matter of them all.
     std::string text;
-    const std::vector<std::string_view> lines = ReadLines(in, text, problem);
-    const int l = int(lines.size()) + 1;
+    const int l = ReadLines(path, in, text, problem) + 1;
     const int first = std::max(IMPORTSTARTLINE, 1);
-    const bool ended = SEPARATORSENDLINES(lines, first);
+    const bool ended = SEPARATORSENDLINES(text, first);
     // Blank lines and lines of separators alone at the end of a file are no data lines. Before
     // data, a blank line cannot be read, and one of separators alone is one of empty fields.
-    int n = 0, gap = 0, blank = 0;
-    for (int m = first; m < l; ++m) {
-        const Holds holds = LineHolds(lines[size_t(m - 1)]);
+    // The lines from line unread on, which starts at unreadStart, wait for data after them.
+    int n = 0, unread = 0, blank = 0;
+    size_t start = 0, unreadStart = 0;
+    for (int m = 1; m < l; ++m) {
+        const size_t lineStart = start;
+        const std::string_view line = NextLine(text, start);
+        if (m < first) continue;
+        if (unread == 0) {
+            unread = m;
+            unreadStart = lineStart;
+        }
+        const Holds holds = LineHolds(line);
         if (holds != Holds::VALUES) {
-            if (gap == 0) gap = m;
             if (blank == 0 && holds == Holds::NOTHING) blank = m;
             continue;
         }
         if (blank > 0) return BlankLine(blank);
-        if (!ReadDataLines(lines, gap > 0 ? gap : m, m, ended, n)) return 0;
-        gap = 0;
+        if (!ReadDataLines(text, unreadStart, unread, m, ended, n)) return 0;
+        unread = 0;
     }
     if (in.bad())
         return Unreadable(l, "cannot be read at line " + IntegerToString(l) + ": " + problem);
     if (l == 1) return Unreadable(0, "is empty");
     IMPORTPASTLIMIT = l > MAXIMPORTLINES && MoreData(in);
     if (IMPORTPASTLIMIT && blank > 0) return BlankLine(blank);
-    if (IMPORTPASTLIMIT && gap > 0 && !ReadDataLines(lines, gap, l - 1, ended, n)) return 0;
+    if (IMPORTPASTLIMIT && unread > 0 && !ReadDataLines(text, unreadStart, unread, l - 1, ended, n))
+        return 0;
     if (IMPORTSTARTLINE >= l) return PastTheEnd(l - 1);
     // Blank lines alone from the start line on fail as the first of them.
     if (n == 0) return BlankLine(IMPORTSTARTLINE);
-    IMPORTERRORTEXT.set(BLANKSEPARATORS(lines[size_t(IMPORTERRORLINE - 1)]));
     return n;
 }
