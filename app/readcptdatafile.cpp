@@ -69,7 +69,8 @@ bool MoreData(std::istream &in) {
 // Up to MAXIMPORTLINES lines of the file into one text, each ended by a line feed, which no
 // line holds; returns how many.
 int ReadLines(const std::string &path, std::istream &in, std::string &text, std::string &problem) {
-    // Room for the whole file at once: a line is no longer than it was in the file with its end.
+    // Room for every line at once: each takes no more than it did in the file, its line feed in
+    // place of its end.
     constexpr std::uintmax_t most = std::uintmax_t(MAXIMPORTLINES) * 258;
     std::error_code failed;
     const std::uintmax_t size = std::filesystem::file_size(path, failed);
