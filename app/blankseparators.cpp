@@ -1,7 +1,7 @@
 #include "app/blankseparators.h"
 
-std::string BLANKSEPARATORS(const std::string &line) {
-    std::string text = line;
+std::string BLANKSEPARATORS(std::string_view line) {
+    std::string text(line);
     for (char &c : text)
         if (c == '\t' || c == ',' || c == ';') c = ' ';
     size_t last = text.find_last_not_of(' ');

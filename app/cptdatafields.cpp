@@ -2,9 +2,9 @@
 
 namespace {
 
-constexpr const char *SEPARATORS = " \t,;";
-constexpr const char *BLANKS = " \t";
-constexpr size_t FIELDS = 8;
+bool Blank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool Parting(char c) {
     return c == ',' || c == ';';
@@ -12,24 +12,33 @@ bool Parting(char c) {
 
 } // namespace
 
-std::vector<std::string> CPTDATAFIELDS(const std::string &line, bool ended) {
-    std::vector<std::string> fields;
-    fields.reserve(FIELDS);
-    size_t i = line.find_first_not_of(SEPARATORS);
-    while (i != std::string::npos && fields.size() < FIELDS) {
-        const size_t end = line.find_first_of(SEPARATORS, i);
-        fields.push_back(line.substr(i, end == std::string::npos ? end : end - i));
-        i = end == std::string::npos ? end : line.find_first_not_of(BLANKS, end);
-        if (i == std::string::npos || !Parting(line[i])) continue;
-        // The value's own comma or semicolon; each further one closes an empty value, and so
-        // does the line's end after the last, unless that last one ends the line's last value.
-        for (i = line.find_first_not_of(BLANKS, i + 1); fields.size() < FIELDS;
-             i = line.find_first_not_of(BLANKS, i + 1)) {
-            if (i != std::string::npos && !Parting(line[i])) break;
-            if (i == std::string::npos && ended) break;
-            fields.emplace_back();
-            if (i == std::string::npos) break;
+int CPTDATAFIELDS(std::string_view line, bool ended, std::string_view (&fields)[8]) {
+    int n = 0;
+    // Whether a value was taken since the last comma or semicolon, or the line's start: a
+    // comma or semicolon with none closes an empty one.
+    bool taken = false;
+    bool parted = false;
+    size_t i = 0;
+    while (n < 8) {
+        while (i < line.size() && Blank(line[i]))
+            ++i;
+        if (i == line.size()) {
+            if (parted && !ended) fields[n++] = line.substr(i, 0);
+            return n;
         }
+        if (Parting(line[i])) {
+            if (!taken) fields[n++] = line.substr(i, 0);
+            taken = false;
+            parted = true;
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        while (i < line.size() && !Blank(line[i]) && !Parting(line[i]))
+            ++i;
+        fields[n++] = line.substr(start, i - start);
+        taken = true;
+        parted = false;
     }
-    return fields;
+    return n;
 }

@@ -1,5 +1,4 @@
 #include "app/opencptfile.h"
-#include "app/blankseparators.h"
 #include "app/nextcptfileline.h"
 #include "app/opencpttextfile.h"
 #include "data/inputpara.h"
@@ -35,6 +34,16 @@ int ReadPreviewLines(const std::string &path, std::string &problem) {
     if (!in.bad()) return n;
     problem = "cannot be read at line " + IntegerToString(n + 1) + ": " + problem;
     return -1;
+}
+
+// The line as written, tabs as blanks and without trailing blanks: its own commas and
+// semicolons show every empty field where the reader counts it.
+std::string Shown(std::string line) {
+    for (char &c : line)
+        if (c == '\t') c = ' ';
+    const size_t last = line.find_last_not_of(' ');
+    line.resize(last == std::string::npos ? 0 : last + 1);
+    return line;
 }
 
 // The choices start from their presets on every preview.
@@ -79,7 +88,7 @@ void OPENCPTFILE(int kind) {
     WDialogPutInteger(IDF_LINECOUNT, n);
     for (int i = 1; i <= n; ++i) {
         WGridLabelRow(IDF_PREVIEWGRID, i, IntegerToString(i));
-        WGridPutCellString(IDF_PREVIEWGRID, 1, i, BLANKSEPARATORS(CPTLINETXT(i).str()));
+        WGridPutCellString(IDF_PREVIEWGRID, 1, i, Shown(CPTLINETXT(i).str()));
     }
     WDialogShow(-1, -1, 0, ShowSemiModeless);
 }

@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -41,29 +44,90 @@ int PastTheEnd(int lines) {
     return Unreadable(IMPORTSTARTLINE, "ends at line " + IntegerToString(lines) + start);
 }
 
-// Whether the file goes on with a line that holds something; blank lines and a read error
-// past the lines read say nothing about the data.
+// What a line holds besides blanks and tabs.
+enum class Holds { NOTHING, SEPARATORS, VALUES };
+
+Holds LineHolds(std::string_view line) {
+    Holds holds = Holds::NOTHING;
+    for (const char c : line) {
+        if (c == ' ' || c == '\t') continue;
+        if (c != ',' && c != ';') return Holds::VALUES;
+        holds = Holds::SEPARATORS;
+    }
+    return holds;
+}
+
+// Whether the file goes on with a line that holds a value; blank lines, lines of separators
+// alone and a read error past the lines read say nothing about the data.
 bool MoreData(std::istream &in) {
     std::string line, problem;
     while (NEXTCPTFILELINE(in, line, problem))
-        if (!BLANKSEPARATORS(line).empty()) return true;
+        if (LineHolds(line) == Holds::VALUES) return true;
     return false;
+}
+
+// Up to MAXIMPORTLINES lines of the file into one text, each ended by a line feed, which no
+// line holds; returns how many.
+int ReadLines(const std::string &path, std::istream &in, std::string &text, std::string &problem) {
+    // Room for every line at once: each takes no more than it did in the file, its line feed in
+    // place of its end.
+    constexpr std::uintmax_t most = std::uintmax_t(MAXIMPORTLINES) * 258;
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(path, failed);
+    if (!failed) text.reserve(size_t(std::min(size + 1, most)));
+    int lines = 0;
+    std::string line;
+    while (lines < MAXIMPORTLINES && NEXTCPTFILELINE(in, line, problem)) {
+        text += line;
+        text += '\n';
+        ++lines;
+    }
+    return lines;
+}
+
+// The line that starts at start of the lines read; start moves on to the next.
+std::string_view NextLine(std::string_view lines, size_t &start) {
+    const size_t end = lines.find('\n', start);
+    const std::string_view line = lines.substr(start, end - start);
+    start = end + 1;
+    return line;
 }
 
 // Keeps the first missing value of a chosen column, text as written or that it is empty, for
 // the words that leave its line out; a column that is not chosen may miss a value on every
 // line.
-void KeepMissingValue(const std::string &line, bool ended, const double (&values)[8]) {
+void KeepMissingValue(std::string_view line, bool ended, const double (&values)[8]) {
     if (!IMPORTTEXTVALUE.blank() || IMPORTEMPTYVALUE) return;
     for (int kind = 1; kind <= 4; ++kind) {
-        const size_t column = size_t(IMPORTCOLUMN(kind) - 1);
+        const int column = IMPORTCOLUMN(kind) - 1;
         if (!std::isnan(values[column])) continue;
-        const std::vector<std::string> fields = CPTDATAFIELDS(line, ended);
-        if (column >= fields.size()) return;
+        std::string_view fields[8];
+        if (column >= CPTDATAFIELDS(line, ended, fields)) return;
         IMPORTTEXTVALUE.set(fields[column]);
         IMPORTEMPTYVALUE = fields[column].empty();
         return;
     }
+}
+
+// Reads the lines from line from, which starts at start of the lines read, to line to as data
+// lines after the n read so far; false at one that cannot be read, which IMPORTERROR,
+// IMPORTERRORLINE and IMPORTERRORTEXT then name.
+bool ReadDataLines(std::string_view lines, size_t start, int from, int to, bool ended, int &n) {
+    for (int m = from; m <= to; ++m) {
+        const std::string_view line = NextLine(lines, start);
+        double values[8];
+        IMPORTERROR = READCPTDATALINE(line, ended, values);
+        IMPORTERRORLINE = m;
+        if (IMPORTERROR > 0) {
+            IMPORTERRORTEXT.set(BLANKSEPARATORS(line));
+            return false;
+        }
+        KeepMissingValue(line, ended, values);
+        ++n;
+        for (int k = 1; k <= 8; ++k)
+            CPTDATAALL(n, k) = values[k - 1];
+    }
+    return true;
 }
 
 } // namespace
@@ -79,37 +143,39 @@ int READCPTDATAFILE() {
     std::string problem = OPENCPTTEXTFILE(path, in);
     if (!problem.empty()) return Unreadable(0, "cannot be read: " + problem);
     // The file is read once; whether a separator ends every data line is a matter of them all.
-    std::vector<std::string> lines;
-    int l = 1;
-    for (std::string line; l <= MAXIMPORTLINES && NEXTCPTFILELINE(in, line, problem); ++l)
-        lines.push_back(line);
+    std::string text;
+    const int l = ReadLines(path, in, text, problem) + 1;
     const int first = std::max(IMPORTSTARTLINE, 1);
-    const bool ended = SEPARATORSENDLINES(lines, first);
-    // Blank lines at the end of a file are no data lines; one followed by data is unreadable.
-    int n = 0, blank = 0;
-    for (int m = first; m < l; ++m) {
-        const std::string &line = lines[size_t(m - 1)];
-        std::string text = BLANKSEPARATORS(line);
-        if (text.empty()) {
-            if (blank == 0) blank = m;
+    const bool ended = SEPARATORSENDLINES(text, first);
+    // Blank lines and lines of separators alone at the end of a file are no data lines. Before
+    // data, a blank line cannot be read, and one of separators alone is one of empty fields.
+    // The lines from line unread on, which starts at unreadStart, wait for data after them.
+    int n = 0, unread = 0, blank = 0;
+    size_t start = 0, unreadStart = 0;
+    for (int m = 1; m < l; ++m) {
+        const size_t lineStart = start;
+        const std::string_view line = NextLine(text, start);
+        if (m < first) continue;
+        if (unread == 0) {
+            unread = m;
+            unreadStart = lineStart;
+        }
+        const Holds holds = LineHolds(line);
+        if (holds != Holds::VALUES) {
+            if (blank == 0 && holds == Holds::NOTHING) blank = m;
             continue;
         }
         if (blank > 0) return BlankLine(blank);
-        double values[8];
-        IMPORTERROR = READCPTDATALINE(line, ended, values);
-        IMPORTERRORTEXT.set(text);
-        IMPORTERRORLINE = m;
-        if (IMPORTERROR > 0) return 0;
-        KeepMissingValue(line, ended, values);
-        ++n;
-        for (int k = 1; k <= 8; ++k)
-            CPTDATAALL(n, k) = values[k - 1];
+        if (!ReadDataLines(text, unreadStart, unread, m, ended, n)) return 0;
+        unread = 0;
     }
     if (in.bad())
         return Unreadable(l, "cannot be read at line " + IntegerToString(l) + ": " + problem);
     if (l == 1) return Unreadable(0, "is empty");
     IMPORTPASTLIMIT = l > MAXIMPORTLINES && MoreData(in);
     if (IMPORTPASTLIMIT && blank > 0) return BlankLine(blank);
+    if (IMPORTPASTLIMIT && unread > 0 && !ReadDataLines(text, unreadStart, unread, l - 1, ended, n))
+        return 0;
     if (IMPORTSTARTLINE >= l) return PastTheEnd(l - 1);
     // Blank lines alone from the start line on fail as the first of them.
     if (n == 0) return BlankLine(IMPORTSTARTLINE);

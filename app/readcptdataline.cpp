@@ -3,25 +3,33 @@
 #include "ui/numbers.h"
 
 #include <limits>
-#include <vector>
 
-int READCPTDATALINE(const std::string &line, bool ended, double (&values)[8]) {
-    const std::vector<std::string> fields = CPTDATAFIELDS(line, ended);
+int READCPTDATALINE(std::string_view line, bool ended, double (&values)[8]) {
+    std::string_view fields[8];
+    const int n = CPTDATAFIELDS(line, ended, fields);
     constexpr double missing = std::numeric_limits<double>::quiet_NaN();
+    // A line without a value has no value 1.
+    if (n == 0) {
+        for (double &v : values)
+            v = 0.0;
+        return ErrEndOfText;
+    }
     int sum = 0;
-    for (size_t k = 0; k < 8; ++k) {
-        std::string rest = k < fields.size() ? fields[k] : std::string();
-        INextDouble(rest, values[k]);
-        int code = KitTakeError();
+    for (int k = 0; k < 8; ++k) {
         // A value past the line's end reads as 0; text or an empty value stays apart as NaN,
-        // so that a column that takes it can tell it from a reading.
-        if (k > 0 && code == ErrEndOfText) code = ErrNone;
-        if (k > 0 && k < fields.size() && fields[k].empty()) values[k] = missing;
-        if (k > 0 && code == ErrBadCharacter) {
-            code = ErrNone;
+        // so that a column that takes it can tell it from a reading. Text as value 1 is no line.
+        if (k >= n) {
+            values[k] = 0.0;
+        } else if (fields[k].empty()) {
             values[k] = missing;
+        } else {
+            int code = IDoubleFromText(fields[k], values[k]);
+            if (k > 0 && code == ErrBadCharacter) {
+                code = ErrNone;
+                values[k] = missing;
+            }
+            sum += code;
         }
-        sum += code;
     }
     return sum;
 }

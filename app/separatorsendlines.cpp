@@ -1,12 +1,16 @@
 #include "app/separatorsendlines.h"
 
-bool SEPARATORSENDLINES(const std::vector<std::string> &LINES, int FIRST) {
+bool SEPARATORSENDLINES(std::string_view LINES, int FIRST) {
     bool any = false;
-    for (size_t l = size_t(FIRST); l <= LINES.size(); ++l) {
-        const std::string &line = LINES[l - 1];
+    size_t start = 0;
+    for (int l = 1; start < LINES.size(); ++l) {
+        const size_t end = LINES.find('\n', start);
+        const std::string_view line = LINES.substr(start, end - start);
+        start = end + 1;
+        if (l < FIRST) continue;
         const size_t last = line.find_last_not_of(" \t");
         // Blank lines end no value; the reader tells a blank data line apart itself.
-        if (last == std::string::npos) continue;
+        if (last == std::string_view::npos) continue;
         if (line[last] != ',' && line[last] != ';') return false;
         any = true;
     }

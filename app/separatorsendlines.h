@@ -1,7 +1,7 @@
 #pragma once
-#include <string>
-#include <vector>
-// Whether every data line of LINES (line 1 first) from line FIRST on ends with a comma or a
-// semicolon, blanks after it aside: loggers and GEF files end every value with its separator,
-// the last one too. False when no line from FIRST on holds anything.
-bool SEPARATORSENDLINES(const std::vector<std::string> &LINES, int FIRST);
+#include <string_view>
+// Whether every data line of LINES, the lines of a file (line 1 first) each ended by a line
+// feed, from line FIRST on ends with a comma or a semicolon, blanks after it aside: loggers
+// and GEF files end every value with its separator, the last one too. False when no line from
+// FIRST on holds anything.
+bool SEPARATORSENDLINES(std::string_view LINES, int FIRST);

@@ -85,21 +85,34 @@ void ClampExponent(std::string &s) {
     if (exponent > limit) s.replace(at, std::string::npos, std::to_string(limit));
 }
 
+// Digits, points and a minus sign alone: no plus sign to drop, no exponent to rewrite or cut.
+bool Plain(std::string_view s) {
+    for (char c : s)
+        if (c == '+' || IsExponentMark(c)) return false;
+    return true;
+}
+
+int FromChars(std::string_view s, double &value) {
+    auto [end, ec] =
+        std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        value = 0.0;
+        return LeadingExponent(s) >= 0 ? ErrOverflow : ErrNone;
+    }
+    if (ec != std::errc() || end != s.data() + s.size()) return ErrBadCharacter;
+    return std::fabs(value) > 1e308 ? ErrOverflow : ErrNone;
+}
+
 int Convert(std::string_view s, double &value) {
     int code = CheckNumber(s);
     if (code != ErrNone) return code;
+    // Most values of a file are plain and read where they stand.
+    if (Plain(s)) return FromChars(s, value);
     std::string copy(s[0] == '+' ? s.substr(1) : s);
     for (char &c : copy)
         if (c == 'D' || c == 'd') c = 'e';
     ClampExponent(copy);
-    auto [end, ec] =
-        std::from_chars(copy.data(), copy.data() + copy.size(), value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        value = 0.0;
-        return LeadingExponent(copy) >= 0 ? ErrOverflow : ErrNone;
-    }
-    if (ec != std::errc() || end != copy.data() + copy.size()) return ErrBadCharacter;
-    return std::fabs(value) > 1e308 ? ErrOverflow : ErrNone;
+    return FromChars(copy, value);
 }
 
 using Descriptor = NumberFormat;
@@ -272,9 +285,16 @@ void INextDouble(std::string &text, double &value) {
     }
     size_t end = text.find(' ', start);
     if (end == std::string::npos) end = text.size();
-    pendingError = Convert(std::string_view(text).substr(start, end - start), value);
-    if (pendingError != ErrNone) value = 0.0;
+    pendingError = IDoubleFromText(std::string_view(text).substr(start, end - start), value);
     text.replace(start, end - start, end - start, ' ');
+}
+
+int IDoubleFromText(std::string_view text, double &value) {
+    value = 0.0;
+    if (text.empty()) return ErrEndOfText;
+    const int code = Convert(text, value);
+    if (code != ErrNone) value = 0.0;
+    return code;
 }
 
 int KitTakeError() {

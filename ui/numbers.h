@@ -1,6 +1,7 @@
 #pragma once
 // Toolkit layer: numbers from text and to text, independent of the locale.
 #include <string>
+#include <string_view>
 
 // Failure codes left pending by INextDouble.
 constexpr int ErrNone = 0;
@@ -13,6 +14,9 @@ constexpr int ErrBadCharacter = 12; // not part of a number, or a point in the e
 // optional sign, digits with at most one decimal point and an optional exponent after
 // E, e, D or d. On failure value is 0 and the failure code becomes pending.
 void INextDouble(std::string &text, double &value);
+// Reads text, one whole value and nothing else, by the rules of INextDouble; an empty text has
+// nothing left. Returns the failure code, with value 0 on failure, and leaves none pending.
+int IDoubleFromText(std::string_view text, double &value);
 // Returns the pending failure code and clears it.
 int KitTakeError();
 

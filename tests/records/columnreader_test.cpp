@@ -75,9 +75,10 @@ TEST(ColumnReader, SeparatorsBecomeBlanks) {
     EXPECT_EQ(a[3], -4.0);
 }
 
-// A comma or a semicolon parts two values once: nothing between two of them, or after the last,
-// is an empty value, and the values after it keep their columns. Blanks and tabs part values
-// however many there are, and separators before the first value are passed over.
+// A comma or a semicolon parts two values once: nothing before the first of them, between two
+// of them, or after the last, is an empty value, and the values after it keep their columns.
+// Blanks and tabs part values however many there are. An empty first value is missing as any
+// other; text there still makes the line unreadable.
 TEST(ColumnReader, EmptyFieldsKeepTheirColumns) {
     const double e = std::nan("");
     struct Case {
@@ -95,8 +96,16 @@ TEST(ColumnReader, EmptyFieldsKeepTheirColumns) {
         {"1,\t,3", 0, {1, e, 3}},
         {"1 , 2 ,, 4", 0, {1, 2, e, 4}},
         {"1, 2 ;3\t, 4", 0, {1, 2, 3, 4}},
-        {",,1,2", 0, {1, 2, 0}},
-        {" ; ;\t1;2", 0, {1, 2, 0}},
+        {",,1,2", 0, {e, e, 1, 2, 0}},
+        {" ; ;\t1;2", 0, {e, e, 1, 2, 0}},
+        {",1.7,0.022,0.007", 0, {e, 1.7, 0.022, 0.007, 0}},
+        {";1.7;0.022;0.007", 0, {e, 1.7, 0.022, 0.007, 0}},
+        {"  ,1.7,0.022,0.007", 0, {e, 1.7, 0.022, 0.007, 0}},
+        {"\t;1 2", 0, {e, 1, 2, 0}},
+        {",x,2", 0, {e, e, 2, 0}},
+        {",1.2.3", 11, {e, 0}},
+        {"x,,2", 12, {0, e, 2, 0}},
+        {",,,,,,,,,,9", 0, {e, e, e, e, e, e, e, e}},
         {"1\t\t2    3\t", 0, {1, 2, 3, 0}},
         {"  1  2  3", 0, {1, 2, 3, 0}},
         {"1,,,,,,,,,9", 0, {1, e, e, e, e, e, e, e}},
@@ -104,15 +113,17 @@ TEST(ColumnReader, EmptyFieldsKeepTheirColumns) {
         {"1,nan,,inf", 0, {1, e, e, e, 0}},
         {"1,,1e400", 4, {1, e, 0}},
         {"1.2.3,,4", 11, {0, e, 4}},
-        {",,,", 10, {0, 0}},
+        {",,,", 0, {e, e, e, e, 0}},
         {"", 10, {0, 0}},
+        {" \t ", 10, {0, 0}},
     };
     // In a file whose every data line ends with a separator, that last separator ends the
     // line's last value and opens no empty one.
     const Case ended[] = {
-        {"1,2,3,", 0, {1, 2, 3, 0}},  {"1;2;3;  ", 0, {1, 2, 3, 0}},
-        {"1;;", 0, {1, e, 0}},        {"1 , 2 ,, 4 ;", 0, {1, 2, e, 4, 0}},
-        {",,1,2,", 0, {1, 2, 0}},     {"1,2,3,4,5,6,7,8,9,", 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"1,2,3,", 0, {1, 2, 3, 0}},    {"1;2;3;  ", 0, {1, 2, 3, 0}},
+        {"1;;", 0, {1, e, 0}},          {"1 , 2 ,, 4 ;", 0, {1, 2, e, 4, 0}},
+        {",,1,2,", 0, {e, e, 1, 2, 0}}, {"1,2,3,4,5,6,7,8,9,", 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {";0.5;", 0, {e, 0.5, 0}},      {",,,,", 0, {e, e, e, e, 0}},
         {"1\t2\t3", 0, {1, 2, 3, 0}},
     };
     for (const bool end : {false, true}) {
@@ -127,6 +138,18 @@ TEST(ColumnReader, EmptyFieldsKeepTheirColumns) {
             }
         }
     }
+    // Whole lines of one character: no more than eight values, and numbers as long as a line.
+    double v[8];
+    EXPECT_EQ(READCPTDATALINE(std::string(256, ','), false, v), 0);
+    EXPECT_TRUE(std::isnan(v[7]));
+    EXPECT_EQ(READCPTDATALINE(std::string(256, ';'), true, v), 0);
+    EXPECT_TRUE(std::isnan(v[7]));
+    EXPECT_EQ(READCPTDATALINE(std::string(256, '9'), false, v), 0);
+    EXPECT_DOUBLE_EQ(v[0], 1e256);
+    EXPECT_EQ(READCPTDATALINE("1e" + std::string(254, '9'), false, v), ErrOverflow);
+    EXPECT_EQ(READCPTDATALINE("1e-" + std::string(253, '9'), false, v), 0);
+    EXPECT_EQ(v[0], 0.0);
+    EXPECT_EQ(READCPTDATALINE(std::string(256, '-'), false, v), ErrBadCharacter);
 }
 
 TEST(ColumnReader, RecordNamesAndListLabels) {
@@ -322,6 +345,33 @@ TEST_F(DataFile, EmptyFieldsOfTheChosenColumnsAreMissingValues) {
     EXPECT_EQ(CHECKIMPORTPOINTS(2, first), std::vector<int>{});
     EXPECT_EQ(CPTDATAALL(2, 5), 31.0);
     IMPORTCOLUMN(3) = 3;
+
+    // A separator before the first value closes an empty depth, and a line of separators alone
+    // before more data is one of empty fields.
+    ASSERT_EQ(Read("depth,qc,fs,u2\n0.02,1.5,0.005,0.001\n,1.7,0.022,0.007\n;1.7;0.022;0.007\n"
+                   "  ,1.7,0.022,0.007\n,,,,\n0.1,1.9,0.009,0.009\n",
+                   2),
+              6);
+    EXPECT_EQ(CHECKIMPORTPOINTS(6, first), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(first, "The depth at line 3 is empty: a missing value.");
+    EXPECT_EQ(CPTDATAALL(3, 2), 1.7);
+    EXPECT_EQ(CPTDATAALL(4, 4), 0.007);
+    EXPECT_EQ(CPTDATAALL(6, 1), 0.1);
+
+    // An Id column left empty but on one line, not chosen: every value stays in its column.
+    for (int kind = 1; kind <= 4; ++kind)
+        IMPORTCOLUMN(kind) = kind + 1;
+    ASSERT_EQ(Read("Id,Depth,qc,fs,u2\n,0.02,1.5,0.005,0.001\n7,0.04,1.6,0.006,0.002\n"
+                   ",0.06,1.7,0.007,0.003\n",
+                   2),
+              3);
+    EXPECT_EQ(CHECKIMPORTPOINTS(3, first), std::vector<int>{});
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(CPTDATAALL(row, 2), 0.02 * row);
+        EXPECT_EQ(CPTDATAALL(row, 5), 0.001 * row);
+    }
+    for (int kind = 1; kind <= 4; ++kind)
+        IMPORTCOLUMN(kind) = kind;
 }
 
 // Loggers and GEF files end every value with its separator, the last one too. A comma or a
@@ -375,6 +425,8 @@ TEST_F(DataFile, BlankLinesAtTheEndAreNoDataLines) {
         {"CR LF and several", "1 2\r\n3 4\r\n\r\n  \r\n\r\n", 2, 0, 0},
         {"only separators, as a spreadsheet writes an empty row", "1;2\r\n3;4\r\n;;;\r\n", 2, 0, 0},
         {"a blank line before more data", "1 2\n\n\n3 4\n\n", 0, 10, 2},
+        {"only separators before more data", "1;2\r\n;;;\r\n3;4\r\n;\r\n", 3, 0, 0},
+        {"a blank line after separators before more data", "1,2\n,,\n\n3,4\n", 0, 10, 3},
         {"nothing but blank lines", "Depth\n\n\n", 0, 10, 2},
     };
     for (const Case &c : cases) {
@@ -407,9 +459,14 @@ TEST_F(DataFile, OnlyTheFirst10000LinesAnd256CharactersCount) {
         EXPECT_EQ(IMPORTPASTLIMIT, c.past);
     }
     EXPECT_EQ(CPTDATAALL(10000, 1), 10000.0);
-    // A blank line 10,000 with data after it is a blank data line, as before.
-    EXPECT_EQ(Read(text.substr(0, text.rfind("10000 1\n")) + "\n10001 1\n", 1), 0);
+    // A blank line 10,000 with data after it is a blank data line, as before; one of separators
+    // alone is one of empty fields.
+    const std::string upTo9999 = text.substr(0, text.rfind("10000 1\n"));
+    EXPECT_EQ(Read(upTo9999 + "\n10001 1\n", 1), 0);
     EXPECT_EQ(IMPORTERRORLINE, 10000);
+    EXPECT_EQ(Read(upTo9999 + ",,\n10001 1\n", 1), 10000);
+    EXPECT_TRUE(IMPORTPASTLIMIT);
+    EXPECT_TRUE(std::isnan(CPTDATAALL(10000, 1)));
 
     text.clear();
     for (int i = 1; i < 10000; ++i)

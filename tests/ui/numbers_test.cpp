@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -78,6 +79,24 @@ TEST(NumberReader, GrammarAndFailureCodes) {
         EXPECT_EQ(r[0].code, c.code) << '"' << c.text << '"';
         EXPECT_EQ(r[0].value, c.value) << '"' << c.text << '"';
     }
+}
+
+// A value read where it stands follows the same rules and leaves no code pending.
+TEST(NumberReader, AWholeTextReadsAsTheNextValueWould) {
+    for (const ReaderCase &c : readerCases) {
+        const std::string text = c.text;
+        if (text.find(' ') != std::string::npos) continue;
+        double value = -1.0;
+        EXPECT_EQ(IDoubleFromText(text, value), c.code) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(KitTakeError(), ErrNone);
+    }
+    // Part of a longer text: what follows the part is not read.
+    double value = 0.0;
+    EXPECT_EQ(IDoubleFromText(std::string_view("1.25x").substr(0, 4), value), ErrNone);
+    EXPECT_EQ(value, 1.25);
+    EXPECT_EQ(IDoubleFromText(std::string_view("2.5e3x").substr(0, 5), value), ErrNone);
+    EXPECT_EQ(value, 2500.0);
 }
 
 TEST(NumberReader, TakesValuesInTurnAndBlanksThemOut) {
