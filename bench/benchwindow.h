@@ -1,10 +1,12 @@
 #pragma once
 // The main window with its layout and the benchmark sounding as record 1, water at 2 m and
 // drill-out to 1 m, listed and selected; once per benchmark program.
+#include "app/calculatedisplaycptdata.h"
 #include "app/initialisevariables.h"
 #include "app/loadmaingui.h"
 #include "app/putrecordlist.h"
 #include "bench/profiles.h"
+#include "data/variables.h"
 #include "resources/resourceids.h"
 #include "ui/displaylist.h"
 #include "ui/internal.h"
@@ -24,6 +26,19 @@ inline bool OPENBENCHWINDOW() {
     LOADMAINGUI();
     StoreSoundingRecord();
     PUTRECORDLIST(1);
+    return true;
+}
+
+// The window with the sounding loaded under five profile columns, qc, SBTn, Ic, sigma'v and
+// Rf; true on the first call only.
+inline bool OPENBENCHMAINPAGE() {
+    if (!OPENBENCHWINDOW()) return false;
+    PLOTTYPE(1) = 1;
+    PLOTTYPE(2) = 14;
+    PLOTTYPE(3) = 11;
+    PLOTTYPE(4) = 8;
+    PLOTTYPE(5) = 5;
+    CALCULATEDISPLAYCPTDATA(1);
     return true;
 }
 

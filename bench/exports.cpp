@@ -1,8 +1,6 @@
 // The exports of a full 10,000-point sounding through their commands: the results grid as a
 // CSV file, its file picker answered by script, and the main plot page as a DXF drawing.
-#include "app/calculatedisplaycptdata.h"
 #include "bench/benchwindow.h"
-#include "data/variables.h"
 #include "plots/displaygeneralcptdata.h"
 #include "plots/exportgeneralcptdata.h"
 #include "plots/exportmainplotdxf.h"
@@ -16,13 +14,7 @@ namespace {
 
 // Five profile columns of the sounding, in a folder of its own for the files.
 void FullSounding() {
-    if (!OPENBENCHWINDOW()) return;
-    PLOTTYPE(1) = 1;
-    PLOTTYPE(2) = 14;
-    PLOTTYPE(3) = 11;
-    PLOTTYPE(4) = 8;
-    PLOTTYPE(5) = 5;
-    CALCULATEDISPLAYCPTDATA(1);
+    if (!OPENBENCHMAINPAGE()) return;
     std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
 
