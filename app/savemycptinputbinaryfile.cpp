@@ -23,13 +23,8 @@
 
 namespace {
 
-// What the system said of the call that failed.
-std::string Reason(int error) {
-    return error ? std::strerror(error) : "the system gave no reason";
-}
-
 std::string NotWritten(int error) {
-    return "the file could not be written (" + Reason(error) + ")";
+    return "the file could not be written (" + IOsSystemReason(error) + ")";
 }
 
 bool WriteAll(int descriptor, const char *data, size_t size) {
@@ -256,8 +251,8 @@ bool WriteInPlace(const std::filesystem::path &target, const struct stat &checke
     off_t length = 0;
     if (!Finish(descriptor,
                 WriteProject(descriptor, length) && ftruncate(descriptor, length) == 0)) {
-        problem =
-            "the file could not be written in place and may be incomplete (" + Reason(errno) + ")";
+        problem = "the file could not be written in place and may be incomplete (" +
+                  IOsSystemReason(errno) + ")";
         return false;
     }
     return true;
@@ -360,7 +355,7 @@ Beside SaveBeside(const std::filesystem::path &target, const std::filesystem::pa
     errno = 0;
     if (IOsFileCalls().rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
-        problem = "the file could not be replaced (" + Reason(error) + ")";
+        problem = "the file could not be replaced (" + IOsSystemReason(error) + ")";
         std::filesystem::remove(temporary, ignored);
         // A sticky folder refuses to replace another user's file that it lets be written.
         return error == EACCES || error == EPERM ? Beside::Refused : Beside::Failed;
@@ -386,7 +381,7 @@ bool SAVEMYCPTINPUTBINARYFILE(const PathName &INPUTFILENAME0, std::string &probl
     errno = 0;
     if (!SyncFolder(folder)) {
         problem = "the file was replaced, but its folder could not be synced to the disk (" +
-                  Reason(errno) + ")";
+                  IOsSystemReason(errno) + ")";
         return false;
     }
     return true;

@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,10 +11,6 @@ namespace {
 
 // Never waits on a pipe or takes a terminal, should one be put in the file's place.
 constexpr int WRITING = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-
-std::string Reason(int error) {
-    return error ? std::strerror(error) : "the system gave no reason";
-}
 
 // Why the file found in the folder may not be written; empty when it may.
 std::string Unwritable(const struct stat &folder, const struct stat &file) {
@@ -31,7 +26,7 @@ std::string Unwritable(const struct stat &folder, const struct stat &file) {
 int OpenIn(int folder, const std::string &name, std::string &problem) {
     struct stat holder {};
     if (fstat(folder, &holder) != 0) {
-        problem = Reason(errno);
+        problem = IOsSystemReason(errno);
         return -1;
     }
     struct stat status {};
@@ -41,16 +36,16 @@ int OpenIn(int folder, const std::string &name, std::string &problem) {
     }
     const int descriptor = openat(folder, name.c_str(), WRITING | O_CREAT | O_NOFOLLOW, 0666);
     if (descriptor < 0) {
-        problem = Reason(errno);
+        problem = IOsSystemReason(errno);
         return -1;
     }
-    problem = fstat(descriptor, &status) != 0 ? Reason(errno) : Unwritable(holder, status);
+    problem = fstat(descriptor, &status) != 0 ? IOsSystemReason(errno) : Unwritable(holder, status);
     if (!problem.empty()) {
         close(descriptor);
         return -1;
     }
     if (ftruncate(descriptor, 0) != 0) {
-        problem = Reason(errno);
+        problem = IOsSystemReason(errno);
         close(descriptor);
         return -1;
     }
@@ -64,7 +59,7 @@ int IOsOpenOutput(const std::string &path, std::string &problem) {
     problem = IOsFollowLinks(path, followed);
     if (!problem.empty()) return -1;
     if (followed.folder < 0) {
-        problem = Reason(errno);
+        problem = IOsSystemReason(errno);
         return -1;
     }
     const int descriptor = OpenIn(followed.folder, followed.name, problem);

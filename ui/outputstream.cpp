@@ -2,16 +2,11 @@
 #include "ui/system.h"
 
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace {
 
 constexpr size_t PIECE = size_t(1) << 16;
-
-std::string Reason(int error) {
-    return error ? std::strerror(error) : "the system gave no reason";
-}
 
 // Hands the bytes to the system; a failure is kept as the file's problem.
 void Send(OutputStream &file, std::string_view bytes) {
@@ -21,7 +16,7 @@ void Send(OutputStream &file, std::string_view bytes) {
         const ssize_t moved = write(file.descriptor, data, size);
         if (moved < 0 && errno == EINTR) continue;
         if (moved <= 0) {
-            file.problem = Reason(moved == 0 ? EIO : errno);
+            file.problem = IOsSystemReason(moved == 0 ? EIO : errno);
             return;
         }
         data += moved;
@@ -64,6 +59,6 @@ bool IOsOutputClose(OutputStream &file) {
     file.held.clear();
     const int descriptor = file.descriptor;
     file.descriptor = -1;
-    if (close(descriptor) != 0 && file.problem.empty()) file.problem = Reason(errno);
+    if (close(descriptor) != 0 && file.problem.empty()) file.problem = IOsSystemReason(errno);
     return file.problem.empty();
 }

@@ -22,6 +22,9 @@ int IOsOpenDocument(const std::string &path);
 // The path last passed to IOsOpenDocument.
 std::string IOsLastDocument();
 
+// The system's words for an errno value; a failure that left errno 0 says so.
+std::string IOsSystemReason(int error);
+
 // A folder other users share: sticky, and others or its group may write it. Another user may
 // put a link or a file there under a name the program writes, but may not remove the user's.
 bool IOsSharedFolder(const struct stat &folder);

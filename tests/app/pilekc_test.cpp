@@ -12,6 +12,7 @@
 #include "pile/loadpileanalysis.h"
 #include "pile/pileplotseries.h"
 #include "plotdata/calculatecptplotdata.h"
+#include "plotdata/plotcatalogue.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
 #include "ui/dialog.h"
@@ -24,8 +25,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int PLOTKC = 46;
 
 std::string FileText(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,9 +51,9 @@ std::vector<double> Values(const std::string &line) {
 std::vector<float> Series(int n, bool pile) {
     std::vector<float> x(size_t(n), -1.0f);
     if (pile)
-        PILEPLOTSERIES(x, n, PLOTKC);
+        PILEPLOTSERIES(x, n, PlotPileKc);
     else
-        CALCULATECPTPLOTDATA(x, n, PLOTKC);
+        CALCULATECPTPLOTDATA(x, n, PlotPileKc);
     return x;
 }
 
