@@ -29,6 +29,17 @@ inline bool OPENBENCHWINDOW() {
     return true;
 }
 
+// The benchmark sounding and a mixed profile as records 1 and 2, in the window on screen; true
+// on the first call only.
+inline bool OPENBENCHTWORECORDS() {
+    if (!OPENBENCHWINDOW()) return false;
+    StoreMixedRecord(2);
+    CPTFILENUM = 2;
+    CPTFILENAME(2).set("CPT-MIXED");
+    PUTRECORDLIST(1);
+    return true;
+}
+
 // The window with the sounding loaded under five profile columns, qc, SBTn, Ic, sigma'v and
 // Rf; true on the first call only.
 inline bool OPENBENCHMAINPAGE() {

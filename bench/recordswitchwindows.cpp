@@ -2,7 +2,6 @@
 // single plot of qc and the SBTn chart open: the list's selection, the loader with every window
 // following the record, and the pending events of the windows processed.
 #include "app/calculatedisplaycptdata.h"
-#include "app/putrecordlist.h"
 #include "bench/benchwindow.h"
 #include "data/variables.h"
 #include "liquefaction/loadliquefactiontool.h"
@@ -18,11 +17,7 @@ namespace {
 
 // The benchmark sounding and a mixed profile as records 1 and 2, every window open on record 1.
 void TwoRecordsAndWindows() {
-    if (!OPENBENCHWINDOW()) return;
-    StoreMixedRecord(2);
-    CPTFILENUM = 2;
-    CPTFILENAME(2).set("CPT-MIXED");
-    PUTRECORDLIST(1);
+    if (!OPENBENCHTWORECORDS()) return;
     CALCULATEDISPLAYCPTDATA(1);
     PILELENGTH = 10.0;
     LOADPILEANALYSIS();
