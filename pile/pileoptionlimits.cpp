@@ -8,12 +8,13 @@ namespace {
 // it stored.
 constexpr double FACTORLARGEST = 1000.0, MODULUSLARGEST = 1e10;
 // The least that a pile or a soil shows; anything nearer 0 turns a quotient into asterisks.
-constexpr double FACTORLEAST = 0.01, MSLEAST = 0.00001, MODULUSLEAST = 1.0;
+constexpr double FACTORLEAST = 0.01, MODULUSLEAST = 1.0;
 constexpr const char *SHAFT = "Partial Factor for Shaft Resistance, Fs";
 constexpr const char *BASE = "Partial Factor for Base Resistance, Fb";
 } // namespace
 
-// Factors, moduli and the flexibility inputs divide or scale the capacities and settlements.
+// Factors and moduli divide the capacities and settlements. Ms and Ke only scale them, so 0
+// stands: a rigid shaft, and no shortening while the shaft alone carries the load.
 const SettingField PILEOPTIONLIMITS[PILEOPTIONINPUTS] = {
     {&FACTORSHAFT, {IDF_FACTORSHAFT, SHAFT, FACTORLEAST, FACTORLARGEST, false}},
     {&FACTORBASE, {IDF_FACTORBASE, BASE, FACTORLEAST, FACTORLARGEST, false}},
@@ -26,8 +27,8 @@ const SettingField PILEOPTIONLIMITS[PILEOPTIONINPUTS] = {
      {IDF_UNSUPPORTEDLENGTH, "Unsupported Pile Length (m)", 0.0, DEEPEST, false}},
     {&PILEHEADDEPTH,
      {IDF_PILEHEADDEPTH, "Distance below the ground surface (m)", 0.0, DEEPEST, false}},
-    {&PILEMS, {IDF_PILEMS, "Dimensionless Flexibility Factor, Ms", MSLEAST, FACTORLARGEST, false}},
-    {&PILEKE, {IDF_PILEKE, "Effective Length Coefficient, Ke", FACTORLEAST, FACTORLARGEST, false}},
+    {&PILEMS, {IDF_PILEMS, "Dimensionless Flexibility Factor, Ms", 0.0, FACTORLARGEST, false}},
+    {&PILEKE, {IDF_PILEKE, "Effective Length Coefficient, Ke", 0.0, FACTORLARGEST, false}},
     {&PILEEB,
      {IDF_PILEEB, "Soil stiffness at pile base, Eb (kPa)", MODULUSLEAST, MODULUSLARGEST, false}},
     {&PILELENGTH, {IDF_PILELENGTH, "Pile length for settlement, L (m)", 0.0, DEEPEST, true}},

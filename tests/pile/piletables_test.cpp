@@ -1,10 +1,12 @@
 // The pile results table with its CSV export, and the load-settlement dialog, filled from
 // capacities set by hand on the real dialogs.
+#include "../support/press.h"
 #include "../support/programwindows.h"
 #include "app/loadmaingui.h"
 #include "app/putrecordlist.h"
 #include "data/variables.h"
 #include "pile/exportpiledata.h"
+#include "pile/loadpileoption.h"
 #include "pile/loadpscurvedialog.h"
 #include "resources/resourceids.h"
 #include "ui/commondialog.h"
@@ -164,4 +166,67 @@ TEST(PileTables, SettlementDialog) {
     EXPECT_NEAR(curve->points.back().y(), 0.9 - 0.8 / 1.2, 1e-6);
     EXPECT_EQ(PILELENGTH, 10.0);
     WDialogHide();
+}
+
+// Ms and Ke typed into the options as 0, then a pile of 0.5 m with shaft 0.6 MN and base
+// 0.4 MN at its toe, Eb 20,000 kPa, E 30,000,000 kPa, L 10 m. Worked apart: a rigid shaft
+// leaves the rigid settlement 0 up to the shaft capacity (row 31), and beyond it the base
+// hyperbola takes the excess; at Ms 0.005 the rigid settlement is found by bisection on the
+// load balance. With Ke 0 there is no shortening while the shaft alone carries the load.
+TEST(PileTables, RigidShaftAndNoEffectiveLengthFromTheOptions) {
+    struct Step {
+        int row;
+        double metres;
+        const char *cell;
+    };
+    struct Case {
+        const char *ms, *ke;
+        Step steps[4];
+    };
+    const Case cases[] = {
+        {"0",
+         "0.5",
+         {{2, 1.645683744653342e-05, "0.016"},
+          {31, 4.937051233960026e-04, "0.494"},
+          {32, 5.724087231334979e-04, "0.572"},
+          {50, 1.691034284755097e-01, "169.103"}}},
+        {"0.005",
+         "0",
+         {{2, 7.774557638998592e-05, "0.078"},
+          {31, 9.149028284496243e-03, "9.149"},
+          {32, 1.019216392649540e-02, "10.192"},
+          {50, 2.017610608388944e-01, "201.761"}}},
+        {"0",
+         "0",
+         {{2, 0.0, "0.000"},
+          {31, 0.0, "0.000"},
+          {32, 6.311290523943291e-05, "0.063"},
+          {50, 1.685941326576156e-01, "168.594"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("Ms ") + c.ms + ", Ke " + c.ke);
+        Record();
+        LOADPILEOPTION();
+        const std::pair<int, const char *> typed[] = {{IDF_PILEMS, c.ms},
+                                                      {IDF_PILEKE, c.ke},
+                                                      {IDF_PILEEB, "20000"},
+                                                      {IDF_PILELENGTH, "12"},
+                                                      {IDF_PILEMODULUS, "30000000"}};
+        for (const auto &[field, text] : typed)
+            WDialogPutString(field, text);
+        Press(IDD_PILEOPTION, IDF_PILEOPTIONOK);
+        ASSERT_FALSE(WDialogVisible(IDD_PILEOPTION)) << CommonDialogLastMessage();
+        CPTPILEFSULS(9) = 0.6;
+        CPTPILEFBULS(9) = 0.4;
+        PILERUNDIAMETER = 0.5;
+        LOADPSCURVEDIALOG();
+        WDialogSelect(IDD_PSCURVE);
+        std::string cell;
+        for (const Step &s : c.steps) {
+            EXPECT_NEAR(PILEVDISP(s.row), s.metres, 1e-9 * s.metres) << s.row;
+            WGridGetCellString(IDF_PSGRID, 1, s.row, cell);
+            EXPECT_EQ(cell, s.cell) << s.row;
+        }
+        WDialogHide();
+    }
 }

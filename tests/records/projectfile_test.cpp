@@ -234,6 +234,9 @@ TEST_F(ProjectFile, SaveAndOpenRestoreEveryValueBitForBit) {
     GAMMAWATERALL(2) = 9.80665;
     DRILLOUTDEPTHALL(2) = 0.7;
     PILEE = 3.1e7;
+    // A rigid shaft and no effective length, as the options take them.
+    PILEMS = 0.0;
+    PILEKE = 0.0;
     std::string problem;
     ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("trip.viZIV"), problem));
     EXPECT_EQ(Slurp("trip.viZIV").size(), 476u + 332 + 96 + 332);
@@ -249,6 +252,8 @@ TEST_F(ProjectFile, SaveAndOpenRestoreEveryValueBitForBit) {
     EXPECT_EQ(DRILLOUTDEPTHALL(2), 0.7);
     EXPECT_EQ(PILEE, 3.1e7);
     EXPECT_EQ(PILESECTIONDATA(1), 3.1e7);
+    EXPECT_EQ(PILEMS, 0.0);
+    EXPECT_EQ(PILEKE, 0.0);
     EXPECT_EQ(CPTDEPTHALL(2, 1), 1.27);
     ASSERT_TRUE(SAVEMYCPTINPUTBINARYFILE(PathOf("again.viZIV"), problem));
     EXPECT_EQ(Slurp("again.viZIV"), Slurp("trip.viZIV"));
@@ -342,6 +347,7 @@ TEST_F(ProjectFile, RefusedFilesLeaveEverythingAsItWas) {
         {"negative fill height", patched(348, -1.0), "the fill height must lie between 0 and"},
         {"Eb infinite", patched(440, std::numeric_limits<double>::infinity()),
          "the soil stiffness at the pile base must be a number"},
+        {"Eb 0", patched(440, 0.0), "the soil stiffness at the pile base must lie between 1 and"},
         {"limit-state base factor 0", patched(408, 0.0),
          "the limit-state factor on base resistance must lie between 0.01 and"},
         {"pile modulus -1", patched(456, -1.0), "the pile elastic modulus must lie between 1 and"},

@@ -403,6 +403,8 @@ double Global(const Step &step, const std::string &name, int index) {
         {"PILEHEADDEPTH", [](int) { return PILEHEADDEPTH; }},
         {"UNSUPPORTEDLENGTH", [](int) { return UNSUPPORTEDLENGTH; }},
         {"PILELENGTH", [](int) { return PILELENGTH; }},
+        {"PILEMS", [](int) { return PILEMS; }},
+        {"PILEKE", [](int) { return PILEKE; }},
         {"PILEEB", [](int) { return PILEEB; }},
         {"PSCURVETABLESHOWN", [](int) { return PSCURVETABLESHOWN; }},
         {"SINGLEPLOTTYPE", [](int) { return SINGLEPLOTTYPE; }},
