@@ -3,6 +3,7 @@
 #include "app/cptdatafields.h"
 #include "app/importlimittext.h"
 #include "app/nextcptfileline.h"
+#include "app/nextreadline.h"
 #include "app/opencpttextfile.h"
 #include "app/readcptdataline.h"
 #include "app/separatorsendlines.h"
@@ -85,14 +86,6 @@ int ReadLines(const std::string &path, std::istream &in, std::string &text, std:
     return lines;
 }
 
-// The line that starts at start of the lines read; start moves on to the next.
-std::string_view NextLine(std::string_view lines, size_t &start) {
-    const size_t end = lines.find('\n', start);
-    const std::string_view line = lines.substr(start, end - start);
-    start = end + 1;
-    return line;
-}
-
 // Keeps the first missing value of a chosen column, text as written or that it is empty, for
 // the words that leave its line out; a column that is not chosen may miss a value on every
 // line.
@@ -114,7 +107,7 @@ void KeepMissingValue(std::string_view line, bool ended, const double (&values)[
 // IMPORTERRORLINE and IMPORTERRORTEXT then name.
 bool ReadDataLines(std::string_view lines, size_t start, int from, int to, bool ended, int &n) {
     for (int m = from; m <= to; ++m) {
-        const std::string_view line = NextLine(lines, start);
+        const std::string_view line = NEXTREADLINE(lines, start);
         double values[8];
         IMPORTERROR = READCPTDATALINE(line, ended, values);
         IMPORTERRORLINE = m;
@@ -154,7 +147,7 @@ int READCPTDATAFILE() {
     size_t start = 0, unreadStart = 0;
     for (int m = 1; m < l; ++m) {
         const size_t lineStart = start;
-        const std::string_view line = NextLine(text, start);
+        const std::string_view line = NEXTREADLINE(text, start);
         if (m < first) continue;
         if (unread == 0) {
             unread = m;

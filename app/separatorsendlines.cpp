@@ -1,12 +1,11 @@
 #include "app/separatorsendlines.h"
+#include "app/nextreadline.h"
 
 bool SEPARATORSENDLINES(std::string_view LINES, int FIRST) {
     bool any = false;
     size_t start = 0;
     for (int l = 1; start < LINES.size(); ++l) {
-        const size_t end = LINES.find('\n', start);
-        const std::string_view line = LINES.substr(start, end - start);
-        start = end + 1;
+        const std::string_view line = NEXTREADLINE(LINES, start);
         if (l < FIRST) continue;
         const size_t last = line.find_last_not_of(" \t");
         // Blank lines end no value; the reader tells a blank data line apart itself.

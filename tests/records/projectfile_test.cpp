@@ -1108,6 +1108,22 @@ Outcome SaveAsUser(const User &user, const std::string &path) {
     return {said[0] == '1', said.substr(1, line - 1), said.substr(line + 1)};
 }
 
+// A link that user 1500 (of the group) planted at planted to the user's file target: the save
+// is refused, naming the link, and neither the file nor the link changes.
+void ExpectPlantedLinkRefused(const User &user, const std::string &target,
+                              const std::string &planted, gid_t group) {
+    ASSERT_EQ(symlink(target.c_str(), planted.c_str()), 0);
+    ASSERT_EQ(lchown(planted.c_str(), 1500, group), 0);
+    const std::string before = Slurp(target);
+    const Outcome outcome = SaveAsUser(user, planted);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.problem,
+              "the link " + planted +
+                  " belongs to another user of a shared folder and is not followed");
+    EXPECT_EQ(Slurp(target), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+}
+
 // Whether the user may open the file for reading, or the system's reason.
 std::string Reads(const User &user, const std::string &path) {
     return AsUser(user, [&path] {
@@ -1445,16 +1461,7 @@ TEST_F(AnotherUser, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     Folder home(1234, 1234, 0700);
     const std::string notes = home.path + "/notes.txt";
     Give(notes, "the user's notes", 1234, 1234, 0600);
-    const std::string planted = shared.path + "/evil.viZIV";
-    ASSERT_EQ(symlink(notes.c_str(), planted.c_str()), 0);
-    ASSERT_EQ(lchown(planted.c_str(), 1500, 1500), 0);
-    Outcome outcome = SaveAsUser({1234, 1234, {}}, planted);
-    EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.problem,
-              "the link " + planted +
-                  " belongs to another user of a shared folder and is not followed");
-    EXPECT_EQ(Slurp(notes), "the user's notes");
-    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+    ExpectPlantedLinkRefused({1234, 1234, {}}, notes, shared.path + "/evil.viZIV", 1500);
 
     for (uid_t owner : {1234u, 0u}) {
         SCOPED_TRACE(owner);
@@ -1463,7 +1470,7 @@ TEST_F(AnotherUser, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
         Give(file, "old", 1234, 1234, 0600);
         ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
         ASSERT_EQ(lchown(link.c_str(), owner, owner), 0);
-        outcome = SaveAsUser({1234, 1234, {}}, link);
+        const Outcome outcome = SaveAsUser({1234, 1234, {}}, link);
         ASSERT_TRUE(outcome.saved) << outcome.problem;
         EXPECT_TRUE(Slurp(file) == LaidOut());
     }
@@ -1540,16 +1547,7 @@ TEST_F(AnotherUser, OnlyTheUsersOwnFileOfASharedFolderTakesTheProject) {
     }
 
     Folder group(0, 2000, 01770);
-    const std::string planted = group.path + "/p.viZIV";
-    ASSERT_EQ(symlink(mine.c_str(), planted.c_str()), 0);
-    ASSERT_EQ(lchown(planted.c_str(), 1500, 2000), 0);
-    const Outcome outcome = SaveAsUser({1234, 1234, {2000}}, planted);
-    EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.problem,
-              "the link " + planted +
-                  " belongs to another user of a shared folder and is not followed");
-    EXPECT_EQ(Slurp(mine), "the user's project");
-    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+    ExpectPlantedLinkRefused({1234, 1234, {2000}}, mine, group.path + "/p.viZIV", 2000);
 
     // The user's own file there is saved.
     const std::string own = group.path + "/own.viZIV";
